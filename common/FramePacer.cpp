@@ -2,20 +2,22 @@
 
 #include <SFML/Window/Window.hpp>
 
+#include <algorithm>
+
 bool FramePacer::frameShown(sf::Time sinceLastFrame) {
     if (m_fallenBack)
         return false;
-    m_watched += sinceLastFrame;
+    m_watched[m_frames] = sinceLastFrame;
     if (++m_frames < FramesToWatch)
         return false;
-
-    // A paced loop needs at least this long for its frames; one that needs less is spinning.
-    const float slowestSpinSeconds = static_cast<float>(FramesToWatch) / FastestDisplayHz;
-    const bool spinning = m_watched.asSeconds() < slowestSpinSeconds;
     m_frames = 0;
-    m_watched = sf::Time::Zero;
-    m_fallenBack = spinning;
-    return spinning;
+
+    // The median frame decides, so that a few stutters of a busy machine neither hide a
+    // spinning loop nor make a paced one look like it spins.
+    auto middle = m_watched.begin() + FramesToWatch / 2;
+    std::nth_element(m_watched.begin(), middle, m_watched.end());
+    m_fallenBack = middle->asSeconds() < 1.f / FastestDisplayHz;
+    return m_fallenBack;
 }
 
 void FramePacer::frameShown(sf::Window& window, sf::Time sinceLastFrame) {
@@ -25,6 +27,5 @@ void FramePacer::frameShown(sf::Window& window, sf::Time sinceLastFrame) {
 
 void FramePacer::reset() {
     m_frames = 0;
-    m_watched = sf::Time::Zero;
     m_fallenBack = false;
 }

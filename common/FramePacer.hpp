@@ -2,6 +2,8 @@
 
 #include <SFML/System/Time.hpp>
 
+#include <array>
+
 namespace sf {
 class Window;
 }
@@ -13,7 +15,7 @@ class Window;
 class FramePacer {
 public:
     static constexpr unsigned FallbackLimit = 60;   // frames per second once vsync is found missing
-    static constexpr unsigned FramesToWatch = 30;   // frames averaged for one verdict
+    static constexpr unsigned FramesToWatch = 30;   // frames watched for one verdict
     static constexpr float FastestDisplayHz = 300.f; // no display we pace by refreshes faster
 
     // Feed the time since the previous frame. Returns true exactly once: in the frame in which
@@ -29,7 +31,7 @@ public:
     void reset();
 
 private:
+    std::array<sf::Time, FramesToWatch> m_watched{};
     unsigned m_frames = 0;
-    sf::Time m_watched = sf::Time::Zero;
     bool m_fallenBack = false;
 };

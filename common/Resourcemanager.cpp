@@ -1,20 +1,16 @@
 #include "Resourcemanager.hpp"
 
+#include "AudioOutput.hpp"
+
 #include <SFML/System/Err.hpp>
 
 #include <iostream>
 
-namespace {
-
-// SFML's loaders print their own complaints to sf::err(); we say once, plainly, which file
-// was missing and where we looked for it.
-template <typename T> bool loadInto(T& resource, const std::string& fullPath) {
-    return resource.loadFromFile(fullPath);
+Resourcemanager::Resourcemanager(std::string baseDirectory) : m_baseDirectory(std::move(baseDirectory)) {
+    // The cache comes before any sound of the program, which makes it the place to choose
+    // where the sounds go.
+    ensureAudioOutput();
 }
-
-} // namespace
-
-Resourcemanager::Resourcemanager(std::string baseDirectory) : m_baseDirectory(std::move(baseDirectory)) {}
 
 Resourcemanager::~Resourcemanager() = default;
 
@@ -27,7 +23,9 @@ template <typename T> T& Resourcemanager::get(const std::string& path) {
 
     T& resource = resources[path];
     const std::string fullPath = m_baseDirectory + path;
-    if (!loadInto(resource, fullPath)) {
+    // SFML's loaders print their own complaint; ours says plainly which file was missing and
+    // where we looked for it.
+    if (!resource.loadFromFile(fullPath)) {
         resource = T();
         std::cerr << "Resourcemanager: cannot load \"" << fullPath << "\"; using an empty one instead"
                   << std::endl;

@@ -15,7 +15,8 @@
 // object. A file that cannot be loaded yields an empty object of its type (an invisible
 // sprite, a silent sound) and is reported once on standard error with the full path that
 // was tried: a player who started a game from the wrong folder can see why the window is
-// empty. The cache may be asked from several threads at once.
+// empty. The cache may be asked from several threads at once. Build it before the first sound
+// object of the program: it makes sure the sounds have an output (see AudioOutput.hpp).
 class Resourcemanager {
 public:
     // baseDirectory ends with a slash, e.g. "../../Daten/Kartenwirt/".

@@ -1,0 +1,32 @@
+# Sourced by play.sh and test.sh: installs the Debian packages the project needs that are
+# missing from this machine. Needs root or sudo the first time; afterwards it only looks.
+
+# What building the games, the data generator and the benchmarks needs.
+BUILD_PACKAGES=(build-essential cmake pkg-config libsfml-dev libopenal-dev libfreetype-dev
+    libgl1-mesa-dri libx11-dev libxtst-dev libbenchmark-dev)
+# What the tests need on top: GoogleTest, a virtual display and the tools that play the
+# games in it.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+            return 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q || return 1
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# ./test.sh: installs what is missing, builds and runs every test, once as the games are built
+# and once under AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/pakete.sh
+
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+jobs=$(nproc)
+
+# A virtual display of our own: software-rendered GL, no window manager. Only the display
+# started here is stopped again.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+cleanup() {
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    rm -f "$display_file"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$display_file")"
+
+# Sound goes to OpenAL Soft's silent output; llvmpipe draws on one thread, for steadier timing.
+export ALSOFT_DRIVERS=null
+export LP_NUM_THREADS=0
+# No desktop session here: SFML and Mesa stay quiet about it.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+run_suite() {
+    local dir=$1
+    shift
+    echo "== Building in $dir"
+    cmake -S . -B "$dir" -DBUILD_TESTING=ON "$@" >/dev/null
+    cmake --build "$dir" -j"$jobs"
+    echo "== Testing in $dir"
+    ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300
+}
+
+status=0
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+
+export ASAN_OPTIONS=abort_on_error=0:detect_leaks=1:suppressions=$PWD/tests/sanitizer/lsan-suppressions.txt
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan-suppressions.txt:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON || status=1
+
+exit $status

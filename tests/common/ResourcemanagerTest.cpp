@@ -1,0 +1,116 @@
+#include "Utf8.hpp"
+#include "Resourcemanager.hpp"
+
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Image.hpp>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder of our own with one picture and one sound, so the cache has something real to load.
+class ResourcemanagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("resourcemanager-" + std::to_string(::getpid()));
+        fs::create_directories(folder / "Grafik");
+        fs::create_directories(folder / "Sound");
+        sf::Image image;
+        image.create(4, 3, sf::Color::Red);
+        ASSERT_TRUE(image.saveToFile((folder / "Grafik" / "Rot.png").string()));
+        std::vector<sf::Int16> samples(441, 1000);
+        sf::SoundBuffer buffer;
+        ASSERT_TRUE(buffer.loadFromSamples(samples.data(), samples.size(), 1, 44100));
+        ASSERT_TRUE(buffer.saveToFile((folder / "Sound" / "Ton.wav").string()));
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string base() const { return folder.string() + "/"; }
+
+    fs::path folder;
+};
+
+TEST_F(ResourcemanagerTest, LoadsEachKindAndHandsOutTheSameObjectForOnePath) {
+    Resourcemanager cache(base());
+    sf::Texture& texture = cache.get<sf::Texture>("Grafik/Rot.png");
+    EXPECT_EQ(texture.getSize(), sf::Vector2u(4, 3));
+    EXPECT_EQ(&texture, &cache.get<sf::Texture>(std::string("Grafik/Rot.png")));
+
+    sf::SoundBuffer& sound = cache.get<sf::SoundBuffer>("Sound/Ton.wav");
+    EXPECT_EQ(sound.getSampleCount(), 441u);
+    EXPECT_EQ(&sound, &cache.get<sf::SoundBuffer>("Sound/Ton.wav"));
+}
+
+TEST_F(ResourcemanagerTest, ResourcesKeepTheirAddressWhileManyOthersArrive) {
+    Resourcemanager cache(base());
+    sf::Texture* first = &cache.get<sf::Texture>("Grafik/Rot.png");
+    for (int i = 0; i < 200; ++i)
+        cache.get<sf::SoundBuffer>("Sound/fehlt-" + std::to_string(i) + ".wav");
+    EXPECT_EQ(first, &cache.get<sf::Texture>("Grafik/Rot.png"));
+    EXPECT_EQ(first->getSize(), sf::Vector2u(4, 3));
+}
+
+TEST_F(ResourcemanagerTest, AMissingFileGivesAnEmptyObjectAndIsReportedOnceWithItsFullPath) {
+    Resourcemanager cache(base());
+    testing::internal::CaptureStderr();
+    sf::Texture& missing = cache.get<sf::Texture>("Grafik/Fehlt.png");
+    sf::Texture& again = cache.get<sf::Texture>("Grafik/Fehlt.png");
+    sf::SoundBuffer& silent = cache.get<sf::SoundBuffer>("Sound/Fehlt.ogg");
+    sf::Font& noFont = cache.get<sf::Font>("Fehlt.ttf");
+    const std::string report = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(&missing, &again);
+    EXPECT_EQ(missing.getSize(), sf::Vector2u(0, 0));
+    EXPECT_EQ(silent.getSampleCount(), 0u);
+    EXPECT_EQ(noFont.getInfo().family, "");
+
+    const std::string texturePath = base() + "Grafik/Fehlt.png";
+    const auto firstMention = report.find(texturePath);
+    ASSERT_NE(firstMention, std::string::npos) << report;
+    // SFML names the file in its own words too; our report stands once, on a line of its own.
+    const std::string ourLine = "Resourcemanager: cannot load \"" + texturePath + "\"";
+    const auto ours = report.find(ourLine);
+    ASSERT_NE(ours, std::string::npos) << report;
+    EXPECT_EQ(report.find(ourLine, ours + 1), std::string::npos) << report;
+    EXPECT_NE(report.find(base() + "Sound/Fehlt.ogg"), std::string::npos) << report;
+    EXPECT_NE(report.find(base() + "Fehlt.ttf"), std::string::npos) << report;
+}
+
+TEST_F(ResourcemanagerTest, ThreadsAskingForTheSamePathsGetTheSameObjects) {
+    Resourcemanager cache(base());
+    constexpr int Threads = 8;
+    std::vector<sf::Texture*> textures(Threads);
+    std::vector<sf::SoundBuffer*> sounds(Threads);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < Threads; ++i)
+        workers.emplace_back([&, i] {
+            textures[i] = &cache.get<sf::Texture>("Grafik/Rot.png");
+            sounds[i] = &cache.get<sf::SoundBuffer>("Sound/Ton.wav");
+        });
+    for (auto& worker : workers)
+        worker.join();
+    for (int i = 0; i < Threads; ++i) {
+        EXPECT_EQ(textures[i], textures[0]);
+        EXPECT_EQ(sounds[i], sounds[0]);
+    }
+    EXPECT_EQ(textures[0]->getSize(), sf::Vector2u(4, 3));
+}
+
+TEST(ProgramCache, TheAccessorBuildsOneCacheWhoseFontHasTheGermanLetters) {
+    Resourcemanager& cache = resources();
+    EXPECT_EQ(&cache, &resources());
+    sf::Font& font = cache.get<sf::Font>("../Fonts/sansation.ttf");
+    ASSERT_NE(font.getInfo().family, "") << "font missing under " << cache.baseDirectory();
+    for (sf::Uint32 letter : utf8("äöüÄÖÜß").toUtf32())
+        EXPECT_GT(font.getGlyph(letter, 30, false).advance, 0.f) << "letter U+" << std::hex << letter;
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+#include "Resourcemanager.hpp"
+
+// The kit's tests run from <build>/bin; the font lies at ../../Daten/Fonts/sansation.ttf, which
+// "../Fonts/sansation.ttf" reaches from any existing folder beside Fonts/.
+Resourcemanager& resources() {
+    static Resourcemanager cache("../../Daten/Fonts/");
+    return cache;
+}
