@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Leinwand.hpp"
+
+#include <string>
+
+// The card game's pictures: the pub table, the card back and the sheet of 52 faces.
+namespace kartenwirt {
+
+constexpr unsigned kKarteBreite = 122; // one card, in the sheet and as the back
+constexpr unsigned kKarteHoehe = 202;
+constexpr unsigned kSpalten = 13; // ranks: ace, 2..10, jack, queen, king
+constexpr unsigned kReihen = 4;   // suits: 0 Kreuz, 1 Pik, 2 Herz, 3 Karo
+constexpr unsigned kTischBreite = 800;
+constexpr unsigned kTischHoehe = 600;
+
+Leinwand tisch();
+Leinwand rueckseite();
+// rang 1..13 (ace .. king), farbe 0..3 as the rows above.
+Leinwand karte(int rang, int farbe);
+Leinwand kartensatz();
+
+bool bilderErzeugen(const std::string& datenOrdner);
+
+} // namespace kartenwirt

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <SFML/Config.hpp>
+
+#include <string>
+#include <vector>
+
+// The trainer's one sound: a soft horn tone that plays in a loop while the pointer
+// follows the box, louder and higher the further it strays.
+namespace zeigerkunst {
+
+constexpr unsigned kAbtastrate = 44100;   // samples per second, mono
+constexpr unsigned kGrundton = 220;       // Hz; the game bends it between 0.6 and about 2 times
+constexpr unsigned kLaenge = kAbtastrate; // samples: one second, 220 whole periods
+constexpr float kLautstaerke = 0.42f;     // peak of the sum, well below clipping
+
+// The samples of one loop; starts and ends at phase zero of every partial.
+std::vector<sf::Int16> tonProben();
+
+bool klangErzeugen(const std::string& datenOrdner);
+
+} // namespace zeigerkunst
