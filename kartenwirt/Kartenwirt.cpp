@@ -1,0 +1,284 @@
+#include "Kartenwirt.hpp"
+
+#include "ButtonStyle.hpp"
+#include "Einsatz.hpp"
+#include "FramePacer.hpp"
+#include "Geld.hpp"
+#include "Kneipe.hpp"
+#include "Nachrichten.hpp"
+#include "Resourcemanager.hpp"
+#include "Spielstand.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Sleep.hpp>
+
+#include <cmath>
+
+namespace {
+constexpr unsigned WindowWidth = 800;
+constexpr unsigned WindowHeight = 600;
+constexpr unsigned WindowDepth = 32;
+constexpr unsigned Antialiasing = 4;
+constexpr float CentreX = 400.f;
+constexpr float CentreY = 300.f;
+
+constexpr float PileLeft = 13.f;      // the pile's resting corner...
+constexpr float PileMiddle = 280.f;   // ...with the card's middle about this high
+constexpr float PileZoneMargin = 3.f; // a press this close to the resting card still draws
+constexpr float PassLeft = 10.f;
+constexpr float PassBelowPile = 20.f;
+constexpr float PassWiderThanCard = 15.f;
+constexpr float PassHeight = 50.f;
+
+constexpr float PauseSeconds = 3.f;    // the greeting and each result stay this long
+constexpr float FarewellSeconds = 3.f; // "Sie sind Pleite!" freezes the window this long at the end
+constexpr float TrimSeconds = 5.f;     // the log loses a line this often
+
+constexpr unsigned LabelSize = 15;
+constexpr unsigned LogSize = 20;
+constexpr unsigned ResultSize = 100;
+constexpr float LabelTopInStake = 5.f;
+constexpr float LabelTop = 270.f;
+constexpr float MoneyBelowLabel = 20.f;
+constexpr float LogBottom = 595.f;
+constexpr float CompiPassBelowCards = 10.f;
+
+const sf::Color CompiPassColour(0, 0, 200, 255);
+const sf::Color GoodNewsColour(10, 200, 10, 200);
+const sf::Color BadNewsColour(200, 10, 10, 200);
+
+// The wallet label's right edge for short, middling and long amounts.
+constexpr float NarrowMoneyEdge = 777.f;
+constexpr float MiddleMoneyEdge = 770.f;
+constexpr float WideMoneyEdge = 762.f;
+
+sf::Vector2f backSize() {
+    const sf::Vector2u size = resources().get<sf::Texture>("Grafik/KarteHinten.png").getSize();
+    return sf::Vector2f(static_cast<float>(size.x), static_cast<float>(size.y));
+}
+
+sf::Vector2f restingCorner(sf::Vector2f back) {
+    const unsigned halfHeight = static_cast<unsigned>(back.y) / 2;
+    return sf::Vector2f(PileLeft, PileMiddle - static_cast<float>(halfHeight) * Karte::Scale);
+}
+
+sf::Vector2f passPosition(sf::Vector2f pile, sf::Vector2f back) {
+    return sf::Vector2f(PassLeft, pile.y + Karte::Scale * back.y + PassBelowPile);
+}
+
+sf::Vector2f passSize(sf::Vector2f pile, sf::Vector2f back) {
+    return sf::Vector2f(pile.x + Karte::Scale * back.x + PassWiderThanCard, PassHeight);
+}
+
+bool duringDeal() {
+    return gameState == PlayerTurn || gameState == CompiTurn;
+}
+} // namespace
+
+FrameClocks readClocks() {
+    return {pauseClock.getElapsedTime().asSeconds(), logClock.getElapsedTime().asSeconds(),
+            beerClock.getElapsedTime().asSeconds(), cigaretteClock.getElapsedTime().asSeconds()};
+}
+
+float walletRightEdge(float wallet) {
+    const bool whole = wallet - static_cast<float>(static_cast<long long>(wallet)) == 0.f;
+    if (wallet < 10.f)
+        return NarrowMoneyEdge;
+    if (whole && wallet < 1000.f)
+        return NarrowMoneyEdge;
+    if (wallet < 100.f)
+        return MiddleMoneyEdge;
+    if (whole)
+        return MiddleMoneyEdge;
+    return WideMoneyEdge;
+}
+
+Kartenwirt::Kartenwirt()
+    : m_cardBack(backSize()), m_pilePosition(restingCorner(m_cardBack)), m_table(m_pilePosition),
+      m_risky("Riskanter Einsatz", {20.f, 270.f}, {255.f, 60.f}, ButtonStyle::kartenwirt()),
+      m_high("Hoher Einsatz", {300.f, 270.f}, {215.f, 60.f}, ButtonStyle::kartenwirt()),
+      m_normal("Normaler Einsatz", {540.f, 270.f}, {240.f, 60.f}, ButtonStyle::kartenwirt()),
+      m_pass("Passen", passPosition(m_pilePosition, m_cardBack), passSize(m_pilePosition, m_cardBack),
+             ButtonStyle::kartenwirt()),
+      m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")) {
+    dealDone = true;
+    wallet = StartingWallet;
+
+    walletLabel.setString("Portemonnaie:");
+    compiPassText.setString("Compi passt");
+    compiPassText.setFillColor(CompiPassColour);
+    compiPassText.setPosition(CentreX - compiPassText.getLocalBounds().width / 2.f,
+                              Karte::Scale * m_cardBack.y + CompiPassBelowCards);
+
+    walletLabel.setCharacterSize(LabelSize);
+    logText.setCharacterSize(LogSize);
+    resultText.setCharacterSize(ResultSize);
+
+    appendLog("Sie treffen sich mit Ihrem Freund Compi in einer Kneipe,\n"
+              "          um dort gegeneinander Kartenwirt zu spielen.");
+    arrangeTexts();
+}
+
+void Kartenwirt::openWindow(sf::RenderWindow& window) {
+    const sf::ContextSettings settings(0, 0, Antialiasing, 1, 1, sf::ContextSettings::Default, false);
+    window.create(sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), "Kartenwirt", sf::Style::Close,
+                  settings);
+    window.setVerticalSyncEnabled(true);
+}
+
+void Kartenwirt::run(sf::RenderWindow& window) {
+    // Vsync alone paces the pub; where the driver ignores it the pacer falls back to a limit.
+    FramePacer pacer;
+    sf::Clock sinceLastFrame;
+    while (gameState != Quit) {
+        sf::Event event;
+        while (!m_closeRequested && window.pollEvent(event))
+            handleEvent(event);
+        if (m_closeRequested)
+            window.close();
+        step();
+        if (m_farewellDue) {
+            sf::sleep(sf::seconds(FarewellSeconds));
+            window.close();
+        }
+        if (window.isOpen()) {
+            window.clear(sf::Color::Black);
+            draw(window);
+            window.display();
+            pacer.frameShown(window, sinceLastFrame.restart());
+        }
+    }
+}
+
+void Kartenwirt::handleEvent(const sf::Event& event) {
+    if (event.type == sf::Event::Closed) {
+        m_closeRequested = true;
+        gameState = Quit;
+    } else if (event.type == sf::Event::MouseButtonPressed) {
+        // Any mouse button will do.
+        press(sf::Vector2i(event.mouseButton.x, event.mouseButton.y));
+    }
+}
+
+void Kartenwirt::press(sf::Vector2i mouse) {
+    if (gameState == PlayerTurn) {
+        if (m_pass.click(mouse))
+            m_table.playerPassed = true;
+        else if (!m_table.playerPassed && inPileZone(mouse))
+            m_table.dealCard(); // hands the turn to Compi: one card per frame at most
+    }
+    if (gameState == Stake) {
+        if (m_risky.click(mouse))
+            startGame(m_table, RiskyStake);
+        if (m_high.click(mouse))
+            startGame(m_table, HighStake);
+        if (m_normal.click(mouse))
+            startGame(m_table, NormalStake);
+    }
+}
+
+bool Kartenwirt::inPileZone(sf::Vector2i mouse) const {
+    // The resting corner counts, not the scattered cards of the heap.
+    const float x = static_cast<float>(mouse.x);
+    const float y = static_cast<float>(mouse.y);
+    const float width = Karte::Scale * m_cardBack.x;
+    const float height = Karte::Scale * m_cardBack.y;
+    return m_pilePosition.x - PileZoneMargin <= x && x <= m_pilePosition.x + width + PileZoneMargin &&
+           m_pilePosition.y - PileZoneMargin <= y && y <= m_pilePosition.y + height + PileZoneMargin;
+}
+
+void Kartenwirt::step() {
+    step(readClocks());
+}
+
+void Kartenwirt::step(const FrameClocks& clocks) {
+    if (m_table.playerPassed && gameState == PlayerTurn)
+        gameState = CompiTurn;
+
+    orderBeer(clocks.beer);
+    buyCigarettes(clocks.cigarettes);
+    loseMoney();
+
+    if ((gameState == Intro || gameState == Result) && dealDone) {
+        if (clocks.pause > PauseSeconds) {
+            if (broke) {
+                m_farewellDue = true;
+                gameState = Quit;
+            } else {
+                m_table.newDeal();
+                gameState = Stake;
+                dealDone = false;
+            }
+        }
+    } else {
+        if (gameState == CompiTurn)
+            m_table.compiMove();
+        if (duringDeal() && !dealDone)
+            m_table.evaluate();
+    }
+
+    if (clocks.log >= TrimSeconds)
+        trimLog();
+
+    arrangeTexts();
+}
+
+void Kartenwirt::showResult() {
+    if (wallet > 0.f) {
+        if (tie) {
+            resultText.setString("Patt!");
+            resultText.setFillColor(GoodNewsColour);
+        } else if (won) {
+            resultText.setString("Gewonnen!");
+            resultText.setFillColor(GoodNewsColour);
+        } else {
+            resultText.setString("Verloren!");
+            resultText.setFillColor(BadNewsColour);
+        }
+    } else if (!broke) {
+        resultText.setString("Sie sind Pleite!");
+        resultText.setFillColor(BadNewsColour);
+        broke = true;
+    }
+    const sf::FloatRect bounds = resultText.getLocalBounds();
+    resultText.setPosition(CentreX - bounds.width / 2.f, CentreY - bounds.height / 2.f - bounds.top);
+}
+
+void Kartenwirt::arrangeTexts() {
+    if (gameState == Result)
+        showResult();
+
+    const float labelWidth = walletLabel.getLocalBounds().width;
+    if (gameState == Stake)
+        walletLabel.setPosition(CentreX - labelWidth / 2.f, LabelTopInStake);
+    else
+        walletLabel.setPosition(walletRightEdge(wallet) - labelWidth, LabelTop);
+
+    moneyText.setString(formatMoney(wallet));
+    const sf::Vector2f label = walletLabel.getPosition();
+    moneyText.setPosition(label.x + (labelWidth - moneyText.getLocalBounds().width) / 2.f,
+                          label.y + MoneyBelowLabel);
+
+    const sf::FloatRect log = logText.getLocalBounds();
+    logText.setPosition(CentreX - log.width / 2.f, LogBottom - log.height - log.top);
+}
+
+void Kartenwirt::draw(sf::RenderTarget& target) const {
+    target.draw(m_background);
+    if (duringDeal() || gameState == Result)
+        m_table.draw(target);
+    if (gameState == Result)
+        target.draw(resultText);
+    if (duringDeal())
+        target.draw(m_pass);
+    if (gameState == Stake) {
+        target.draw(m_risky);
+        target.draw(m_high);
+        target.draw(m_normal);
+    }
+    if (duringDeal() && m_table.compiPassed)
+        target.draw(compiPassText);
+    target.draw(walletLabel);
+    target.draw(logText);
+    target.draw(moneyText);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Button.hpp"
+#include "Spieltisch.hpp"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Window/Event.hpp>
+
+// What the pub's clocks show at the start of a frame's steps, in seconds.
+struct FrameClocks {
+    float pause;      // since the last deal was settled
+    float log;        // since the log last lost a line
+    float beer;       // since the last beer
+    float cigarettes; // since the evening began
+};
+
+FrameClocks readClocks();
+
+// Where the wallet label's right edge stands outside the stake choice: further left as the
+// money text under it grows, so that the centred amount stays inside the window.
+float walletRightEdge(float wallet);
+
+// The card game's evening: the table, the buttons and the frame loop around them. Input
+// arrives through handleEvent(), the rules run in step(), and draw() paints the frame.
+class Kartenwirt {
+public:
+    Kartenwirt();
+
+    Kartenwirt(const Kartenwirt&) = delete;
+    Kartenwirt& operator=(const Kartenwirt&) = delete;
+
+    // The pub's window: 800 x 600, a close box only, paced by the display's refresh.
+    static void openWindow(sf::RenderWindow& window);
+
+    // Plays until the window is closed or the player is broke.
+    void run(sf::RenderWindow& window);
+
+    // One window event: a close, or a press of any mouse button.
+    void handleEvent(const sf::Event& event);
+    // The rules of one frame, then the texts placed for drawing.
+    void step();
+    void step(const FrameClocks& clocks);
+    void draw(sf::RenderTarget& target) const;
+
+    // The window was closed: the loop ends after this frame.
+    bool closeRequested() const { return m_closeRequested; }
+    // "Sie sind Pleite!" has been shown long enough: the pub closes after a last pause.
+    bool farewellDue() const { return m_farewellDue; }
+
+    Spieltisch& table() { return m_table; }
+    sf::Vector2f pilePosition() const { return m_pilePosition; }
+    const Button& riskyButton() const { return m_risky; }
+    const Button& highButton() const { return m_high; }
+    const Button& normalButton() const { return m_normal; }
+    const Button& passButton() const { return m_pass; }
+
+private:
+    void press(sf::Vector2i mouse);
+    bool inPileZone(sf::Vector2i mouse) const;
+    void showResult();
+    void arrangeTexts();
+
+    sf::Vector2f m_cardBack; // the card-back picture's size in pixels
+    sf::Vector2f m_pilePosition;
+    Spieltisch m_table;
+    Button m_risky;
+    Button m_high;
+    Button m_normal;
+    Button m_pass;
+    sf::Sprite m_background;
+    bool m_closeRequested = false;
+    bool m_farewellDue = false;
+};

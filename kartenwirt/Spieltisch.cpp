@@ -1,0 +1,218 @@
+#include "Spieltisch.hpp"
+
+#include "Random.hpp"
+#include "Resourcemanager.hpp"
+#include "Spielstand.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+
+namespace {
+constexpr int Suits = 4;
+constexpr int Ranks = 13;
+
+constexpr std::size_t HandSlots = 8; // cards that fit in one row of a hand
+constexpr float HandGap = 10.f;      // pixels between two cards of a hand
+constexpr float HandLeft = 20.f;     // left edge of a full row of eight
+constexpr float CompiHandTop = 5.f;
+constexpr float PlayerHandBottom = 575.f;
+
+// The pile looks like a loosely stacked heap: each card gets a tilt of up to two degrees
+// (in hundredths) and is pushed a few pixels off the resting corner.
+constexpr int TiltHundredths = 200;
+constexpr int PileShiftY = 5;
+constexpr int PileShiftX = 2;
+constexpr float HundredthsPerDegree = 100.f;
+
+constexpr int BestTotal = 21;
+constexpr int CompiAlwaysDraws = 11; // at this total or below
+constexpr int CompiNeverDraws = 20;  // at this total or above
+constexpr int CompiChanceSides = 8;  // Random(0, 8): nine equally likely numbers
+} // namespace
+
+Spieltisch::Spieltisch(sf::Vector2f pilePosition) : pilePosition(pilePosition) {
+    const sf::Vector2u back = resources().get<sf::Texture>("Grafik/KarteHinten.png").getSize();
+    cardSize = sf::Vector2f(Karte::Scale * back.x, Karte::Scale * back.y);
+    for (int suit = 0; suit < Suits; ++suit)
+        for (int rank = 1; rank <= Ranks; ++rank) {
+            Karte& card = cards[Ranks * suit + rank - 1];
+            card.suit = suit;
+            card.rank = rank;
+            card.value = cardValue(rank);
+        }
+    newDeal();
+}
+
+Spieltisch::~Spieltisch() {
+    compiHand.clear();
+    playerHand.clear();
+    pile.clear();
+}
+
+void Spieltisch::newDeal() {
+    tie = false;
+    compiPassed = false;
+    playerPassed = false;
+    for (Karte& card : cards)
+        card.showBack();
+    compiHand.clear();
+    playerHand.clear();
+    // A pile with enough cards carries over; the cards of the last deal stay out of play
+    // until the next time the whole deck is gathered.
+    if (pile.size() >= RefillBelow)
+        return;
+    std::vector<Karte*> deck;
+    for (Karte& card : cards)
+        deck.push_back(&card);
+    refill(deck);
+}
+
+void Spieltisch::refill(const std::vector<Karte*>& gathered) {
+    pile.clear();
+    for (Karte* card : gathered) {
+        pile.push_back(card);
+        card->showBack();
+        card->setRotation(Random(-TiltHundredths, TiltHundredths) / HundredthsPerDegree);
+        const int dy = Random(-PileShiftY, PileShiftY);
+        const int dx = Random(-PileShiftX, PileShiftX);
+        card->setPosition(pilePosition.x - dx, pilePosition.y - dy);
+    }
+    // Forward Fisher-Yates: each place i takes a card from the places up to and including i.
+    for (std::size_t i = 1; i < pile.size(); ++i) {
+        std::uniform_int_distribution<std::size_t> pick(0, i);
+        const std::size_t j = pick(shuffleEngine);
+        if (j != i)
+            std::swap(pile[i], pile[j]);
+    }
+}
+
+void Spieltisch::dealCard() {
+    if (pile.empty()) {
+        // A very long evening within one deal: gather every card that is in neither hand, so
+        // that no card can ever be in two places.
+        std::vector<Karte*> free;
+        for (Karte& card : cards)
+            if (!compiHand.count(&card) && !playerHand.count(&card))
+                free.push_back(&card);
+        refill(free);
+        if (pile.empty())
+            return;
+    }
+
+    Karte* card = pile.front();
+    card->setPosition(0.f, 0.f);
+    Hand* hand;
+    float y;
+    if (gameState == PlayerTurn) {
+        card->showFace();
+        hand = &playerHand;
+        y = PlayerHandBottom - cardSize.y;
+        gameState = CompiTurn;
+    } else {
+        hand = &compiHand;
+        y = CompiHandTop;
+        gameState = PlayerTurn;
+    }
+    hand->insert(card);
+    const std::vector<sf::Vector2f> places = handPositions(hand->size(), cardSize.x, y);
+    std::size_t i = 0;
+    for (Karte* inHand : *hand)
+        if (i < places.size())
+            inHand->setPosition(places[i++]);
+    pile.pop_front();
+}
+
+void Spieltisch::compiMove() {
+    if (compiPassed) {
+        gameState = PlayerTurn;
+        return;
+    }
+    if (compiDraws(handTotal(compiHand))) {
+        dealCard();
+    } else {
+        compiPassed = true;
+        gameState = PlayerTurn;
+    }
+}
+
+void Spieltisch::evaluate() {
+    const int c = handTotal(compiHand);
+    const int p = handTotal(playerHand);
+    // The player busts on his own draw, before Compi answers: when both hands are bust in one
+    // evaluation, the player went first and has lost.
+    if (isBust(p, playerHand.size())) {
+        won = false;
+        stake = 0.f;
+        settle();
+    } else if (isBust(c, compiHand.size())) {
+        won = true;
+        wallet = wallet + 2.f * stake;
+        stake = 0.f;
+        settle();
+    } else if (compiPassed && playerPassed) {
+        won = p > c;
+        tie = p == c;
+        if (tie)
+            wallet = wallet + stake;
+        else if (won)
+            wallet = wallet + 2.f * stake;
+        stake = 0.f;
+        settle();
+    }
+}
+
+void Spieltisch::settle() {
+    showCompiCards();
+    gameState = Result;
+    dealDone = true;
+    pauseClock.restart();
+}
+
+void Spieltisch::showCompiCards() {
+    for (Karte* card : compiHand)
+        card->showFace();
+}
+
+void Spieltisch::draw(sf::RenderTarget& target) const {
+    for (auto it = pile.rbegin(); it != pile.rend(); ++it)
+        target.draw(**it);
+    for (const Karte* card : compiHand)
+        target.draw(*card);
+    for (const Karte* card : playerHand)
+        target.draw(*card);
+}
+
+int handTotal(const Hand& hand) {
+    int total = 0;
+    for (const Karte* card : hand)
+        total += card->value;
+    return total;
+}
+
+bool isBust(int total, std::size_t cardCount) {
+    const bool twoAces = cardCount == 2 && total == BestTotal + 1;
+    return total > BestTotal && !twoAces;
+}
+
+bool compiDraws(int total) {
+    if (total <= CompiAlwaysDraws)
+        return true;
+    if (total >= CompiNeverDraws)
+        return false;
+    return Random(0, CompiChanceSides) > CompiNeverDraws - total;
+}
+
+std::vector<sf::Vector2f> handPositions(std::size_t n, float cardWidth, float y) {
+    std::vector<sf::Vector2f> places;
+    if (n < 1 || n > HandSlots)
+        return places;
+    // Shorter hands shift right by half a card slot per missing card, so every hand stays
+    // centred on the same spot.
+    const float shift = (static_cast<float>(HandSlots) - static_cast<float>(n)) / 2.f;
+    for (std::size_t i = 0; i < n; ++i)
+        places.emplace_back((cardWidth + HandGap) * (static_cast<float>(i) + shift) + HandLeft, y);
+    return places;
+}

@@ -1,0 +1,22 @@
+#include "Kartenwirt.hpp"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <cstdlib>
+#include <ctime>
+
+// Drivers of machines with two graphics processors pick the faster one for programs that
+// export these.
+extern "C" {
+__attribute__((visibility("default"))) int NvOptimusEnablement = 1;
+__attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance = 1;
+}
+
+int main() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    Kartenwirt game;
+    sf::RenderWindow window;
+    Kartenwirt::openWindow(window);
+    game.run(window);
+    return 0;
+}
