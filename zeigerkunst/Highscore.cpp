@@ -1,0 +1,130 @@
+#include "Highscore.hpp"
+
+#include "Utf8.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+const char* const HighscorePath = "../../Daten/Zeigerkunst/Highscore.txt";
+
+namespace {
+const std::size_t ReadLimit = 4096;             // bytes of the file looked at; ten values need far fewer
+const float CentreX = 400.f;                    // lines are centred on the window's middle
+const float ListTop = 40.f;                     // y of the best line; the score line sits below the last
+const float LinePitch = 50.f;                   // from one list line to the next
+const float ScoreLineBottom = 590.f;            // the score line ends here
+const sf::Color MarkColour(255, 150, 150, 255); // this run's line
+const char* const TempSuffix = ".neu";          // the new list is written here first
+
+std::string formatted(const char* format, float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, static_cast<double>(value));
+    return buffer;
+}
+
+void centre(sf::Text& text, float y) {
+    text.setPosition(CentreX - text.getLocalBounds().width / 2.f, y);
+}
+} // namespace
+
+StoredList readHighscores(std::istream& in) {
+    StoredList values{};
+    std::string head(ReadLimit, '\0');
+    in.read(&head[0], static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    // A value that runs into the end of a cut-off file may have lost digits: it is not read.
+    const bool cutOff = head.size() == ReadLimit;
+    std::istringstream text(head);
+    text.imbue(std::locale::classic());
+    for (float& value : values) {
+        if (!text.good())
+            break;
+        float read = 0.f;
+        text >> read;
+        if (text.fail() || !std::isfinite(read) || (cutOff && text.eof()))
+            break;
+        value = read;
+    }
+    return values;
+}
+
+StoredList readHighscores(const std::string& path) {
+    try {
+        std::ifstream file(path, std::ios::binary);
+        return readHighscores(file);
+    } catch (...) {
+        return StoredList{};
+    }
+}
+
+void bubbleSortDescending(RankedList& values) {
+    for (std::size_t pass = values.size() - 1; pass > 0; --pass)
+        for (std::size_t i = 0; i < pass; ++i)
+            if (values[i + 1] > values[i])
+                std::swap(values[i], values[i + 1]);
+}
+
+int markedLine(const RankedList& values, float runScore) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == runScore)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string listString(float value) {
+    return formatted("%f", value);
+}
+
+std::string fileLine(float value) {
+    return formatted("%g", value) + "\n";
+}
+
+bool writeHighscores(const std::string& path, const RankedList& values) {
+    const std::string tempPath = path + TempSuffix;
+    std::FILE* file = std::fopen(tempPath.c_str(), "wb");
+    if (!file)
+        return false;
+    bool written = true;
+    for (int i = 0; i < StoredScores; ++i)
+        written = std::fputs(fileLine(values[i]).c_str(), file) >= 0 && written;
+    // On disk before it takes the old list's place, so a crash cannot leave half a list.
+    written = std::fflush(file) == 0 && written;
+    written = fsync(fileno(file)) == 0 && written;
+    written = std::fclose(file) == 0 && written;
+    if (!written || std::rename(tempPath.c_str(), path.c_str()) != 0) {
+        std::remove(tempPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool emptyHighscores(const std::string& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    return file.is_open();
+}
+
+void buildAndSaveHighscores(const std::string& path) {
+    const StoredList stored = readHighscores(path);
+    std::copy(stored.begin(), stored.end(), highscores.begin());
+    highscores[StoredScores] = score;
+    bubbleSortDescending(highscores);
+    const int marked = markedLine(highscores, score);
+    for (int i = 0; i < ListLines; ++i) {
+        sf::Text& line = listTexts[i];
+        line.setString(listString(highscores[i]));
+        if (i == marked) {
+            line.setStyle(sf::Text::Bold | sf::Text::Underlined);
+            line.setFillColor(MarkColour);
+        }
+        centre(line, ListTop + LinePitch * static_cast<float>(i));
+    }
+    writeHighscores(path, highscores);
+}
+
+void updateScoreLine() {
+    scoreText.setString(utf8(listString(score) + " Punkte"));
+    centre(scoreText, ScoreLineBottom - scoreText.getLocalBounds().height);
+}

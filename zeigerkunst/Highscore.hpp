@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Zustand.hpp"
+
+#include <array>
+#include <istream>
+#include <string>
+
+// The ten best results, kept in a small text file: one value per line, best first.
+
+extern const char* const HighscorePath; // "../../Daten/Zeigerkunst/Highscore.txt"
+
+using StoredList = std::array<float, StoredScores>;
+using RankedList = std::array<float, ListLines>;
+
+// Reads up to ten values. Reading stops at the first value that cannot be read (garbage, a
+// number too large for a float, nan or inf): it and every later one count as 0. Only the
+// first few kilobytes of a file are looked at, however large it is; a missing file is ten 0s.
+StoredList readHighscores(std::istream& in);
+StoredList readHighscores(const std::string& path);
+
+// Best first. Equal values keep their order, so this run's value, which comes last, stands
+// after stored values equal to it.
+void bubbleSortDescending(RankedList& values);
+
+// The line to mark: the first that holds exactly this run's score, or -1.
+int markedLine(const RankedList& values, float runScore);
+
+// A list line: the value with six decimals, e.g. "1234.500000".
+std::string listString(float value);
+
+// A file line: six significant digits, e.g. "1234.5\n" or "-31020.6\n".
+std::string fileLine(float value);
+
+// Writes the ten best (the first ten values) in file notation. The file is replaced as a
+// whole: the new list goes to a file beside it first and takes its place only when complete,
+// so a failed write leaves the old list as it was. Returns whether the new list is in place.
+bool writeHighscores(const std::string& path, const RankedList& values);
+
+// Leaves the file there, empty. Returns whether that worked.
+bool emptyHighscores(const std::string& path);
+
+// When the end screen begins: reads the file, ranks this run's score among the stored
+// values, fills the list lines (marking this run's) and saves the ten best.
+void buildAndSaveHighscores(const std::string& path);
+
+// Each frame of the end screen: this run's score in points, centred near the bottom.
+void updateScoreLine();

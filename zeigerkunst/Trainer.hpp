@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Highscore.hpp"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <string>
+
+// Whether the real cursor shows in a phase; in the second and third exercise the mouse box
+// stands in for it.
+bool cursorVisible(int phase);
+
+// The trainer's frame loop: the phases one after the other, the input, and the order of the
+// steps in each frame. Its state is the program's (Zustand.hpp); it keeps only the clocks and
+// the pointer sample that belong to the loop itself.
+class Trainer {
+public:
+    explicit Trainer(std::string highscorePath = HighscorePath);
+
+    // The first exercise begins. The phase clock is left alone: it runs from the program's
+    // start, so the first exercise ends 30 s after that.
+    void start();
+
+    // One frame in the window: clear, handle all events, play, display.
+    void frame(sf::RenderWindow& window);
+
+    // One key press, click or close.
+    void handleEvent(const sf::Event& event);
+
+    // The frame's game steps and drawing, with the pointer at mouse.
+    void play(sf::RenderTarget& target, sf::Vector2i mouse);
+
+    // On to the next phase: the next exercise with its title, or the end screen.
+    void changePhase();
+
+    bool running() const;
+
+private:
+    void quit();
+
+    std::string m_highscorePath;
+    sf::Clock m_frameClock;      // time since the previous frame
+    sf::Clock m_sampleClock;     // time since the pointer was last sampled
+    sf::Vector2i m_sampledMouse; // the pointer at the last sample, which the box chases
+    bool m_cursorShown = true;
+};

@@ -1,0 +1,48 @@
+#include "Zustand.hpp"
+
+#include "EmptyString.hpp"
+#include "Resourcemanager.hpp"
+
+Resourcemanager& resources() {
+    static Resourcemanager cache("../../Daten/Zeigerkunst/");
+    return cache;
+}
+
+namespace {
+const char* const FontPath = "../Fonts/sansation.ttf";
+const unsigned TitleSize = 30; // the title's character size; the end screen's is smaller
+} // namespace
+
+// The order matters: the title asks for the font and so builds the resource cache, which
+// readies the sound output before the sound below exists; the target is drawn before the
+// mouse box.
+int phase = PhaseClick;
+float score = 0.f;
+sf::Clock titleClock;
+sf::Clock phaseClock;
+sf::Text titleText(sf::emptyString, resources().get<sf::Font>(FontPath), TitleSize);
+std::array<sf::Text, ListLines> listTexts;
+sf::Text scoreText;
+sf::Sound sound;
+Box target = makeBox();
+Box mouseBox = makeBox();
+std::array<float, ListLines> highscores{};
+
+void resetZustand() {
+    phase = PhaseClick;
+    score = 0.f;
+    titleClock.restart();
+    phaseClock.restart();
+    titleText = sf::Text(sf::emptyString, resources().get<sf::Font>(FontPath), TitleSize);
+    for (sf::Text& line : listTexts)
+        line = sf::Text();
+    scoreText = sf::Text();
+    sound.stop();
+    sound.resetBuffer();
+    sound.setLoop(false);
+    sound.setVolume(100.f);
+    sound.setPitch(1.f);
+    target = makeBox();
+    mouseBox = makeBox();
+    highscores.fill(0.f);
+}
