@@ -17,6 +17,12 @@ constexpr float kLautstaerke = 0.42f;     // peak of the sum, well below clippin
 // The samples of one loop; starts and ends at phase zero of every partial.
 std::vector<sf::Int16> tonProben();
 
+// How sharply a looping wave bends where its end runs into its start, and the sharpest
+// bend anywhere inside it (second differences, in sample steps). A click is a seam that
+// bends much more than the wave itself.
+int nahtKruemmung(const std::vector<sf::Int16>& proben);
+int groessteKruemmung(const std::vector<sf::Int16>& proben);
+
 bool klangErzeugen(const std::string& datenOrdner);
 
 } // namespace zeigerkunst
