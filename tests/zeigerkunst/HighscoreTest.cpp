@@ -1,0 +1,208 @@
+#include "Highscore.hpp"
+#include "Frisch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using Highscoredatei = Frisch;
+
+struct ReadCase {
+    const char* name;
+    std::string content;
+    StoredList expected;
+};
+
+TEST(Highscore, readsWhatItCanAndCountsTheRestAsZero) {
+    const std::string ten = "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n";
+    const ReadCase cases[] = {
+        {"empty", "", {}},
+        {"three values", "300\n-2.5\n1e3\n", {300.f, -2.5f, 1000.f}},
+        {"ten written lines", "1234.5\n-31020.6\n0\n0\n0\n0\n0\n0\n0\n0\n", {1234.5f, -31020.6f}},
+        {"more than ten", ten + "99\n98\n", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {"no final newline", "5\n6", {5.f, 6.f}},
+        {"CRLF line ends", "10\r\n9\r\n8\r\n", {10.f, 9.f, 8.f}},
+        {"leading blanks and blank lines", "  \n\n  42\n\t7\n", {42.f, 7.f}},
+        {"garbage in the middle stops reading", "1\n2\nabc\n4\n5\n", {1.f, 2.f}},
+        {"a number with trailing garbage", "12abc\n4\n", {12.f}},
+        {"nan", "3\nnan\n4\n", {3.f}},
+        {"inf", "3\ninf\n4\n", {3.f}},
+        {"minus inf", "-inf\n4\n", {}},
+        {"too large for a float", "3\n1e999\n4\n", {3.f}},
+        {"a huge line of digits", std::string(100000, '7') + "\n4\n", {}},
+        {"a huge line of blanks before a value", "8\n" + std::string(100000, ' ') + "4\n", {8.f}},
+        {"binary", std::string("\0\x01\xff\n3\n", 5), {}},
+    };
+    for (const ReadCase& c : cases) {
+        std::istringstream in(c.content);
+        EXPECT_EQ(readHighscores(in), c.expected) << c.name;
+    }
+}
+
+TEST(Highscore, aValueCutOffByTheReadingLimitIsNotTaken) {
+    // The value stands across the end of what is looked at; its first digits alone would be a
+    // different number.
+    std::istringstream in(std::string(4093, ' ') + "123456\n");
+    EXPECT_EQ(readHighscores(in), StoredList{});
+}
+
+TEST_F(Highscoredatei, aMissingOrUnreadableFileIsTenZeros) {
+    EXPECT_EQ(readHighscores(highscorePath()), StoredList{});
+    // A folder where the file should be.
+    EXPECT_EQ(readHighscores(path("")), StoredList{});
+}
+
+struct SortCase {
+    const char* name;
+    RankedList values;
+    float runScore;
+    RankedList sorted;
+    int marked;
+};
+
+TEST(Highscore, sortsDescendingAndMarksTheFirstEqualValue) {
+    const SortCase cases[] = {
+        {"all zero, run below",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5},
+         -5,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5},
+         10},
+        {"run on top", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 100}, 100, {100, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 0},
+        {"run in the middle of an unsorted file",
+         {3, 9, 1, 7, 5, 0, 0, 0, 0, 0, 4},
+         4,
+         {9, 7, 5, 4, 3, 1, 0, 0, 0, 0, 0},
+         3},
+        {"run equal to a stored value: the stored one is first and marked",
+         {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 5},
+         5,
+         {9, 8, 7, 6, 5, 5, 4, 3, 2, 1, 0},
+         4},
+        {"negative values",
+         {-1, -300.5f, -2, 0, 0, 0, 0, 0, 0, 0, -31020.6f},
+         -31020.6f,
+         {0, 0, 0, 0, 0, 0, 0, -1, -2, -300.5f, -31020.6f},
+         10},
+    };
+    for (const SortCase& c : cases) {
+        RankedList values = c.values;
+        bubbleSortDescending(values);
+        EXPECT_EQ(values, c.sorted) << c.name;
+        EXPECT_EQ(markedLine(values, c.runScore), c.marked) << c.name;
+    }
+    EXPECT_EQ(markedLine(RankedList{}, 1.f), -1);
+}
+
+struct NotationCase {
+    float value;
+    const char* listText;
+    const char* fileText;
+};
+
+TEST(Highscore, listAndFileNotation) {
+    const NotationCase cases[] = {
+        {0.f, "0.000000", "0\n"},
+        {1234.5f, "1234.500000", "1234.5\n"},
+        {-31020.6f, "-31020.599609", "-31020.6\n"},
+        {299.9f, "299.899994", "299.9\n"},
+        {1234567.f, "1234567.000000", "1.23457e+06\n"},
+        {-0.000125f, "-0.000125", "-0.000125\n"},
+    };
+    for (const NotationCase& c : cases) {
+        EXPECT_EQ(listString(c.value), c.listText);
+        EXPECT_EQ(fileLine(c.value), c.fileText);
+    }
+}
+
+TEST_F(Highscoredatei, aWrittenFileReadsBackTheSame) {
+    const RankedList values{98765.4f,  1234.5f,  299.9f,    0.f,   -0.5f, -17.f,
+                            -31020.6f, -65000.f, -99999.9f, -1e6f, -2e6f};
+    ASSERT_TRUE(writeHighscores(highscorePath(), values));
+    EXPECT_EQ(readFile(highscorePath()),
+              "98765.4\n1234.5\n299.9\n0\n-0.5\n-17\n-31020.6\n-65000\n-99999.9\n-1e+06\n");
+    const StoredList back = readHighscores(highscorePath());
+    for (int i = 0; i < StoredScores; ++i)
+        EXPECT_EQ(fileLine(back[i]), fileLine(values[i])) << "line " << i;
+    EXPECT_EQ(readFile(highscorePath() + ".neu"), "<missing>") << "no temporary file is left";
+}
+
+TEST_F(Highscoredatei, aFailedWriteLeavesTheOldList) {
+    const std::string old = "5\n4\n3\n2\n1\n0\n0\n0\n0\n0\n";
+    writeFile(highscorePath(), old);
+    // The place of the temporary file is taken by a folder, so the new list cannot be written.
+    ASSERT_TRUE(std::filesystem::create_directory(highscorePath() + ".neu"));
+    EXPECT_FALSE(writeHighscores(highscorePath(), RankedList{100.f}));
+    EXPECT_EQ(readFile(highscorePath()), old);
+}
+
+TEST_F(Highscoredatei, emptyingLeavesAnEmptyFile) {
+    writeFile(highscorePath(), "5\n4\n");
+    EXPECT_TRUE(emptyHighscores(highscorePath()));
+    EXPECT_EQ(readFile(highscorePath()), "");
+    // Emptying when there is no file yet leaves one as well.
+    EXPECT_TRUE(emptyHighscores(path("Neu.txt")));
+    EXPECT_EQ(readFile(path("Neu.txt")), "");
+}
+
+TEST_F(Highscoredatei, withoutAFileTheListIsZerosAndTheRunAndTheFileIsCreated) {
+    score = 123.25f;
+    buildAndSaveHighscores(highscorePath());
+    EXPECT_EQ(listTexts[0].getString().toAnsiString(), "123.250000");
+    for (int i = 1; i < ListLines; ++i)
+        EXPECT_EQ(listTexts[i].getString().toAnsiString(), "0.000000") << "line " << i;
+    EXPECT_EQ(readFile(highscorePath()), "123.25\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+}
+
+TEST_F(Highscoredatei, theRunsLineIsMarkedAndEveryLineCentredAtItsPlace) {
+    writeFile(highscorePath(), "900\n800\n700\n600\n500\n400\n300\n200\n100\n50\n");
+    score = 400.f; // equal to a stored value, which stays first and carries the mark
+    buildAndSaveHighscores(highscorePath());
+    for (int i = 0; i < ListLines; ++i) {
+        const sf::Text& line = listTexts[i];
+        const bool marked = i == 5;
+        EXPECT_EQ(line.getStyle(), marked ? sf::Text::Bold | sf::Text::Underlined : sf::Text::Regular)
+            << "line " << i;
+        EXPECT_EQ(line.getFillColor(), marked ? sf::Color(255, 150, 150, 255) : sf::Color::White) << i;
+        EXPECT_FLOAT_EQ(line.getPosition().y, 40.f + 50.f * i);
+        EXPECT_NEAR(line.getPosition().x + line.getLocalBounds().width / 2.f, 400.f, 0.01f);
+    }
+    EXPECT_EQ(readFile(highscorePath()), "900\n800\n700\n600\n500\n400\n400\n300\n200\n100\n");
+}
+
+TEST_F(Highscoredatei, aRunBelowAllStoredValuesIsTheLastLineAndLeavesTheFileAsItWas) {
+    const std::string old = "900\n800\n700\n600\n500\n400\n300\n200\n100\n50\n";
+    writeFile(highscorePath(), old);
+    score = -60123.5f;
+    buildAndSaveHighscores(highscorePath());
+    EXPECT_EQ(listTexts[10].getString().toAnsiString(), "-60123.500000");
+    EXPECT_EQ(listTexts[10].getFillColor(), sf::Color(255, 150, 150, 255));
+    EXPECT_EQ(listTexts[9].getFillColor(), sf::Color::White);
+    EXPECT_EQ(readFile(highscorePath()), old);
+}
+
+TEST_F(Highscoredatei, aGarbledFileIsWrittenBackAsTenCleanLines) {
+    writeFile(highscorePath(), "7\r\nnan\r\n" + std::string(50000, 'x'));
+    score = 3.f;
+    buildAndSaveHighscores(highscorePath());
+    EXPECT_EQ(readFile(highscorePath()), "7\n3\n0\n0\n0\n0\n0\n0\n0\n0\n");
+}
+
+TEST_F(Highscoredatei, theScoreLineStandsCentredBelowTheList) {
+    score = -31020.6f;
+    scoreText.setFont(*titleText.getFont());
+    buildAndSaveHighscores(highscorePath());
+    updateScoreLine();
+    EXPECT_EQ(scoreText.getString().toAnsiString(), "-31020.599609 Punkte");
+    EXPECT_NEAR(scoreText.getPosition().x + scoreText.getLocalBounds().width / 2.f, 400.f, 0.01f);
+    const sf::FloatRect bounds = scoreText.getGlobalBounds();
+    EXPECT_FLOAT_EQ(scoreText.getPosition().y, 590.f - scoreText.getLocalBounds().height);
+    // It is a line of its own: the best value still shows above, and the last list line
+    // ends before the score line begins.
+    EXPECT_EQ(listTexts[0].getString().toAnsiString(), "0.000000");
+    EXPECT_LT(listTexts[10].getGlobalBounds().top + listTexts[10].getGlobalBounds().height, bounds.top);
+}
+
+} // namespace
