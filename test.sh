@@ -46,7 +46,7 @@ run_suite() {
 status=0
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 
-export ASAN_OPTIONS=abort_on_error=0:detect_leaks=1:suppressions=$PWD/tests/sanitizer/lsan-suppressions.txt
+export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON || status=1
