@@ -136,6 +136,7 @@ private:
     void xdotool(const std::vector<std::string>& arguments);
     [[noreturn]] void fail(const std::string& message) const;
     void requireWindow() const;
+    bool collect(bool block);
     void reap(int status);
 
     std::string m_program;

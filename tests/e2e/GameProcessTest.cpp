@@ -1,0 +1,206 @@
+// Plays the click probe through GameProcess: the kit that every end-to-end test of the games
+// relies on has to find the window, hit exact pixels, see the screen, read the files the
+// program wrote, close it like a window manager and never leave a program behind.
+#include "GameProcess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kTitle = "Klickprobe";
+const std::string kClickFile = "Klickprobe.txt";
+const std::string kClockFile = "Klickprobe-Uhr.txt";
+constexpr auto kFirstWindow = 30000ms; // a cold start under AddressSanitizer on a busy machine
+constexpr auto kReaction = 10000ms;    // a few frames, with lots of slack
+
+// The probe's button, as the probe lays it out: frame corner, size and outline width.
+constexpr int kLeft = 250, kTop = 250, kWidth = 300, kHeight = 100, kOutline = 8;
+
+bool isBlack(sf::Color c) {
+    return c.r < 10 && c.g < 10 && c.b < 10;
+}
+bool isWhite(sf::Color c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+bool isYellow(sf::Color c) {
+    return c.r > 200 && c.g > 150 && c.b < 80;
+}
+// The outline is white at alpha 80 over black.
+bool isOutline(sf::Color c) {
+    return c.r > 50 && c.r < 110 && c.g > 50 && c.g < 110 && c.b > 50 && c.b < 110;
+}
+
+int countInButton(const sf::Image& shot, bool (*kind)(sf::Color)) {
+    int count = 0;
+    for (int y = kTop; y < kTop + kHeight; ++y)
+        for (int x = kLeft; x < kLeft + kWidth; ++x)
+            count += kind(shot.getPixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool showsIdleButton(const sf::Image& shot) {
+    return isBlack(shot.getPixel(100, 100)) &&
+           isOutline(shot.getPixel(kLeft - kOutline / 2, kTop + kHeight / 2)) &&
+           isOutline(shot.getPixel(kLeft + kWidth / 2, kTop + kHeight + kOutline / 2)) &&
+           countInButton(shot, isWhite) > 50 && countInButton(shot, isYellow) == 0;
+}
+
+// Gone, or a zombie nobody has collected yet: either way it no longer runs.
+bool processEnded(pid_t pid) {
+    if (kill(pid, 0) != 0)
+        return errno == ESRCH;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    auto close = content.rfind(')');
+    return close != std::string::npos && content.compare(close, 3, ") Z") == 0;
+}
+
+// The probe's own clock reading, written on "u".
+double probeSeconds(GameProcess& probe) {
+    probe.removeDataFile(kClockFile);
+    probe.pressKey("u");
+    EXPECT_TRUE(GameProcess::waitUntil([&] { return probe.dataFileExists(kClockFile); }, kReaction))
+        << probe.log();
+    return std::stod(probe.readDataFile(kClockFile).value_or("-1"));
+}
+
+} // namespace
+
+TEST(GameProcess, PlaysTheProbeFromFirstFrameToCloseBox) {
+    GameProcess probe("KlickProbe");
+    ASSERT_FALSE(probe.dataFileExists(kClickFile));
+    ASSERT_TRUE(probe.dataFileExists("Fonts/sansation.ttf")) << "the copy of Daten/ lacks the font";
+    probe.start();
+    probe.waitForWindow(kTitle, kFirstWindow);
+    EXPECT_EQ(probe.windowSize(), std::make_pair(800u, 600u));
+
+    ASSERT_TRUE(probe.waitForScreen(showsIdleButton, kReaction)) << "no button frame and white label seen\n"
+                                                                 << probe.log();
+
+    // Misses: far away, on the outline, and on the frame's first column and row, which the
+    // card game's buttons do not count. One pixel further in is a hit, so a click that lands
+    // a pixel off shows here.
+    struct Miss {
+        int x, y;
+        const char* where;
+    };
+    for (const Miss& miss :
+         {Miss{100, 100, "far away"}, Miss{kLeft - kOutline / 2, kTop + 50, "on the outline"},
+          Miss{kLeft, kTop + 50, "first column"}, Miss{kLeft + 150, kTop, "first row"}}) {
+        probe.click(miss.x, miss.y);
+        // Events come in order: once the key's note is there, the click was handled too.
+        probeSeconds(probe);
+        EXPECT_FALSE(probe.dataFileExists(kClickFile)) << "a click " << miss.where << " counted";
+    }
+
+    probe.click(kLeft + 1, kTop + 1);
+    ASSERT_TRUE(GameProcess::waitUntil([&] { return probe.dataFileExists(kClickFile); }, kReaction))
+        << "the hit left no note\n"
+        << probe.log();
+    EXPECT_EQ(probe.readDataFile(kClickFile), std::optional<std::string>("geklickt\n"));
+    EXPECT_FALSE(std::filesystem::exists(std::string(TEST_SOURCE_DIR) + "/Daten/" + kClickFile))
+        << "the probe wrote into the checkout instead of the copy";
+    EXPECT_TRUE(probe.waitForScreen([](const sf::Image& shot) { return countInButton(shot, isYellow) > 50; },
+                                    kReaction))
+        << "the label did not turn yellow";
+
+    probe.closeWindow();
+    auto status = probe.waitForExit(kReaction);
+    ASSERT_TRUE(status) << "the close box did not end the probe\n" << probe.log();
+    EXPECT_TRUE(status->success()) << status->describe() << "\n" << probe.log();
+    EXPECT_FALSE(probe.running());
+}
+
+TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
+    constexpr double kFactor = 10.0;
+    constexpr auto kWallSpan = 1500ms; // how long the test waits between two readings
+    pid_t faketime = -1, program = -1;
+    std::string tempDir;
+    {
+        GameProcess probe("KlickProbe");
+        tempDir = probe.tempDir();
+        GameProcess::Options options;
+        options.timeFactor = kFactor;
+        probe.start(options);
+        probe.waitForWindow(kTitle, kFirstWindow);
+        faketime = probe.pid();
+        program = probe.programPid();
+        EXPECT_NE(program, faketime) << "the probe should run as faketime's child";
+        EXPECT_GT(program, 0);
+
+        const double first = probeSeconds(probe);
+        const auto wallStart = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(kWallSpan);
+        const double second = probeSeconds(probe);
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        // The second reading's key press falls inside the wall span measured around it.
+        const double span = second - first;
+        EXPECT_GT(span, kFactor * 0.6 * std::chrono::duration<double>(kWallSpan).count())
+            << "probe clock: " << first << " s, then " << second << " s; wall: " << wall << " s";
+        EXPECT_LT(span, kFactor * 1.4 * wall) << "probe clock: " << first << " s, then " << second << " s";
+        EXPECT_TRUE(probe.running());
+    }
+    EXPECT_TRUE(processEnded(faketime));
+    EXPECT_TRUE(processEnded(program));
+    EXPECT_FALSE(std::filesystem::exists(tempDir));
+}
+
+TEST(GameProcess, EndsAProgramThatIgnoresCloseBoxAndSigterm) {
+    pid_t pid = -1;
+    std::string tempDir;
+    auto leaving = std::chrono::steady_clock::now();
+    {
+        GameProcess probe("KlickProbe");
+        tempDir = probe.tempDir();
+        GameProcess::Options options;
+        options.arguments = {"--stur"};
+        probe.start(options);
+        probe.waitForWindow(kTitle, kFirstWindow);
+        pid = probe.programPid();
+        probe.closeWindow();
+        EXPECT_FALSE(probe.waitForExit(1000ms)) << "the stubborn probe ended on the close box";
+        ASSERT_TRUE(probe.running());
+        leaving = std::chrono::steady_clock::now();
+    }
+    // SIGTERM is ignored, so only the SIGKILL after the grace period ends it.
+    EXPECT_LT(std::chrono::steady_clock::now() - leaving, 10s);
+    EXPECT_TRUE(processEnded(pid));
+    EXPECT_FALSE(std::filesystem::exists(tempDir));
+}
+
+TEST(GameProcess, StopReportsTheSignalThatEndedTheProgram) {
+    GameProcess probe("KlickProbe");
+    GameProcess::Options options;
+    options.arguments = {"--stur"};
+    probe.start(options);
+    probe.waitForWindow(kTitle, kFirstWindow);
+    const GameProcess::ExitStatus status = probe.stop(300ms);
+    EXPECT_FALSE(status.exited);
+    EXPECT_EQ(status.signal, SIGKILL) << status.describe();
+    EXPECT_FALSE(probe.running());
+}
+
+TEST(GameProcess, SaysClearlyWhatItCannotFind) {
+    GameProcess missing("GibtEsNicht");
+    EXPECT_THROW(missing.start(), std::runtime_error);
+
+    GameProcess probe("KlickProbe");
+    probe.start();
+    try {
+        probe.waitForWindow("Falscher Titel", 1500ms);
+        ADD_FAILURE() << "a window with a title nobody uses was found";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("Falscher Titel"), std::string::npos) << error.what();
+    }
+}

@@ -1,0 +1,647 @@
+#include "GameProcess.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How often the waiting calls look again, and how much of the log a failure message quotes.
+constexpr GameProcess::Milliseconds kPoll(10);
+constexpr std::size_t kLogTailInMessages = 4000;
+
+Display* asDisplay(void* display) {
+    return static_cast<Display*>(display);
+}
+
+// Xlib reports errors (a window that vanished while we looked at it) through one global
+// handler. While a guard lives, errors are counted instead of ending the test program; the
+// handler that was there before comes back afterwards.
+int g_xErrors = 0;
+int countXError(Display*, XErrorEvent*) {
+    ++g_xErrors;
+    return 0;
+}
+
+class XErrorGuard {
+public:
+    explicit XErrorGuard(Display* display) : m_display(display) {
+        XSync(m_display, False);
+        g_xErrors = 0;
+        m_previous = XSetErrorHandler(countXError);
+    }
+    ~XErrorGuard() {
+        XSync(m_display, False);
+        XSetErrorHandler(m_previous);
+    }
+    XErrorGuard(const XErrorGuard&) = delete;
+    XErrorGuard& operator=(const XErrorGuard&) = delete;
+
+    bool failed() {
+        XSync(m_display, False);
+        return g_xErrors != 0;
+    }
+
+private:
+    Display* m_display;
+    int (*m_previous)(Display*, XErrorEvent*) = nullptr;
+};
+
+std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// The window's title as the program set it: the UTF-8 _NET_WM_NAME if there is one, else WM_NAME.
+std::string windowTitle(Display* display, Window window) {
+    Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &items,
+                           &remaining, &data) == Success &&
+        data != nullptr) {
+        std::string title(reinterpret_cast<const char*>(data), items);
+        XFree(data);
+        if (type == utf8)
+            return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name != nullptr) {
+        std::string title(name);
+        XFree(name);
+        return title;
+    }
+    return {};
+}
+
+// The process id a window says it belongs to (_NET_WM_PID), or -1.
+long windowPid(Display* display, Window window) {
+    Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                           &remaining, &data) == Success &&
+        data != nullptr) {
+        if (type == XA_CARDINAL && format == 32 && items == 1)
+            pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+        XFree(data);
+    }
+    return pid;
+}
+
+void collectWindows(Display* display, Window parent, std::vector<Window>& out) {
+    Window root = 0, ignored = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &ignored, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; ++i) {
+        out.push_back(children[i]);
+        collectWindows(display, children[i], out);
+    }
+    if (children != nullptr)
+        XFree(children);
+}
+
+unsigned shiftOf(unsigned long mask) {
+    unsigned shift = 0;
+    while (mask != 0 && (mask & 1) == 0) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+sf::Uint8 channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0)
+        return 0;
+    unsigned long value = (pixel & mask) >> shiftOf(mask);
+    unsigned long maximum = mask >> shiftOf(mask);
+    return static_cast<sf::Uint8>(value * 255 / maximum);
+}
+
+// One /proc/<pid>/stat field after the command name (which may hold spaces and parentheses):
+// field 3 is the state, 4 the parent, 14 utime, 15 stime.
+std::optional<std::string> statField(pid_t pid, int field) {
+    std::string stat = readWholeFile("/proc/" + std::to_string(pid) + "/stat");
+    auto close = stat.rfind(')');
+    if (close == std::string::npos)
+        return std::nullopt;
+    std::istringstream rest(stat.substr(close + 1));
+    std::string value;
+    for (int i = 3; i <= field; ++i)
+        if (!(rest >> value))
+            return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::string GameProcess::ExitStatus::describe() const {
+    if (exited)
+        return "exit status " + std::to_string(code);
+    return "signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
+}
+
+GameProcess::GameProcess(std::string program) : m_program(std::move(program)) {
+    std::string pattern = (fs::temp_directory_path() / "spielprobe-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder: " + std::string(std::strerror(errno)));
+    m_tempDir = pattern;
+    m_logPath = m_tempDir + "/programm.log";
+
+    std::error_code error;
+    fs::path source = fs::path(TEST_SOURCE_DIR) / "Daten";
+    if (fs::is_directory(source))
+        fs::copy(source, dataDir(), fs::copy_options::recursive, error);
+    else
+        fs::create_directories(dataDir(), error);
+    if (error)
+        throw std::runtime_error("cannot copy " + source.string() + " to " + dataDir() + ": " +
+                                 error.message());
+    fs::create_directories(workingDir(), error);
+    if (error)
+        throw std::runtime_error("cannot make " + workingDir() + ": " + error.message());
+}
+
+GameProcess::~GameProcess() {
+    if (m_pid > 0 && !m_exit)
+        stop();
+    if (m_display != nullptr)
+        XCloseDisplay(asDisplay(m_display));
+    std::error_code ignored;
+    fs::remove_all(m_tempDir, ignored);
+}
+
+std::string GameProcess::dataDir() const {
+    return m_tempDir + "/Daten";
+}
+
+std::string GameProcess::workingDir() const {
+    return m_tempDir + "/build/bin";
+}
+
+void GameProcess::start(const Options& options) {
+    if (m_pid > 0)
+        throw std::logic_error("GameProcess::start: " + m_program + " was already started");
+
+    std::string executable =
+        m_program.find('/') == std::string::npos ? std::string(TEST_BIN_DIR) + "/" + m_program : m_program;
+    if (access(executable.c_str(), X_OK) != 0)
+        throw std::runtime_error("no program to start at " + executable);
+
+    std::vector<std::string> arguments;
+    m_faked = options.timeFactor != 1.0;
+    if (m_faked) {
+        std::ostringstream rate;
+        rate << "+0 x" << options.timeFactor;
+        arguments = {"faketime", "-f", rate.str()};
+    }
+    arguments.push_back(executable);
+    arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+
+    std::map<std::string, std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        std::string text(*entry);
+        auto equals = text.find('=');
+        if (equals != std::string::npos)
+            environment[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    environment["ALSOFT_DRIVERS"] = "null";
+    environment["LP_NUM_THREADS"] = "0";
+    if (m_faked) {
+        // faketime preloads its library; a program built with AddressSanitizer would refuse
+        // to start because its runtime is no longer the first library.
+        std::string& asan = environment["ASAN_OPTIONS"];
+        asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
+    }
+    for (const auto& [name, value] : options.environment)
+        environment[name] = value;
+
+    std::vector<std::string> environmentLines;
+    for (const auto& [name, value] : environment)
+        environmentLines.push_back(name + "=" + value);
+    std::vector<char*> argv, envp;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    for (auto& line : environmentLines)
+        envp.push_back(line.data());
+    envp.push_back(nullptr);
+
+    std::string workingDirectory = workingDir();
+    std::string logPath = m_logPath;
+    m_startedAt = Clock::now();
+    pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed: " + std::string(std::strerror(errno)));
+    if (child == 0) {
+        // Own process group: stopping the program also stops what faketime started for it.
+        setpgid(0, 0);
+        int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        int nothing = open("/dev/null", O_RDONLY);
+        if (log >= 0) {
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+        }
+        if (nothing >= 0)
+            dup2(nothing, STDIN_FILENO);
+        if (chdir(workingDirectory.c_str()) != 0)
+            _exit(126);
+        execvpe(argv[0], argv.data(), envp.data());
+        const char message[] = "GameProcess: exec failed\n";
+        ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+        (void)written;
+        _exit(127);
+    }
+    setpgid(child, child);
+    m_pid = child;
+}
+
+pid_t GameProcess::programPid() const {
+    if (m_pid <= 0 || m_exit)
+        return -1;
+    if (!m_faked)
+        return m_pid;
+    // faketime forks the program and waits for it: the program is faketime's only child.
+    std::string children =
+        readWholeFile("/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/children");
+    std::istringstream list(children);
+    long child = -1;
+    if (list >> child)
+        return static_cast<pid_t>(child);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        auto parent = statField(static_cast<pid_t>(std::stol(name)), 4);
+        if (parent && *parent == std::to_string(m_pid))
+            return static_cast<pid_t>(std::stol(name));
+    }
+    return -1;
+}
+
+void GameProcess::reap(int status) {
+    ExitStatus result;
+    if (WIFEXITED(status)) {
+        result.exited = true;
+        result.code = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    }
+    m_exit = result;
+    m_window = 0;
+}
+
+bool GameProcess::collect(bool block) {
+    // Look without reaping first: until the leader is reaped its id, and so its process
+    // group, cannot go to another process, so whatever is left of the group is still ours
+    // (a program faketime started that would not end) and is ended with it.
+    siginfo_t info{};
+    int flags = WEXITED | WNOWAIT | (block ? 0 : WNOHANG);
+    while (waitid(P_PID, static_cast<id_t>(m_pid), &info, flags) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    if (info.si_pid != m_pid)
+        return false;
+    kill(-m_pid, SIGKILL);
+    int status = 0;
+    while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    reap(status);
+    return true;
+}
+
+bool GameProcess::running() {
+    if (m_pid <= 0 || m_exit)
+        return false;
+    return !collect(false);
+}
+
+std::optional<GameProcess::ExitStatus> GameProcess::waitForExit(Milliseconds timeout) {
+    if (m_pid <= 0)
+        throw std::logic_error("GameProcess::waitForExit: " + m_program + " was not started");
+    waitUntil([this] { return !running(); }, timeout, kPoll);
+    return m_exit;
+}
+
+GameProcess::ExitStatus GameProcess::stop(Milliseconds grace) {
+    if (m_pid <= 0)
+        throw std::logic_error("GameProcess::stop: " + m_program + " was not started");
+    if (m_exit)
+        return *m_exit;
+    kill(-m_pid, SIGTERM);
+    kill(m_pid, SIGTERM);
+    if (waitUntil([this] { return !running(); }, grace, kPoll))
+        return *m_exit;
+    kill(-m_pid, SIGKILL);
+    kill(m_pid, SIGKILL);
+    collect(true);
+    return *m_exit;
+}
+
+unsigned long GameProcess::waitForWindow(const std::string& title, Milliseconds timeout) {
+    if (m_pid <= 0)
+        throw std::logic_error("GameProcess::waitForWindow: " + m_program + " was not started");
+    if (m_display == nullptr) {
+        m_display = XOpenDisplay(nullptr);
+        if (m_display == nullptr) {
+            const char* name = std::getenv("DISPLAY");
+            fail("cannot open the display " + std::string(name ? name : "(DISPLAY is not set)"));
+        }
+    }
+    Display* display = asDisplay(m_display);
+    auto deadline = Clock::now() + timeout;
+    while (true) {
+        if (!running())
+            fail(m_program + " ended (" + m_exit->describe() + ") before its window \"" + title +
+                 "\" appeared");
+        pid_t program = programPid();
+        {
+            XErrorGuard guard(display);
+            std::vector<Window> windows;
+            collectWindows(display, DefaultRootWindow(display), windows);
+            for (Window candidate : windows) {
+                XWindowAttributes attributes;
+                if (!XGetWindowAttributes(display, candidate, &attributes) ||
+                    attributes.map_state != IsViewable)
+                    continue;
+                if (windowTitle(display, candidate) != title)
+                    continue;
+                // Another program's window of the same name does not count.
+                long owner = windowPid(display, candidate);
+                if (owner != -1 && program != -1 && owner != program)
+                    continue;
+                m_window = candidate;
+                return m_window;
+            }
+        }
+        if (Clock::now() >= deadline)
+            fail("no viewable window titled \"" + title + "\" after " + std::to_string(timeout.count()) +
+                 " ms");
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+std::pair<unsigned, unsigned> GameProcess::windowSize() const {
+    requireWindow();
+    Display* display = asDisplay(m_display);
+    XErrorGuard guard(display);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, m_window, &attributes))
+        fail("cannot read the size of the window of " + m_program);
+    return {static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height)};
+}
+
+void GameProcess::requireWindow() const {
+    if (m_window == 0 || m_display == nullptr)
+        fail("no window of " + m_program +
+             " to play in (waitForWindow first, and the program must still run)");
+}
+
+void GameProcess::xdotool(const std::vector<std::string>& arguments) {
+    requireWindow();
+    std::vector<std::string> words{"xdotool"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t helper = -1;
+    int error = posix_spawnp(&helper, "xdotool", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        fail("cannot run xdotool: " + std::string(std::strerror(error)));
+    int status = 0;
+    while (waitpid(helper, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::string command;
+        for (const auto& word : words)
+            command += word + " ";
+        fail("xdotool failed: " + command);
+    }
+}
+
+void GameProcess::moveMouse(int x, int y) {
+    xdotool({"mousemove", "--window", std::to_string(m_window), std::to_string(x), std::to_string(y)});
+}
+
+void GameProcess::click(int x, int y, int button) {
+    xdotool({"mousemove", "--window", std::to_string(m_window), std::to_string(x), std::to_string(y), "click",
+             std::to_string(button)});
+}
+
+void GameProcess::mouseDown(int x, int y, int button) {
+    xdotool({"mousemove", "--window", std::to_string(m_window), std::to_string(x), std::to_string(y),
+             "mousedown", std::to_string(button)});
+}
+
+void GameProcess::mouseUp(int x, int y, int button) {
+    xdotool({"mousemove", "--window", std::to_string(m_window), std::to_string(x), std::to_string(y),
+             "mouseup", std::to_string(button)});
+}
+
+// Keys go to the window that has the input focus; without a window manager nobody gives it
+// to the game's window, so each key press does it first.
+void GameProcess::pressKey(const std::string& key) {
+    xdotool({"windowfocus", std::to_string(m_window), "key", key});
+}
+
+void GameProcess::keyDown(const std::string& key) {
+    xdotool({"windowfocus", std::to_string(m_window), "keydown", key});
+}
+
+void GameProcess::keyUp(const std::string& key) {
+    xdotool({"windowfocus", std::to_string(m_window), "keyup", key});
+}
+
+void GameProcess::closeWindow() {
+    requireWindow();
+    Display* display = asDisplay(m_display);
+    XErrorGuard guard(display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = m_window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, m_window, False, NoEventMask, &event);
+    if (guard.failed())
+        fail("cannot send WM_DELETE_WINDOW to the window of " + m_program);
+}
+
+sf::Image GameProcess::screenshot() {
+    requireWindow();
+    Display* display = asDisplay(m_display);
+    XErrorGuard guard(display);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, m_window, &attributes) || attributes.width <= 0 ||
+        attributes.height <= 0)
+        fail("cannot read the window of " + m_program + " for a screenshot");
+    unsigned width = static_cast<unsigned>(attributes.width);
+    unsigned height = static_cast<unsigned>(attributes.height);
+    XImage* image = XGetImage(display, m_window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (image == nullptr || guard.failed()) {
+        if (image != nullptr)
+            XDestroyImage(image);
+        fail("cannot take a screenshot of the window of " + m_program);
+    }
+
+    std::vector<sf::Uint8> pixels(static_cast<std::size_t>(width) * height * 4);
+    bool plain32 = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                   image->red_mask == 0xff0000 && image->green_mask == 0x00ff00 &&
+                   image->blue_mask == 0x0000ff;
+    for (unsigned y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const unsigned char*>(image->data) +
+                          static_cast<std::size_t>(y) * image->bytes_per_line;
+        for (unsigned x = 0; x < width; ++x) {
+            sf::Uint8* out = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            if (plain32) {
+                // Bytes in memory: blue, green, red, unused.
+                out[0] = row[x * 4 + 2];
+                out[1] = row[x * 4 + 1];
+                out[2] = row[x * 4 + 0];
+            } else {
+                unsigned long pixel = XGetPixel(image, static_cast<int>(x), static_cast<int>(y));
+                out[0] = channel(pixel, image->red_mask);
+                out[1] = channel(pixel, image->green_mask);
+                out[2] = channel(pixel, image->blue_mask);
+            }
+            out[3] = 255;
+        }
+    }
+    XDestroyImage(image);
+    sf::Image result;
+    result.create(width, height, pixels.data());
+    return result;
+}
+
+bool GameProcess::waitUntil(const std::function<bool()>& predicate, Milliseconds timeout, Milliseconds poll) {
+    auto deadline = Clock::now() + timeout;
+    while (true) {
+        if (predicate())
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(poll);
+    }
+}
+
+std::optional<sf::Image> GameProcess::waitForScreen(const std::function<bool(const sf::Image&)>& predicate,
+                                                    Milliseconds timeout, Milliseconds poll) {
+    std::optional<sf::Image> found;
+    waitUntil(
+        [&] {
+            if (!running())
+                fail(m_program + " ended (" + m_exit->describe() + ") while a test waited for its screen");
+            sf::Image shot = screenshot();
+            if (!predicate(shot))
+                return false;
+            found = std::move(shot);
+            return true;
+        },
+        timeout, poll);
+    return found;
+}
+
+std::optional<std::string> GameProcess::readDataFile(const std::string& relativePath) const {
+    std::ifstream in(dataDir() + "/" + relativePath, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool GameProcess::dataFileExists(const std::string& relativePath) const {
+    std::error_code ignored;
+    return fs::exists(dataDir() + "/" + relativePath, ignored);
+}
+
+void GameProcess::writeDataFile(const std::string& relativePath, const std::string& content) const {
+    fs::path path = dataDir() + "/" + relativePath;
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+void GameProcess::removeDataFile(const std::string& relativePath) const {
+    std::error_code ignored;
+    fs::remove_all(dataDir() + "/" + relativePath, ignored);
+}
+
+std::string GameProcess::log() const {
+    return readWholeFile(m_logPath);
+}
+
+std::optional<double> GameProcess::cpuSeconds() const {
+    pid_t program = programPid();
+    if (program <= 0)
+        return std::nullopt;
+    auto user = statField(program, 14);
+    auto system = statField(program, 15);
+    if (!user || !system)
+        return std::nullopt;
+    return static_cast<double>(std::stoull(*user) + std::stoull(*system)) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<long> GameProcess::peakResidentKiB() const {
+    pid_t program = programPid();
+    if (program <= 0)
+        return std::nullopt;
+    std::istringstream status(readWholeFile("/proc/" + std::to_string(program) + "/status"));
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return std::nullopt;
+}
+
+void GameProcess::fail(const std::string& message) const {
+    std::string log = this->log();
+    if (log.size() > kLogTailInMessages)
+        log = "..." + log.substr(log.size() - kLogTailInMessages);
+    throw std::runtime_error(message + "\n--- what " + m_program + " wrote ---\n" + log);
+}
