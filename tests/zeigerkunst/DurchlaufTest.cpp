@@ -1,0 +1,118 @@
+// The real trainer in a real window, its clocks ten times as fast: a whole run takes about
+// twelve seconds instead of two minutes.
+#include "GameProcess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const double Speed = 10.0; // the trainer's clocks run this much faster
+const char* const File = "Zeigerkunst/Highscore.txt";
+// Five values no run can reach and five no run can fall to: this run's value must land in
+// the middle and push the lowest out. (Without clicks a run loses about 60000 points at the
+// starts of the second and third exercise, and at most some 40000 more while following.)
+const std::string OldList = "50000\n40000\n30000\n20000\n10000\n-1e+07\n-2e+07\n-3e+07\n-4e+07\n-5e+07\n";
+
+std::vector<float> values(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<float> read;
+    float value;
+    while (in >> value)
+        read.push_back(value);
+    return read;
+}
+
+GameProcess::Options faster() {
+    GameProcess::Options options;
+    options.timeFactor = Speed;
+    return options;
+}
+
+// A pixel of the mark colour (255, 150, 150) in the rows of one list line.
+bool markShownOnLine(const sf::Image& shot, int line) {
+    const unsigned top = 40 + 50 * line;
+    for (unsigned y = top; y < top + 45 && y < shot.getSize().y; ++y)
+        for (unsigned x = 250; x < 550; ++x) {
+            const sf::Color c = shot.getPixel(x, y);
+            if (c.r > 230 && c.g > 130 && c.g < 170 && c.b > 130 && c.b < 170)
+                return true;
+        }
+    return false;
+}
+
+TEST(Durchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
+    GameProcess game("Zeigerkunst");
+    game.writeDataFile(File, OldList);
+    game.start(faster());
+    game.waitForWindow("Zeigerkunst");
+    EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
+    game.moveMouse(400, 300);
+
+    // The list is saved when the end screen begins, after three exercises of 30 s.
+    ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != OldList; }, 30s))
+        << game.log();
+    const std::string saved = game.readDataFile(File).value_or("");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 10) << saved;
+    const std::vector<float> now = values(saved);
+    ASSERT_EQ(now.size(), 10u) << saved;
+    EXPECT_TRUE(std::is_sorted(now.rbegin(), now.rend())) << saved;
+    const std::vector<float> old = values(OldList);
+    // The top five and the next four stay; the new line stands between them.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(now[i], old[i]) << saved;
+    for (int i = 6; i < 10; ++i)
+        EXPECT_EQ(now[i], old[i - 1]) << saved;
+    EXPECT_EQ(std::find(old.begin(), old.end(), now[5]), old.end()) << "this run's value: " << now[5];
+    EXPECT_LT(now[5], 0.f) << "the unclicked targets' ages are charged";
+
+    // The end screen shows the list with this run's line marked.
+    const std::optional<sf::Image> shot =
+        game.waitForScreen([](const sf::Image& image) { return markShownOnLine(image, 5); }, 2s);
+    EXPECT_TRUE(shot.has_value()) << "no marked sixth line on the end screen";
+
+    // Entf empties the file and the end screen stays, until it closes by itself.
+    game.pressKey("Delete");
+    EXPECT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) == std::string(); }, 2s));
+    EXPECT_TRUE(game.running());
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(10s);
+    ASSERT_TRUE(status.has_value()) << "the end screen did not close by itself";
+    EXPECT_TRUE(status->success()) << status->describe();
+    EXPECT_EQ(game.readDataFile(File), std::string());
+}
+
+TEST(Durchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
+    // Written by hand, so a rewrite by the program would not look the same.
+    const std::string handWritten = "100000.0\r\n  7\r\n";
+    GameProcess game("Zeigerkunst");
+    game.writeDataFile(File, handWritten);
+    game.start(faster());
+    game.waitForWindow("Zeigerkunst");
+    game.moveMouse(200, 200);
+    // Into the third exercise: past 60 s of the trainer's time, well before 90 s.
+    std::this_thread::sleep_until(game.startedAt() + 7s);
+    game.pressKey("Escape");
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(5s);
+    ASSERT_TRUE(status.has_value()) << "Escape did not end the trainer";
+    EXPECT_TRUE(status->success()) << status->describe();
+    EXPECT_EQ(game.readDataFile(File), handWritten);
+}
+
+TEST(Durchlauf, closingTheWindowEndsTheTrainer) {
+    GameProcess game("Zeigerkunst");
+    game.start();
+    game.waitForWindow("Zeigerkunst");
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(5s);
+    ASSERT_TRUE(status.has_value()) << "closing did not end the trainer";
+    EXPECT_TRUE(status->success()) << status->describe();
+    EXPECT_FALSE(game.dataFileExists(File));
+}
+
+} // namespace
