@@ -1,0 +1,160 @@
+// Plays the real card game in a window on the test display: a stake, a card from the pile,
+// "Passen", the result, the next stake choice, and the close box.
+#include "GameProcess.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto FirstWindow = 30000ms; // a cold start under AddressSanitizer on a busy machine
+constexpr auto Reaction = 10000ms;    // a few frames, with lots of slack
+
+// Where things stand in the 800 x 600 window, as the game lays them out.
+const sf::Vector2i RiskyOutline(16, 300);   // left frame edge of "Riskanter Einsatz"
+const sf::Vector2i HighOutline(407, 266);   // top frame edge of "Hoher Einsatz"
+const sf::Vector2i NormalOutline(784, 300); // right frame edge of "Normaler Einsatz"
+const sf::Vector2i NormalMiddle(660, 300);
+const sf::Vector2i PileMiddle(55, 280);
+const sf::Vector2i PassMiddle(66, 395);
+const sf::IntRect WalletAtRight(640, 262, 160, 70);
+const sf::IntRect LogLines(0, 555, 800, 45);
+const sf::IntRect PlayerHand(0, 430, 800, 125);
+const sf::IntRect Centre(250, 250, 300, 100);
+
+sf::Image background() {
+    sf::Image picture;
+    picture.loadFromFile(std::string(TEST_SOURCE_DIR) + "/Daten/Kartenwirt/Grafik/Hintergrund.png");
+    return picture;
+}
+
+int distance(sf::Color a, sf::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// A colour laid over the background pixel with its own alpha, as the window blends it.
+sf::Color over(sf::Color top, sf::Color below) {
+    auto mix = [&](int t, int b) {
+        return static_cast<sf::Uint8>((t * top.a + b * (255 - top.a)) / 255);
+    };
+    return sf::Color(mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b));
+}
+
+class Kneipenabend : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(picture.getSize(), sf::Vector2u(800, 600)) << "the background picture is missing";
+    }
+
+    bool isOutline(const sf::Image& shot, sf::Vector2i at) const {
+        const sf::Color frame(255, 255, 255, 80);
+        const sf::Color below = picture.getPixel(at.x, at.y);
+        return distance(shot.getPixel(at.x, at.y), over(frame, below)) <= 12;
+    }
+
+    bool showsStakeButtons(const sf::Image& shot) const {
+        return isOutline(shot, RiskyOutline) && isOutline(shot, HighOutline) &&
+               isOutline(shot, NormalOutline);
+    }
+
+    // Pixels in the area that show something other than the bare background.
+    int drawnIn(const sf::Image& shot, sf::IntRect area) const {
+        int count = 0;
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x)
+                count += distance(shot.getPixel(x, y), picture.getPixel(x, y)) > 60 ? 1 : 0;
+        return count;
+    }
+
+    // Pixels in the area that differ between two screenshots.
+    static int differing(const sf::Image& one, const sf::Image& other, sf::IntRect area) {
+        int count = 0;
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x)
+                count += distance(one.getPixel(x, y), other.getPixel(x, y)) > 60 ? 1 : 0;
+        return count;
+    }
+
+    // Pixels of the big result text in the window centre, green or red.
+    int resultPixels(const sf::Image& shot) const {
+        const sf::Color good(10, 200, 10, 200);
+        const sf::Color bad(200, 10, 10, 200);
+        int count = 0;
+        for (int y = Centre.top; y < Centre.top + Centre.height; ++y)
+            for (int x = Centre.left; x < Centre.left + Centre.width; ++x) {
+                const sf::Color below = picture.getPixel(x, y);
+                const sf::Color seen = shot.getPixel(x, y);
+                count +=
+                    distance(seen, over(good, below)) <= 12 || distance(seen, over(bad, below)) <= 12 ? 1 : 0;
+            }
+        return count;
+    }
+
+    std::optional<sf::Image> waitFor(const std::function<bool(const sf::Image&)>& predicate,
+                                     GameProcess::Milliseconds timeout = Reaction) {
+        return game.waitForScreen(predicate, timeout);
+    }
+
+    const sf::Image picture = background();
+    GameProcess game{"Kartenwirt"};
+};
+
+TEST_F(Kneipenabend, AStakeACardPassingTheResultAndTheNextStakeChoice) {
+    game.start();
+    game.waitForWindow("Kartenwirt", FirstWindow);
+    EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
+
+    // The greeting first, with the wallet at the right, then the stake buttons.
+    const sf::Image greeting = game.screenshot();
+    EXPECT_FALSE(showsStakeButtons(greeting));
+    EXPECT_GT(drawnIn(greeting, LogLines), 100) << "the greeting is in the log";
+    EXPECT_GT(drawnIn(greeting, WalletAtRight), 100) << "the wallet stands at the right";
+    std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsStakeButtons(s); });
+    ASSERT_TRUE(shot) << game.log();
+
+    // The greeting leaves the log whole after five seconds.
+    shot = waitFor([&](const sf::Image& s) { return drawnIn(s, LogLines) == 0; });
+    ASSERT_TRUE(shot) << game.log();
+
+    game.click(NormalMiddle.x, NormalMiddle.y);
+    shot = waitFor([&](const sf::Image& s) { return !showsStakeButtons(s); });
+    ASSERT_TRUE(shot) << game.log();
+    EXPECT_GT(drawnIn(*shot, LogLines), 100) << "the stake is told in the log";
+    EXPECT_GT(differing(*shot, greeting, WalletAtRight), 100) << "the stake has left the wallet";
+    const int twoCards = drawnIn(*shot, PlayerHand);
+    EXPECT_GT(twoCards, 1000) << "two cards in the player's hand";
+
+    // A third card, or a bust and the result at once.
+    game.click(PileMiddle.x, PileMiddle.y);
+    shot = waitFor([&](const sf::Image& s) {
+        return drawnIn(s, PlayerHand) > twoCards + 1000 || resultPixels(s) > 300;
+    });
+    ASSERT_TRUE(shot) << game.log();
+
+    if (resultPixels(*shot) <= 300)
+        game.click(PassMiddle.x, PassMiddle.y);
+    shot = waitFor([&](const sf::Image& s) { return resultPixels(s) > 300; });
+    ASSERT_TRUE(shot) << "no result after passing\n" << game.log();
+    const auto resultSeen = GameProcess::Clock::now();
+
+    shot = waitFor([&](const sf::Image& s) { return showsStakeButtons(s); });
+    ASSERT_TRUE(shot) << game.log();
+    const auto shownFor =
+        std::chrono::duration_cast<std::chrono::milliseconds>(GameProcess::Clock::now() - resultSeen);
+    EXPECT_GT(shownFor.count(), 2500) << "the result stays for three seconds";
+    EXPECT_EQ(resultPixels(*shot), 0);
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status) << "still running after the close box\n" << game.log();
+    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.log();
+}
+
+} // namespace
