@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(Box, madeBoxesLieInsideTheWindowWithTheirRanges) {
+TEST(ZeigerkunstBox, madeBoxesLieInsideTheWindowWithTheirRanges) {
     for (int i = 0; i < 2000; ++i) {
         const Box box = makeBox();
         const sf::Vector2f at = box.shape.getPosition();
@@ -31,7 +31,7 @@ TEST(Box, madeBoxesLieInsideTheWindowWithTheirRanges) {
     }
 }
 
-TEST(Box, madeBoxesFollowTheRandomSequence) {
+TEST(ZeigerkunstBox, madeBoxesFollowTheRandomSequence) {
     // Unseeded, every run draws the same boxes: one seed, one box.
     std::srand(7);
     const Box first = makeBox();
@@ -51,7 +51,7 @@ struct WanderCase {
     sf::Vector2f expected;
 };
 
-TEST(Box, wanderingStopsAtEachWindowEdge) {
+TEST(ZeigerkunstBox, wanderingStopsAtEachWindowEdge) {
     const sf::Vector2f size(20.f, 30.f);
     const WanderCase cases[] = {
         {"free in the middle", {400.f, 300.f}, {50.f, -20.f}, 100.f, {405.f, 298.f}},
@@ -75,7 +75,7 @@ TEST(Box, wanderingStopsAtEachWindowEdge) {
     }
 }
 
-TEST(Box, aBoxAgainstTheLeftEdgeStaysThereFrameAfterFrame) {
+TEST(ZeigerkunstBox, aBoxAgainstTheLeftEdgeStaysThereFrameAfterFrame) {
     Box box = boxAt({0.f, 200.f}, {15.f, 15.f}, {-60.f, 0.f});
     for (int frame = 0; frame < 20; ++frame)
         wander(box, 16.f);
@@ -83,7 +83,7 @@ TEST(Box, aBoxAgainstTheLeftEdgeStaysThereFrameAfterFrame) {
     EXPECT_EQ(box.velocity, sf::Vector2f(-60.f, 0.f));
 }
 
-TEST(Box, wanderingTheSameTimeInSmallOrLargeStepsEndsAlike) {
+TEST(ZeigerkunstBox, wanderingTheSameTimeInSmallOrLargeStepsEndsAlike) {
     Box small = boxAt({100.f, 100.f}, {20.f, 20.f}, {37.f, -23.f});
     Box large = small;
     for (int frame = 0; frame < 10; ++frame)
@@ -98,7 +98,7 @@ struct HitCase {
     bool hit;
 };
 
-TEST(Box, clicksHitTheBoxEdgesIncluded) {
+TEST(ZeigerkunstBox, clicksHitTheBoxEdgesIncluded) {
     // 20 wide and 30 high at (100, 200): x 100..120, y 200..230 count.
     const Box box = boxAt({100.f, 200.f}, {20.f, 30.f});
     const HitCase cases[] = {

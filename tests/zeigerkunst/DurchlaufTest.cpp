@@ -47,7 +47,7 @@ bool markShownOnLine(const sf::Image& shot, int line) {
     return false;
 }
 
-TEST(Durchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
+TEST(ZeigerkunstDurchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
     GameProcess game("Zeigerkunst");
     game.writeDataFile(File, OldList);
     game.start(faster());
@@ -87,7 +87,7 @@ TEST(Durchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
     EXPECT_EQ(game.readDataFile(File), std::string());
 }
 
-TEST(Durchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
+TEST(ZeigerkunstDurchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
     // Written by hand, so a rewrite by the program would not look the same.
     const std::string handWritten = "100000.0\r\n  7\r\n";
     GameProcess game("Zeigerkunst");
@@ -104,7 +104,7 @@ TEST(Durchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
     EXPECT_EQ(game.readDataFile(File), handWritten);
 }
 
-TEST(Durchlauf, closingTheWindowEndsTheTrainer) {
+TEST(ZeigerkunstDurchlauf, closingTheWindowEndsTheTrainer) {
     GameProcess game("Zeigerkunst");
     game.start();
     game.waitForWindow("Zeigerkunst");

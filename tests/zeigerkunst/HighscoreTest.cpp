@@ -8,7 +8,7 @@
 
 namespace {
 
-using Highscoredatei = Frisch;
+using ZeigerkunstHighscoredatei = Frisch;
 
 struct ReadCase {
     const char* name;
@@ -16,7 +16,7 @@ struct ReadCase {
     StoredList expected;
 };
 
-TEST(Highscore, readsWhatItCanAndCountsTheRestAsZero) {
+TEST(ZeigerkunstHighscore, readsWhatItCanAndCountsTheRestAsZero) {
     const std::string ten = "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n";
     const ReadCase cases[] = {
         {"empty", "", {}},
@@ -42,14 +42,14 @@ TEST(Highscore, readsWhatItCanAndCountsTheRestAsZero) {
     }
 }
 
-TEST(Highscore, aValueCutOffByTheReadingLimitIsNotTaken) {
+TEST(ZeigerkunstHighscore, aValueCutOffByTheReadingLimitIsNotTaken) {
     // The value stands across the end of what is looked at; its first digits alone would be a
     // different number.
     std::istringstream in(std::string(4093, ' ') + "123456\n");
     EXPECT_EQ(readHighscores(in), StoredList{});
 }
 
-TEST_F(Highscoredatei, aMissingOrUnreadableFileIsTenZeros) {
+TEST_F(ZeigerkunstHighscoredatei, aMissingOrUnreadableFileIsTenZeros) {
     EXPECT_EQ(readHighscores(highscorePath()), StoredList{});
     // A folder where the file should be.
     EXPECT_EQ(readHighscores(path("")), StoredList{});
@@ -63,7 +63,7 @@ struct SortCase {
     int marked;
 };
 
-TEST(Highscore, sortsDescendingAndMarksTheFirstEqualValue) {
+TEST(ZeigerkunstHighscore, sortsDescendingAndMarksTheFirstEqualValue) {
     const SortCase cases[] = {
         {"all zero, run below",
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5},
@@ -102,7 +102,7 @@ struct NotationCase {
     const char* fileText;
 };
 
-TEST(Highscore, listAndFileNotation) {
+TEST(ZeigerkunstHighscore, listAndFileNotation) {
     const NotationCase cases[] = {
         {0.f, "0.000000", "0\n"},
         {1234.5f, "1234.500000", "1234.5\n"},
@@ -117,7 +117,7 @@ TEST(Highscore, listAndFileNotation) {
     }
 }
 
-TEST_F(Highscoredatei, aWrittenFileReadsBackTheSame) {
+TEST_F(ZeigerkunstHighscoredatei, aWrittenFileReadsBackTheSame) {
     const RankedList values{98765.4f,  1234.5f,  299.9f,    0.f,   -0.5f, -17.f,
                             -31020.6f, -65000.f, -99999.9f, -1e6f, -2e6f};
     ASSERT_TRUE(writeHighscores(highscorePath(), values));
@@ -129,7 +129,7 @@ TEST_F(Highscoredatei, aWrittenFileReadsBackTheSame) {
     EXPECT_EQ(readFile(highscorePath() + ".neu"), "<missing>") << "no temporary file is left";
 }
 
-TEST_F(Highscoredatei, aFailedWriteLeavesTheOldList) {
+TEST_F(ZeigerkunstHighscoredatei, aFailedWriteLeavesTheOldList) {
     const std::string old = "5\n4\n3\n2\n1\n0\n0\n0\n0\n0\n";
     writeFile(highscorePath(), old);
     // The place of the temporary file is taken by a folder, so the new list cannot be written.
@@ -138,7 +138,7 @@ TEST_F(Highscoredatei, aFailedWriteLeavesTheOldList) {
     EXPECT_EQ(readFile(highscorePath()), old);
 }
 
-TEST_F(Highscoredatei, emptyingLeavesAnEmptyFile) {
+TEST_F(ZeigerkunstHighscoredatei, emptyingLeavesAnEmptyFile) {
     writeFile(highscorePath(), "5\n4\n");
     EXPECT_TRUE(emptyHighscores(highscorePath()));
     EXPECT_EQ(readFile(highscorePath()), "");
@@ -147,7 +147,7 @@ TEST_F(Highscoredatei, emptyingLeavesAnEmptyFile) {
     EXPECT_EQ(readFile(path("Neu.txt")), "");
 }
 
-TEST_F(Highscoredatei, withoutAFileTheListIsZerosAndTheRunAndTheFileIsCreated) {
+TEST_F(ZeigerkunstHighscoredatei, withoutAFileTheListIsZerosAndTheRunAndTheFileIsCreated) {
     score = 123.25f;
     buildAndSaveHighscores(highscorePath());
     EXPECT_EQ(listTexts[0].getString().toAnsiString(), "123.250000");
@@ -156,7 +156,7 @@ TEST_F(Highscoredatei, withoutAFileTheListIsZerosAndTheRunAndTheFileIsCreated) {
     EXPECT_EQ(readFile(highscorePath()), "123.25\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
-TEST_F(Highscoredatei, theRunsLineIsMarkedAndEveryLineCentredAtItsPlace) {
+TEST_F(ZeigerkunstHighscoredatei, theRunsLineIsMarkedAndEveryLineCentredAtItsPlace) {
     writeFile(highscorePath(), "900\n800\n700\n600\n500\n400\n300\n200\n100\n50\n");
     score = 400.f; // equal to a stored value, which stays first and carries the mark
     buildAndSaveHighscores(highscorePath());
@@ -172,7 +172,7 @@ TEST_F(Highscoredatei, theRunsLineIsMarkedAndEveryLineCentredAtItsPlace) {
     EXPECT_EQ(readFile(highscorePath()), "900\n800\n700\n600\n500\n400\n400\n300\n200\n100\n");
 }
 
-TEST_F(Highscoredatei, aRunBelowAllStoredValuesIsTheLastLineAndLeavesTheFileAsItWas) {
+TEST_F(ZeigerkunstHighscoredatei, aRunBelowAllStoredValuesIsTheLastLineAndLeavesTheFileAsItWas) {
     const std::string old = "900\n800\n700\n600\n500\n400\n300\n200\n100\n50\n";
     writeFile(highscorePath(), old);
     score = -60123.5f;
@@ -183,14 +183,14 @@ TEST_F(Highscoredatei, aRunBelowAllStoredValuesIsTheLastLineAndLeavesTheFileAsIt
     EXPECT_EQ(readFile(highscorePath()), old);
 }
 
-TEST_F(Highscoredatei, aGarbledFileIsWrittenBackAsTenCleanLines) {
+TEST_F(ZeigerkunstHighscoredatei, aGarbledFileIsWrittenBackAsTenCleanLines) {
     writeFile(highscorePath(), "7\r\nnan\r\n" + std::string(50000, 'x'));
     score = 3.f;
     buildAndSaveHighscores(highscorePath());
     EXPECT_EQ(readFile(highscorePath()), "7\n3\n0\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
-TEST_F(Highscoredatei, theScoreLineStandsCentredBelowTheList) {
+TEST_F(ZeigerkunstHighscoredatei, theScoreLineStandsCentredBelowTheList) {
     score = -31020.6f;
     scoreText.setFont(*titleText.getFont());
     buildAndSaveHighscores(highscorePath());

@@ -27,7 +27,7 @@ sf::Event closed() {
     return event;
 }
 
-class TrainerTest : public Frisch {
+class ZeigerkunstTrainer : public Frisch {
 protected:
     void SetUp() override {
         Frisch::SetUp();
@@ -54,7 +54,7 @@ struct InputCase {
     std::string fileAfter;
 };
 
-TEST_F(TrainerTest, keysAndCloseInEachPhase) {
+TEST_F(ZeigerkunstTrainer, keysAndCloseInEachPhase) {
     const InputCase cases[] = {
         {"Escape while clicking", PhaseClick, keyPressed(sf::Keyboard::Escape), PhaseQuit, OldList},
         {"Escape while following", PhaseFollow, keyPressed(sf::Keyboard::Escape), PhaseQuit, OldList},
@@ -82,7 +82,7 @@ TEST_F(TrainerTest, keysAndCloseInEachPhase) {
     }
 }
 
-TEST_F(TrainerTest, onlyALeftClickInTheFirstExerciseCounts) {
+TEST_F(ZeigerkunstTrainer, onlyALeftClickInTheFirstExerciseCounts) {
     target = boxAt({100.f, 100.f}, {20.f, 20.f});
     m_trainer->handleEvent(mousePressed(sf::Mouse::Right, 500, 500));
     EXPECT_FLOAT_EQ(score, 0.f);
@@ -104,7 +104,7 @@ struct PhaseCase {
     bool cursor;
 };
 
-TEST_F(TrainerTest, eachPhaseHasItsCentredTitleAndCursor) {
+TEST_F(ZeigerkunstTrainer, eachPhaseHasItsCentredTitleAndCursor) {
     const PhaseCase cases[] = {
         {PhaseClick, "Klicken Sie die Kästchen so schnell wie möglich weg!", 30, true},
         {PhaseFollow, "Folgen Sie dem Kästchen so dicht wie möglich!", 30, false},
@@ -128,7 +128,7 @@ TEST_F(TrainerTest, eachPhaseHasItsCentredTitleAndCursor) {
     EXPECT_TRUE(cursorVisible(PhaseQuit));
 }
 
-TEST_F(TrainerTest, theListIsBuiltAndSavedWhenTheEndScreenBegins) {
+TEST_F(ZeigerkunstTrainer, theListIsBuiltAndSavedWhenTheEndScreenBegins) {
     writeFile(highscorePath(), OldList);
     advanceTo(PhaseKeepAway);
     EXPECT_EQ(readFile(highscorePath()), OldList) << "nothing is saved during the exercises";
@@ -139,7 +139,7 @@ TEST_F(TrainerTest, theListIsBuiltAndSavedWhenTheEndScreenBegins) {
     EXPECT_EQ(listTexts[3].getFillColor(), sf::Color(255, 150, 150, 255));
 }
 
-TEST_F(TrainerTest, theThirdExerciseBeginsByChargingTheFollowedTargetsAge) {
+TEST_F(ZeigerkunstTrainer, theThirdExerciseBeginsByChargingTheFollowedTargetsAge) {
     // The target made at the start of the second exercise is never replaced while following,
     // so the third exercise begins by charging its whole age.
     advanceTo(PhaseFollow);
@@ -150,7 +150,7 @@ TEST_F(TrainerTest, theThirdExerciseBeginsByChargingTheFollowedTargetsAge) {
     EXPECT_GT(score, -1000.f);
 }
 
-TEST_F(TrainerTest, aFrameDrawsTheBoxesOfItsPhase) {
+TEST_F(ZeigerkunstTrainer, aFrameDrawsTheBoxesOfItsPhase) {
     sf::RenderTexture canvas;
     ASSERT_TRUE(canvas.create(800, 600));
     advanceTo(PhaseFollow);

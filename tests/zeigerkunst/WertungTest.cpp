@@ -8,9 +8,9 @@
 
 namespace {
 
-using Wertung = Frisch;
+using ZeigerkunstWertung = Frisch;
 
-TEST_F(Wertung, aQuickHitScoresByTheTargetsAgeAndBringsANewTarget) {
+TEST_F(ZeigerkunstWertung, aQuickHitScoresByTheTargetsAgeAndBringsANewTarget) {
     target = boxAt({100.f, 200.f}, {20.f, 30.f});
     score = 50.f;
     click({120, 230}, 1200); // the far corner still counts
@@ -19,7 +19,7 @@ TEST_F(Wertung, aQuickHitScoresByTheTargetsAgeAndBringsANewTarget) {
     EXPECT_NE(target.size, sf::Vector2f(20.f, 30.f));
 }
 
-TEST_F(Wertung, aLateHitCostsAndAMissCostsAHundred) {
+TEST_F(ZeigerkunstWertung, aLateHitCostsAndAMissCostsAHundred) {
     target = boxAt({100.f, 200.f}, {20.f, 30.f});
     click({110, 210}, 4500);
     EXPECT_FLOAT_EQ(score, -150.f);
@@ -31,7 +31,7 @@ TEST_F(Wertung, aLateHitCostsAndAMissCostsAHundred) {
     EXPECT_EQ(target.shape.getPosition(), sf::Vector2f(100.f, 200.f)) << "a miss leaves the target";
 }
 
-TEST_F(Wertung, settingUpAnExerciseChargesTheTargetsAgeAndCopiesTheNewTarget) {
+TEST_F(ZeigerkunstWertung, settingUpAnExerciseChargesTheTargetsAgeAndCopiesTheNewTarget) {
     const sf::Vector2f oldPlace = target.shape.getPosition();
     for (int exercise : {PhaseFollow, PhaseKeepAway}) {
         phase = exercise;
@@ -46,7 +46,7 @@ TEST_F(Wertung, settingUpAnExerciseChargesTheTargetsAgeAndCopiesTheNewTarget) {
     }
 }
 
-TEST_F(Wertung, theToneIsReadiedForFollowingAndStoppedForKeepingAway) {
+TEST_F(ZeigerkunstWertung, theToneIsReadiedForFollowingAndStoppedForKeepingAway) {
     phase = PhaseFollow;
     setUpExercise(0);
     ASSERT_NE(sound.getBuffer(), nullptr);
@@ -73,7 +73,7 @@ struct TrackingCase {
     float scoreChange;
 };
 
-TEST_F(Wertung, followingLosesAndKeepingAwayWinsByTheDistance) {
+TEST_F(ZeigerkunstWertung, followingLosesAndKeepingAwayWinsByTheDistance) {
     // The target's corner is at (200, 100).
     const TrackingCase cases[] = {
         {"follow, on the corner", PhaseFollow, {200, 100}, 16.f, 10000, 0.f, 0.f},
@@ -102,7 +102,7 @@ TEST_F(Wertung, followingLosesAndKeepingAwayWinsByTheDistance) {
     }
 }
 
-TEST_F(Wertung, theScoreOverAStretchDependsOnTimeNotOnTheFrameRate) {
+TEST_F(ZeigerkunstWertung, theScoreOverAStretchDependsOnTimeNotOnTheFrameRate) {
     // One second at 30, 60 and 240 frames per second with the pointer 100 pixels off.
     for (int exercise : {PhaseFollow, PhaseKeepAway}) {
         float totals[3];
@@ -122,7 +122,7 @@ TEST_F(Wertung, theScoreOverAStretchDependsOnTimeNotOnTheFrameRate) {
     }
 }
 
-TEST_F(Wertung, keepingAwayPutsTheTargetWhereThePointerWasSampled) {
+TEST_F(ZeigerkunstWertung, keepingAwayPutsTheTargetWhereThePointerWasSampled) {
     phase = PhaseKeepAway;
     target = boxAt({200.f, 100.f}, {20.f, 20.f});
     score = 0.f;
