@@ -216,123 +216,148 @@ void ass(Leinwand& bild, int farbe) {
 }
 
 // A court card's figure: the upper half, painted again upside down for the lower half.
+// Parts with an outline get a thin ink line round them, as printed court cards have.
 struct Teil {
     Form form;
     Farbe farbe;
+    bool umrandet = true;
 };
 
+// A crown of n points between x0 and x1, its band at unten, its points up to spitze.
+Form krone(float x0, float x1, float unten, float band, float spitze, int zacken) {
+    std::vector<Punkt> ecken{{x0, unten}, {x1, unten}};
+    for (int i = 0; i <= zacken * 2; ++i) {
+        const float x = x1 + (x0 - x1) * i / (zacken * 2.f);
+        ecken.push_back({x, i % 2 ? band : spitze}); // from the right point to the left
+    }
+    return vieleck(ecken);
+}
+
 std::vector<Teil> figur(int rang, int farbe) {
-    // Clothes by rank, not by suit, as on real court cards; the suit's own colour
-    // appears in the trim, so red and black cards still look different.
-    const Farbe gewand = rang == 13 ? rgb(168, 30, 42) : rang == 12 ? rgb(40, 70, 150) : rgb(35, 110, 70);
-    const Farbe futter = rang == 13 ? rgb(40, 70, 150) : rang == 12 ? rgb(168, 30, 42) : rgb(222, 170, 52);
-    const Farbe besatz = farbe >= 2 ? rgb(204, 22, 34) : rgb(30, 30, 40);
+    // Clothes by rank, not by suit, as on real court cards; the suit's own colour shows
+    // in the trim, so red and black cards still look different.
+    const Farbe gewand = rang == 13 ? rgb(176, 32, 44) : rang == 12 ? rgb(42, 74, 156) : rgb(36, 116, 74);
+    const Farbe futter = rang == 13 ? rgb(42, 74, 156) : rang == 12 ? rgb(176, 32, 44) : rgb(226, 176, 56);
+    const Farbe besatz = farbe >= 2 ? kRot : rgb(30, 30, 40);
+    const Farbe haar = rang == 13 ? rgb(130, 120, 110) : rang == 12 ? rgb(160, 96, 40) : rgb(110, 70, 35);
     const float mx = kMitte.x;
-    const float kopfY = 52.f;
-    std::vector<Teil> teile;
-    // Shoulders and robe down to the middle line.
-    teile.push_back({vieleck({{mx - 31.f, 101.f},
-                              {mx - 29.f, 80.f},
-                              {mx - 18.f, 69.f},
-                              {mx + 18.f, 69.f},
-                              {mx + 29.f, 80.f},
-                              {mx + 31.f, 101.f}}),
-                     gewand});
-    // Lining showing down the front.
-    teile.push_back(
-        {vieleck({{mx - 9.f, 101.f}, {mx - 6.f, 72.f}, {mx + 6.f, 72.f}, {mx + 9.f, 101.f}}), futter});
-    // Collar in the suit's colour.
-    teile.push_back(
-        {vieleck({{mx - 16.f, 70.f}, {mx + 16.f, 70.f}, {mx + 9.f, 78.f}, {mx, 74.f}, {mx - 9.f, 78.f}}),
-         besatz});
-    // Neck and face.
-    teile.push_back({rechteck(Bereich{mx - 4.f, kopfY + 8.f, mx + 4.f, 71.f}), kHaut});
-    if (rang == 12) // the queen's long hair behind her face
-        teile.push_back({vereinigung(ellipse({mx, kopfY + 4.f}, 15.f, 17.f),
-                                     rechteck(Bereich{mx - 15.f, kopfY, mx + 15.f, 76.f}, 6.f)),
-                         rgb(150, 90, 40)});
-    teile.push_back({ellipse({mx, kopfY}, 10.5f, 12.5f), kHaut});
-    // Eyes and mouth.
-    teile.push_back({kreis({mx - 4.f, kopfY - 1.f}, 1.3f), kTuschLinie});
-    teile.push_back({kreis({mx + 4.f, kopfY - 1.f}, 1.3f), kTuschLinie});
-    teile.push_back({strich({mx - 3.f, kopfY + 6.5f}, {mx + 3.f, kopfY + 6.5f}, 1.2f), rgb(170, 60, 60)});
+    const float kopfY = 50.f;
+    std::vector<Teil> t;
+    // Hair behind the head: long for the queen, short at the sides for the men.
+    if (rang == 12)
+        t.push_back({vereinigung(ellipse({mx, kopfY + 3.f}, 14.f, 16.f),
+                                 rechteck(Bereich{mx - 14.f, kopfY, mx + 14.f, 80.f}, 6.f)),
+                     haar});
+    else
+        t.push_back({ellipse({mx, kopfY + 1.f}, 13.f, 13.5f), haar});
+    // Robe with round shoulders, down past the middle line (the lower figure's robe
+    // meets it there).
+    const Form robe = vereinigung(
+        {rechteck(Bereich{mx - 29.f, 80.f, mx + 29.f, 112.f}, 4.f), ellipse({mx - 18.f, 80.f}, 12.f, 9.f),
+         ellipse({mx + 18.f, 80.f}, 12.f, 9.f), rechteck(Bereich{mx - 18.f, 71.f, mx + 18.f, 90.f})});
+    t.push_back({robe, gewand});
+    // The front panel with gold buttons.
+    t.push_back(
+        {vieleck({{mx - 10.f, 112.f}, {mx - 6.f, 73.f}, {mx + 6.f, 73.f}, {mx + 10.f, 112.f}}), futter});
+    for (float y : {82.f, 90.f, 98.f})
+        t.push_back({kreis({mx, y}, 1.6f), kGold, false});
+    // Neck and face with a little colour in the cheeks.
+    t.push_back({rechteck(Bereich{mx - 4.f, kopfY + 8.f, mx + 4.f, 73.f}), kHaut});
+    t.push_back({ellipse({mx, kopfY}, 10.f, 12.f), kHaut});
+    t.push_back({kreis({mx - 6.f, kopfY + 4.f}, 2.2f), rgb(240, 160, 150), false});
+    t.push_back({kreis({mx + 6.f, kopfY + 4.f}, 2.2f), rgb(240, 160, 150), false});
+    t.push_back({kreis({mx - 3.8f, kopfY - 1.f}, 1.3f), kTuschLinie, false});
+    t.push_back({kreis({mx + 3.8f, kopfY - 1.f}, 1.3f), kTuschLinie, false});
+    t.push_back({strich({mx - 4.f, kopfY - 4.5f}, {mx - 2.f, kopfY - 5.f}, 0.9f), kTuschLinie, false});
+    t.push_back({strich({mx + 4.f, kopfY - 4.5f}, {mx + 2.f, kopfY - 5.f}, 0.9f), kTuschLinie, false});
+    t.push_back(
+        {strich({mx - 2.5f, kopfY + 6.5f}, {mx + 2.5f, kopfY + 6.5f}, 1.2f), rgb(180, 60, 60), false});
+    // Sleeves and hands; what each one holds follows.
+    const Punkt handL{mx - 13.f, 91.f};
+    const Punkt handR{mx + 13.f, 91.f};
+    t.push_back({strich({mx - 21.f, 80.f}, handL, 10.f), heller(gewand, 0.8f)});
+    t.push_back({strich({mx + 21.f, 80.f}, handR, 10.f), heller(gewand, 0.8f)});
     if (rang == 13) {
-        // The king's beard and crown with five points.
-        teile.push_back({vieleck({{mx - 10.f, kopfY + 3.f},
-                                  {mx + 10.f, kopfY + 3.f},
-                                  {mx + 8.f, kopfY + 14.f},
-                                  {mx, kopfY + 21.f},
-                                  {mx - 8.f, kopfY + 14.f}}),
-                         rgb(120, 80, 45)});
-        teile.push_back({strich({mx - 3.f, kopfY + 6.5f}, {mx + 3.f, kopfY + 6.5f}, 1.2f), rgb(170, 60, 60)});
-        teile.push_back({vieleck({{mx - 13.f, kopfY - 9.f},
-                                  {mx - 14.f, kopfY - 24.f},
-                                  {mx - 7.f, kopfY - 16.f},
-                                  {mx, kopfY - 27.f},
-                                  {mx + 7.f, kopfY - 16.f},
-                                  {mx + 14.f, kopfY - 24.f},
-                                  {mx + 13.f, kopfY - 9.f}}),
-                         kGold});
-        for (float x : {-14.f, 0.f, 14.f})
-            teile.push_back({kreis({mx + x, kopfY - (x == 0.f ? 27.f : 24.f)}, 2.2f), kGold});
-        teile.push_back({kreis({mx, kopfY - 13.f}, 2.3f), besatz});
-        // Sceptre across the robe.
-        teile.push_back({strich({mx + 22.f, 100.f}, {mx + 27.f, 66.f}, 3.f), kGoldDunkel});
-        teile.push_back({kreis({mx + 27.5f, 63.f}, 4.5f), kGold});
+        // The king: grey beard, ermine collar, a crown of five points, a sceptre.
+        t.push_back({vieleck({{mx - 9.5f, kopfY + 3.f},
+                              {mx + 9.5f, kopfY + 3.f},
+                              {mx + 8.f, kopfY + 13.f},
+                              {mx, kopfY + 20.f},
+                              {mx - 8.f, kopfY + 13.f}}),
+                     haar});
+        t.push_back(
+            {strich({mx - 2.5f, kopfY + 6.f}, {mx + 2.5f, kopfY + 6.f}, 1.2f), rgb(180, 60, 60), false});
+        t.push_back({strich({mx - 20.f, 74.f}, {mx - 9.f, 72.f}, 6.f), rgb(250, 250, 245)});
+        t.push_back({strich({mx + 20.f, 74.f}, {mx + 9.f, 72.f}, 6.f), rgb(250, 250, 245)});
+        for (float x : {-18.f, -13.f, 13.f, 18.f})
+            t.push_back({rechteck(Bereich{mx + x - 0.7f, 72.f, mx + x + 0.7f, 75.f}), kSchwarz, false});
+        t.push_back({krone(mx - 12.f, mx + 12.f, kopfY - 9.f, kopfY - 17.f, kopfY - 26.f, 3), kGold});
+        for (float x : {-12.f, 0.f, 12.f})
+            t.push_back({kreis({mx + x, kopfY - 26.f}, 1.8f), kGold});
+        t.push_back({kreis({mx, kopfY - 13.f}, 2.2f), besatz, false});
+        t.push_back({strich({handR.x + 1.f, 111.f}, {handR.x + 8.f, 62.f}, 2.6f), kGoldDunkel});
+        t.push_back({kreis({handR.x + 8.5f, 59.f}, 4.f), kGold});
+        t.push_back({kreis({handR.x + 8.5f, 59.f}, 1.5f), besatz, false});
     } else if (rang == 12) {
-        // The queen's small crown and a flower in her hand.
-        teile.push_back({vieleck({{mx - 10.f, kopfY - 10.f},
-                                  {mx - 10.f, kopfY - 19.f},
-                                  {mx - 5.f, kopfY - 14.f},
-                                  {mx, kopfY - 21.f},
-                                  {mx + 5.f, kopfY - 14.f},
-                                  {mx + 10.f, kopfY - 19.f},
-                                  {mx + 10.f, kopfY - 10.f}}),
-                         kGold});
-        teile.push_back({kreis({mx, kopfY - 21.f}, 2.f), besatz});
-        teile.push_back({strich({mx - 22.f, 100.f}, {mx - 20.f, 74.f}, 2.f), rgb(40, 120, 50)});
+        // The queen: a small crown, a gold necklace and a flower in her hand.
+        t.push_back({krone(mx - 9.f, mx + 9.f, kopfY - 9.f, kopfY - 14.f, kopfY - 20.f, 2), kGold});
+        t.push_back({kreis({mx, kopfY - 20.f}, 2.f), besatz, false});
+        for (int i = -3; i <= 3; ++i)
+            t.push_back({kreis({mx + i * 2.6f, 74.f + 0.25f * i * i}, 1.2f), kGold, false});
+        t.push_back({strich(handL, {handL.x - 4.f, 70.f}, 1.6f), rgb(40, 120, 50), false});
         for (int i = 0; i < 5; ++i) {
             const float w = i * 1.2566f;
-            teile.push_back({kreis({mx - 20.f + 4.f * std::sin(w), 70.f - 4.f * std::cos(w)}, 2.8f), besatz});
+            t.push_back(
+                {kreis({handL.x - 4.f + 3.6f * std::sin(w), 66.f - 3.6f * std::cos(w)}, 2.6f), besatz});
         }
-        teile.push_back({kreis({mx - 20.f, 70.f}, 2.f), kGold});
+        t.push_back({kreis({handL.x - 4.f, 66.f}, 1.8f), kGold, false});
     } else {
-        // The jack's cap with a feather, and his halberd on the side away from the suit.
-        teile.push_back({vereinigung(ellipse({mx - 2.f, kopfY - 11.f}, 15.f, 6.f),
-                                     ellipse({mx + 1.f, kopfY - 14.f}, 10.f, 6.f)),
-                         besatz});
-        teile.push_back(
-            {vieleck({{mx - 6.f, kopfY - 15.f}, {mx - 22.f, kopfY - 30.f}, {mx - 12.f, kopfY - 13.f}}),
-             rgb(240, 240, 235)});
-        teile.push_back({strich({mx + 24.f, 101.f}, {mx + 24.f, 40.f}, 2.4f), rgb(120, 80, 40)});
-        teile.push_back(
-            {vieleck({{mx + 24.f, 31.f}, {mx + 30.f, 44.f}, {mx + 24.f, 48.f}, {mx + 19.f, 44.f}}),
-             rgb(190, 195, 205)});
+        // The jack: a cap with a white feather, and a halberd on the side away from the suit.
+        t.push_back(
+            {vieleck({{mx + 3.f, kopfY - 14.f}, {mx + 11.f, kopfY - 28.f}, {mx + 12.f, kopfY - 13.f}}),
+             rgb(245, 245, 240)});
+        t.push_back({vereinigung(ellipse({mx - 2.f, kopfY - 10.f}, 15.f, 5.5f),
+                                 ellipse({mx + 1.f, kopfY - 13.f}, 10.f, 6.f)),
+                     besatz});
+        t.push_back({strich({handL.x - 4.f, 111.f}, {handL.x - 4.f, 36.f}, 2.4f), rgb(120, 80, 40)});
+        t.push_back({vieleck({{handL.x - 4.f, 25.f},
+                              {handL.x + 1.f, 37.f},
+                              {handL.x - 4.f, 41.f},
+                              {handL.x - 9.f, 37.f}}),
+                     rgb(196, 200, 210)});
     }
-    // Gold trim along the shoulders.
-    teile.push_back({strich({mx - 29.f, 81.f}, {mx - 18.f, 70.f}, 2.2f), kGold});
-    teile.push_back({strich({mx + 29.f, 81.f}, {mx + 18.f, 70.f}, 2.2f), kGold});
-    return teile;
+    t.push_back({kreis(handL, 3.8f), kHaut});
+    t.push_back({kreis(handR, 3.8f), kHaut});
+    return t;
 }
 
 void bildkarte(Leinwand& bild, int rang, int farbe) {
     const Form rahmen = rechteck(kBildRahmen, 3.f);
-    // A pale ground in the suit's colour, split by a diagonal like the two halves of
-    // a double-headed card.
-    const Farbe grund = farbe >= 2 ? rgb(250, 232, 222) : rgb(230, 234, 244);
-    bild.fuellen(rahmen, grund);
+    // A pale ground in a tint of the suit's colour with a fine lattice, like the printed
+    // background of a court card.
+    const Farbe grund = farbe >= 2 ? rgb(250, 234, 224) : rgb(232, 236, 246);
+    bild.fuellen(rahmen, [&grund, farbe](Punkt p) {
+        const float u = std::fmod(p.x + p.y + 400.f, 6.f);
+        const float v = std::fmod(p.x - p.y + 400.f, 6.f);
+        const float linie = std::clamp(1.f - std::min(std::min(u, 6.f - u), std::min(v, 6.f - v)), 0.f, 1.f);
+        return mischen(grund, farbe >= 2 ? rgb(240, 200, 190) : rgb(200, 208, 228), 0.5f * linie);
+    });
     const Form obereHaelfte =
         schnitt(rahmen, rechteck(Bereich{kBildRahmen.links, kBildRahmen.oben, kBildRahmen.rechts, kMitte.y}));
     for (const Teil& t : figur(rang, farbe)) {
-        bild.fuellen(schnitt(t.form, obereHaelfte), t.farbe);
-        bild.fuellen(gestuerzt(schnitt(t.form, obereHaelfte), kMitte), t.farbe);
+        const Form oben = schnitt(t.form, obereHaelfte);
+        for (const Form& f : {oben, gestuerzt(oben, kMitte)}) {
+            bild.fuellen(f, t.farbe);
+            if (t.umrandet)
+                bild.fuellen(schnitt(umriss(f, 0.9f), rahmen), kTuschLinie, 0.75f);
+        }
     }
     bild.fuellen(strich({kBildRahmen.links, kMitte.y}, {kBildRahmen.rechts, kMitte.y}, 1.2f), tinte(farbe),
                  0.8f);
     // The suit beside each head, so the picture alone tells the suit.
-    bild.fuellen(zeichenBei(farbe, {kBildRahmen.links + 11.f, kBildRahmen.oben + 13.f}, 15.f, false),
+    bild.fuellen(zeichenBei(farbe, {kBildRahmen.rechts - 10.f, kBildRahmen.oben + 12.f}, 14.f, false),
                  tinte(farbe));
-    bild.fuellen(zeichenBei(farbe, {kBildRahmen.rechts - 11.f, kBildRahmen.unten - 13.f}, 15.f, true),
+    bild.fuellen(zeichenBei(farbe, {kBildRahmen.links + 10.f, kBildRahmen.unten - 12.f}, 14.f, true),
                  tinte(farbe));
     bild.fuellen(umriss(rahmen, 1.4f), tinte(farbe));
 }
