@@ -55,7 +55,11 @@ Farbe holz(Punkt p, const Rauschen& maser, const Rauschen& poren) {
     const float u = p.x + 517.f * brett;
     const float v = p.y - oben + 61.f * brett;
     const float verzug = 14.f * maser.schichten(u * 0.0025f, v * 0.01f + brett * 3.1f, 4);
-    const float jahr = 0.5f + 0.5f * std::sin((v + verzug) * 0.42f + 3.f * maser.wert(u * 0.01f, v * 0.05f));
+    // Growth rings: bands of uneven width along the board (noise across it, stretched far
+    // along it), with a softer regular figure underneath.
+    const float baender = glatt(0.3f, 0.7f, maser.schichten(u * 0.0018f + 50.f, (v + verzug) * 0.09f, 4));
+    const float figur = 0.5f + 0.5f * std::sin((v + verzug) * 0.3f + 4.f * maser.wert(u * 0.006f, v * 0.04f));
+    const float jahr = 0.7f * baender + 0.3f * figur;
     const float faser = poren.schichten(u * 0.015f, v * 0.7f, 3);
     const float ton = 0.25f + 0.45f * jahr * jahr + 0.25f * faser +
                       0.15f * (maser.wert(u * 0.002f + brett * 11.f, brett * 5.f) - 0.5f);
@@ -145,20 +149,19 @@ void bierdeckel(Leinwand& bild) {
 }
 
 void glasring(Leinwand& bild) {
-    // Water lightens dark varnish: a pale ring, stronger on one side, broken in places.
+    // Water lightens dark varnish: a pale ring, stronger where the glass stood heavier,
+    // thinning out in a few places, with a faint haze inside it.
     const Rauschen spur(73u);
     const Punkt m = kGlasring;
-    bild.fuellen(ring(m, kGlasringRadius - 2.2f, kGlasringRadius + 1.2f), [&spur, m](Punkt p) {
+    bild.fuellen(kreis(m, kGlasringRadius), Farbe{0.86f, 0.78f, 0.66f, 0.035f});
+    bild.fuellen(ring(m, kGlasringRadius - 2.4f, kGlasringRadius + 1.f), [&spur, m](Punkt p) {
         const float w = std::atan2(p.y - m.y, p.x - m.x);
-        const float staerke = 0.55f + 0.45f * std::sin(w + 0.8f);
-        const float luecken = glatt(0.2f, 0.45f, spur.schichten(w * 2.f + 10.f, 0.5f, 3));
-        return Farbe{0.86f, 0.78f, 0.66f, 0.3f * staerke * luecken};
+        const float staerke = 0.6f + 0.4f * std::sin(w + 0.8f);
+        const float duenner = 0.35f + 0.65f * glatt(0.25f, 0.5f, spur.schichten(w * 1.3f + 10.f, 0.5f, 3));
+        return Farbe{0.86f, 0.78f, 0.66f, 0.3f * staerke * duenner};
     });
-    bild.fuellen(ring({m.x + 18.f, m.y - 33.f}, kGlasringRadius - 1.5f, kGlasringRadius + 0.5f),
-                 [&spur, m](Punkt p) {
-                     const float w = std::atan2(p.y - m.y, p.x - m.x);
-                     return Farbe{0.86f, 0.78f, 0.66f, 0.12f * glatt(0.4f, 0.7f, spur.wert(w * 4.f, 3.f))};
-                 });
+    // The sharp inner rim a drying drop leaves.
+    bild.fuellen(ring(m, kGlasringRadius - 2.6f, kGlasringRadius - 1.9f), Farbe{0.9f, 0.84f, 0.72f, 0.12f});
 }
 
 void licht(Leinwand& bild) {
