@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -258,6 +259,18 @@ void GameProcess::start(const Options& options) {
         envp.push_back(line.data());
     envp.push_back(nullptr);
 
+    // Windows already on the display belong to others, even if they carry the same title (a
+    // program of an earlier test that is still going away).
+    if (Display* display = XOpenDisplay(nullptr)) {
+        m_display = display;
+        // The program must not inherit the test's connection to the display.
+        fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+        XErrorGuard guard(display);
+        std::vector<Window> windows;
+        collectWindows(display, DefaultRootWindow(display), windows);
+        m_windowsBefore.assign(windows.begin(), windows.end());
+    }
+
     std::string workingDirectory = workingDir();
     std::string logPath = m_logPath;
     m_startedAt = Clock::now();
@@ -374,14 +387,7 @@ GameProcess::ExitStatus GameProcess::stop(Milliseconds grace) {
 unsigned long GameProcess::waitForWindow(const std::string& title, Milliseconds timeout) {
     if (m_pid <= 0)
         throw std::logic_error("GameProcess::waitForWindow: " + m_program + " was not started");
-    if (m_display == nullptr) {
-        m_display = XOpenDisplay(nullptr);
-        if (m_display == nullptr) {
-            const char* name = std::getenv("DISPLAY");
-            fail("cannot open the display " + std::string(name ? name : "(DISPLAY is not set)"));
-        }
-    }
-    Display* display = asDisplay(m_display);
+    Display* display = asDisplay(this->display());
     auto deadline = Clock::now() + timeout;
     while (true) {
         if (!running())
@@ -399,7 +405,11 @@ unsigned long GameProcess::waitForWindow(const std::string& title, Milliseconds 
                     continue;
                 if (windowTitle(display, candidate) != title)
                     continue;
-                // Another program's window of the same name does not count.
+                // Another program's window of the same name does not count: one that was there
+                // before the start, or one that says it belongs to someone else.
+                if (std::find(m_windowsBefore.begin(), m_windowsBefore.end(), candidate) !=
+                    m_windowsBefore.end())
+                    continue;
                 long owner = windowPid(display, candidate);
                 if (owner != -1 && program != -1 && owner != program)
                     continue;
@@ -412,6 +422,17 @@ unsigned long GameProcess::waitForWindow(const std::string& title, Milliseconds 
                  " ms");
         std::this_thread::sleep_for(kPoll);
     }
+}
+
+void* GameProcess::display() {
+    if (m_display == nullptr) {
+        m_display = XOpenDisplay(nullptr);
+        if (m_display == nullptr) {
+            const char* name = std::getenv("DISPLAY");
+            fail("cannot open the display " + std::string(name ? name : "(DISPLAY is not set)"));
+        }
+    }
+    return m_display;
 }
 
 std::pair<unsigned, unsigned> GameProcess::windowSize() const {

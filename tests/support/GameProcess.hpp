@@ -136,6 +136,7 @@ private:
     void xdotool(const std::vector<std::string>& arguments);
     [[noreturn]] void fail(const std::string& message) const;
     void requireWindow() const;
+    void* display();
     bool collect(bool block);
     void reap(int status);
 
@@ -147,5 +148,6 @@ private:
     Clock::time_point m_startedAt{};
     std::optional<ExitStatus> m_exit;
     unsigned long m_window = 0;
-    void* m_display = nullptr; // Display*, kept out of this header so tests need no Xlib
+    std::vector<unsigned long> m_windowsBefore; // other programs' windows, never ours
+    void* m_display = nullptr;                  // Display*, kept out of this header so tests need no Xlib
 };

@@ -1,0 +1,154 @@
+// One measured run of one program, for bench/vergleich.sh. It starts the program with a fresh
+// copy of Daten/ (through the test kit's GameProcess), times how long the first frame takes,
+// optionally plays it into the phase to be measured, then measures for a span and prints one
+// line:
+//
+//   cpu_per_wall=<CPU s per wall s> first_frame_s=<s from exec to content> peak_rss_kib=<KiB>
+//
+//   Messung <Program> [--title T] [--seconds S] [--click X,Y]... [--key NAME]... [--wait S]
+//           [-- <arguments for the program>]
+//
+// --click and --key are done in the order given, right after the first frame; --wait lets the
+// program settle before the measuring span begins. Needs DISPLAY (vergleich.sh starts Xvfb).
+#include "GameProcess.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double kDefaultSeconds = 10.0;     // length of the measuring span
+constexpr auto kFirstWindow = 60000ms;       // generous: a cold start on a loaded machine
+constexpr auto kFirstContent = 60000ms;      // from the window to its first drawn frame
+constexpr auto kScreenPoll = 2ms;            // screenshots are polled this often for the first frame
+constexpr auto kBetweenInputs = 100ms;       // lets a frame pass between two clicks or keys
+constexpr unsigned char kBlackThreshold = 8; // a channel above this is drawn content
+
+struct Input {
+    bool isClick = false;
+    int x = 0, y = 0;
+    std::string key;
+};
+
+struct Settings {
+    std::string program;
+    std::string title;
+    double seconds = kDefaultSeconds;
+    double wait = 0.0;
+    std::vector<Input> inputs;
+    std::vector<std::string> arguments;
+};
+
+bool parse(int argc, char** argv, Settings& settings) {
+    if (argc < 2)
+        return false;
+    settings.program = argv[1];
+    settings.title = settings.program;
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--") {
+            settings.arguments.assign(argv + i + 1, argv + argc);
+            return true;
+        }
+        if (i + 1 >= argc)
+            return false;
+        const std::string value = argv[++i];
+        if (option == "--title") {
+            settings.title = value;
+        } else if (option == "--seconds") {
+            settings.seconds = std::stod(value);
+        } else if (option == "--wait") {
+            settings.wait = std::stod(value);
+        } else if (option == "--click") {
+            Input click;
+            click.isClick = true;
+            if (std::sscanf(value.c_str(), "%d,%d", &click.x, &click.y) != 2)
+                return false;
+            settings.inputs.push_back(click);
+        } else if (option == "--key") {
+            Input key;
+            key.key = value;
+            settings.inputs.push_back(key);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool showsContent(const sf::Image& shot) {
+    const sf::Uint8* pixel = shot.getPixelsPtr();
+    const std::size_t count = static_cast<std::size_t>(shot.getSize().x) * shot.getSize().y;
+    for (std::size_t i = 0; i < count; ++i, pixel += 4)
+        if (pixel[0] > kBlackThreshold || pixel[1] > kBlackThreshold || pixel[2] > kBlackThreshold)
+            return true;
+    return false;
+}
+
+int measure(const Settings& settings) {
+    GameProcess program(settings.program);
+    GameProcess::Options options;
+    options.arguments = settings.arguments;
+    program.start(options);
+    program.waitForWindow(settings.title, kFirstWindow);
+    if (!program.waitForScreen(showsContent, kFirstContent, kScreenPoll)) {
+        std::fprintf(stderr, "Messung: %s drew nothing but black\n", settings.program.c_str());
+        return 1;
+    }
+    const double firstFrame =
+        std::chrono::duration<double>(GameProcess::Clock::now() - program.startedAt()).count();
+
+    for (const Input& input : settings.inputs) {
+        if (input.isClick)
+            program.click(input.x, input.y);
+        else
+            program.pressKey(input.key);
+        std::this_thread::sleep_for(kBetweenInputs);
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(settings.wait));
+
+    const auto cpuBefore = program.cpuSeconds();
+    const auto wallBefore = GameProcess::Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(settings.seconds));
+    const auto cpuAfter = program.cpuSeconds();
+    const auto wallAfter = GameProcess::Clock::now();
+    const auto peak = program.peakResidentKiB();
+    if (!cpuBefore || !cpuAfter || !peak) {
+        std::fprintf(stderr, "Messung: %s ended during the measurement\n%s", settings.program.c_str(),
+                     program.log().c_str());
+        return 1;
+    }
+    const double wall = std::chrono::duration<double>(wallAfter - wallBefore).count();
+
+    program.closeWindow();
+    if (!program.waitForExit(5000ms))
+        program.stop();
+
+    std::printf("cpu_per_wall=%.4f first_frame_s=%.4f peak_rss_kib=%ld\n", (*cpuAfter - *cpuBefore) / wall,
+                firstFrame, *peak);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    try {
+        if (!parse(argc, argv, settings)) {
+            std::fprintf(stderr, "usage: Messung <Program> [--title T] [--seconds S] [--click X,Y]... "
+                                 "[--key NAME]... [--wait S] [-- <program arguments>]\n");
+            return 2;
+        }
+        return measure(settings);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Messung: %s\n", error.what());
+        return 1;
+    }
+}

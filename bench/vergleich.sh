@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# bench/vergleich.sh <Game> [runs] [seconds] [-- <Messung options for the game>]
+#
+# Runs the game and the reference program (Referenz) alternately under one virtual display of
+# its own, <runs> times each (default 5), measuring each run for <seconds> (default 10), and
+# prints the medians and the ratios game / reference of: CPU seconds per wall second, time from
+# exec to the first drawn frame, and peak resident memory. Options after "--" go to the game's
+# measurements only (see bench/README.md), e.g. "--click 400,300 --wait 2".
+# BUILD names the build folder (default: build); REFERENZ_ARGS overrides the reference's
+# arguments (default: the game's window size and a limit of 60).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -lt 1 ]; then
+    echo "usage: bench/vergleich.sh <Game> [runs] [seconds] [-- <Messung options>]" >&2
+    exit 2
+fi
+game=$1
+shift
+runs=5
+seconds=10
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then runs=$1; shift; fi
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then seconds=$1; shift; fi
+[ $# -gt 0 ] && [ "$1" = "--" ] && shift
+game_options=("$@")
+
+build=${BUILD:-build}
+messung=$build/bin/Messung
+for program in "$messung" "$build/bin/Referenz" "$build/bin/$game"; do
+    [ -x "$program" ] || { echo "missing $program: build first (cmake --build $build)" >&2; exit 1; }
+done
+
+# The reference gets the game's window: the brick game's is larger.
+if [ -n "${REFERENZ_ARGS:-}" ]; then
+    read -r -a referenz_args <<<"$REFERENZ_ARGS"
+elif [ "$game" = "Mauerball" ]; then
+    referenz_args=(--size 1024x768 --limit 60)
+else
+    referenz_args=(--size 800x600 --limit 60)
+fi
+
+# A display of our own; only what is started here is stopped again.
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+cleanup() {
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+export ALSOFT_DRIVERS=null LP_NUM_THREADS=0
+
+# One line of key=value pairs per run, appended to <file>.
+measure() {
+    local file=$1
+    shift
+    local line
+    if ! line=$("$messung" "$@"); then
+        echo "a run of $* failed" >&2
+        exit 1
+    fi
+    echo "$line" >>"$file"
+    echo "  $line" >&2
+}
+
+for run in $(seq "$runs"); do
+    echo "run $run of $runs" >&2
+    measure "$work/game" "$game" --seconds "$seconds" "${game_options[@]}"
+    measure "$work/referenz" Referenz --seconds "$seconds" -- "${referenz_args[@]}"
+done
+
+# The median of one key over all runs in a file.
+median() {
+    tr ' ' '\n' <"$1" | sed -n "s/^$2=//p" | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+printf '%-16s %14s %14s %10s\n' "median of $runs" "$game" Referenz ratio
+for key in cpu_per_wall first_frame_s peak_rss_kib; do
+    g=$(median "$work/game" "$key")
+    r=$(median "$work/referenz" "$key")
+    ratio=$(awk -v g="$g" -v r="$r" 'BEGIN { if (r > 0) printf "%.2f", g / r; else print "-" }')
+    printf '%-16s %14s %14s %10s\n' "$key" "$g" "$r" "$ratio"
+done
