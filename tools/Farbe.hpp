@@ -25,7 +25,3 @@ inline Farbe mischen(const Farbe& a, const Farbe& b, float t) {
 inline Farbe heller(const Farbe& c, float f) {
     return Farbe{std::min(1.f, c.r * f), std::min(1.f, c.g * f), std::min(1.f, c.b * f), c.a};
 }
-
-inline Farbe mitAlpha(const Farbe& c, float a) {
-    return Farbe{c.r, c.g, c.b, a};
-}

@@ -32,7 +32,7 @@ public:
     // Lays another picture over this one, its top-left corner at (x, y); turned upside
     // down about its own centre when gestuerzt is set.
     void auflegen(const Leinwand& oben, int x, int y, bool gestuerzt = false);
-    // Paints one pixel with a share of a colour (glyph bitmaps, specks).
+    // Paints one pixel with a share of a colour (glyph bitmaps, dots).
     void tupfen(unsigned x, unsigned y, const Farbe& farbe, float deckung);
     // Sets alpha to zero outside the shape (with a soft edge): rounded corners of a card.
     void zuschneiden(const Form& form);

@@ -12,7 +12,7 @@ public:
     float wert(float x, float y) const;
     // Several octaves added up, each twice as fine and half as strong; 0..1.
     float schichten(float x, float y, int oktaven) const;
-    // Rough hash of a lattice point, 0..1: for scattering specks.
+    // Rough hash of a lattice point, 0..1: for scattering dots.
     float zufall(int x, int y) const;
 
 private:
