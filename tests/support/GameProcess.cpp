@@ -291,8 +291,10 @@ void GameProcess::start(const Options& options) {
         if (chdir(workingDirectory.c_str()) != 0)
             _exit(126);
         execvpe(argv[0], argv.data(), envp.data());
-        const char message[] = "GameProcess: exec failed\n";
-        ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+        // Only what is safe between fork and exec: the name and a fixed text.
+        const char message[] = ": cannot be started (GameProcess)\n";
+        ssize_t written = write(STDERR_FILENO, argv[0], std::strlen(argv[0]));
+        written = write(STDERR_FILENO, message, sizeof message - 1);
         (void)written;
         _exit(127);
     }
