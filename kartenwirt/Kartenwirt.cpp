@@ -10,9 +10,11 @@
 #include "Spielstand.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Err.hpp>
 #include <SFML/System/Sleep.hpp>
 
 #include <cmath>
+#include <sstream>
 
 namespace {
 constexpr unsigned WindowWidth = 800;
@@ -116,14 +118,24 @@ Kartenwirt::Kartenwirt()
 
     appendLog("Sie treffen sich mit Ihrem Freund Compi in einer Kneipe,\n"
               "          um dort gegeneinander Kartenwirt zu spielen.");
-    arrangeTexts();
+    prepareFrame();
 }
 
 void Kartenwirt::openWindow(sf::RenderWindow& window) {
+    // A driver without any way to wait for the display says so while the window is made (SFML
+    // switches vsync off there first, and warns only once); then the pub keeps its pace by the
+    // fallback limit from the first frame on. A driver that takes the request and ignores it
+    // is caught by the frame pacer in run().
+    std::ostringstream complaint;
+    std::streambuf* const errors = sf::err().rdbuf(complaint.rdbuf());
     const sf::ContextSettings settings(0, 0, Antialiasing, 1, 1, sf::ContextSettings::Default, false);
     window.create(sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), "Kartenwirt", sf::Style::Close,
                   settings);
     window.setVerticalSyncEnabled(true);
+    sf::err().rdbuf(errors);
+    sf::err() << complaint.str() << std::flush;
+    if (complaint.str().find("vertical sync") != std::string::npos)
+        window.setFramerateLimit(FramePacer::FallbackLimit);
 }
 
 void Kartenwirt::run(sf::RenderWindow& window) {
@@ -220,7 +232,7 @@ void Kartenwirt::step(const FrameClocks& clocks) {
     if (clocks.log >= TrimSeconds)
         trimLog();
 
-    arrangeTexts();
+    prepareFrame();
 }
 
 void Kartenwirt::showResult() {
@@ -244,7 +256,9 @@ void Kartenwirt::showResult() {
     resultText.setPosition(CentreX - bounds.width / 2.f, CentreY - bounds.height / 2.f - bounds.top);
 }
 
-void Kartenwirt::arrangeTexts() {
+void Kartenwirt::prepareFrame() {
+    if (duringDeal() || gameState == Result)
+        m_table.refreshPile();
     if (gameState == Result)
         showResult();
 

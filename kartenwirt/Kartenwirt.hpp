@@ -39,7 +39,7 @@ public:
 
     // One window event: a close, or a press of any mouse button.
     void handleEvent(const sf::Event& event);
-    // The rules of one frame, then the texts placed for drawing.
+    // The rules of one frame, then the picture prepared for drawing.
     void step();
     void step(const FrameClocks& clocks);
     void draw(sf::RenderTarget& target) const;
@@ -60,7 +60,8 @@ private:
     void press(sf::Vector2i mouse);
     bool inPileZone(sf::Vector2i mouse) const;
     void showResult();
-    void arrangeTexts();
+    // Everything the next picture needs: the pile painted, the texts placed and filled.
+    void prepareFrame();
 
     sf::Vector2f m_cardBack; // the card-back picture's size in pixels
     sf::Vector2f m_pilePosition;

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <utility>
 
@@ -26,6 +27,11 @@ constexpr int TiltHundredths = 200;
 constexpr int PileShiftY = 5;
 constexpr int PileShiftX = 2;
 constexpr float HundredthsPerDegree = 100.f;
+
+// The pile's picture is drawn with the window's antialiasing, leaving this much room around
+// the heap's outermost corners.
+constexpr unsigned PileAntialiasing = 4;
+constexpr float PilePictureMargin = 2.f;
 
 constexpr int BestTotal = 21;
 constexpr int CompiAlwaysDraws = 11; // at this total or below
@@ -87,6 +93,7 @@ void Spieltisch::refill(const std::vector<Karte*>& gathered) {
         if (j != i)
             std::swap(pile[i], pile[j]);
     }
+    m_paintedPile.clear(); // the cards lie elsewhere now, even in the same order
 }
 
 void Spieltisch::dealCard() {
@@ -176,9 +183,66 @@ void Spieltisch::showCompiCards() {
         card->showFace();
 }
 
-void Spieltisch::draw(sf::RenderTarget& target) const {
+void Spieltisch::refreshPile() {
+    if (pile == m_paintedPile)
+        return;
+    m_paintedPile.clear();
+    if (pile.empty())
+        return;
+    sf::FloatRect heap = pile.front()->getGlobalBounds();
+    for (const Karte* card : pile) {
+        const sf::FloatRect bounds = card->getGlobalBounds();
+        const float right = std::max(heap.left + heap.width, bounds.left + bounds.width);
+        const float bottom = std::max(heap.top + heap.height, bounds.top + bounds.height);
+        heap.left = std::min(heap.left, bounds.left);
+        heap.top = std::min(heap.top, bounds.top);
+        heap.width = right - heap.left;
+        heap.height = bottom - heap.top;
+    }
+    // Whole window pixels, so that the picture's pixels fall exactly on the window's.
+    const float left = std::floor(heap.left - PilePictureMargin);
+    const float top = std::floor(heap.top - PilePictureMargin);
+    const unsigned width =
+        static_cast<unsigned>(std::ceil(heap.left + heap.width + PilePictureMargin - left));
+    const unsigned height =
+        static_cast<unsigned>(std::ceil(heap.top + heap.height + PilePictureMargin - top));
+
+    const sf::Vector2u canvas = m_pileCanvas.getSize();
+    if (!m_pileCanvasReady || canvas.x < width || canvas.y < height) {
+        const unsigned w = std::max(width, canvas.x);
+        const unsigned h = std::max(height, canvas.y);
+        m_pileCanvasReady = m_pileCanvas.create(w, h, sf::ContextSettings(0, 0, PileAntialiasing)) ||
+                            m_pileCanvas.create(w, h);
+        if (!m_pileCanvasReady)
+            return; // no off-screen drawing here: draw() lays the cards down one by one
+    }
+    const sf::Vector2u size = m_pileCanvas.getSize();
+    m_pileCanvas.setView(
+        sf::View(sf::FloatRect(left, top, static_cast<float>(size.x), static_cast<float>(size.y))));
+    m_pileCanvas.clear(sf::Color::Transparent);
     for (auto it = pile.rbegin(); it != pile.rend(); ++it)
-        target.draw(**it);
+        m_pileCanvas.draw(**it);
+    m_pileCanvas.display();
+    m_pilePicture.setTexture(m_pileCanvas.getTexture(), true);
+    m_pilePicture.setTextureRect(sf::IntRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
+    m_pilePicture.setPosition(left, top);
+    m_paintedPile = pile;
+}
+
+bool Spieltisch::pilePictureCurrent() const {
+    return m_pileCanvasReady && !pile.empty() && pile == m_paintedPile;
+}
+
+void Spieltisch::draw(sf::RenderTarget& target) const {
+    if (pilePictureCurrent()) {
+        // The picture already holds the cards blended over each other: laid down as it is
+        // (its colours carry their own coverage), it looks exactly like the cards drawn in turn.
+        target.draw(m_pilePicture,
+                    sf::RenderStates(sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha)));
+    } else {
+        for (auto it = pile.rbegin(); it != pile.rend(); ++it)
+            target.draw(**it);
+    }
     for (const Karte* card : compiHand)
         target.draw(*card);
     for (const Karte* card : playerHand)

@@ -3,6 +3,8 @@
 #include "Karte.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
@@ -41,6 +43,12 @@ public:
     // The pile from its back to its front, then Compi's hand, then the player's.
     void draw(sf::RenderTarget& target) const;
 
+    // Paints the pile's picture afresh when the pile has changed since it was last painted.
+    // Called before drawing; until then draw() lays the cards down one by one.
+    void refreshPile();
+    // True when draw() lays the pile down as its painted picture.
+    bool pilePictureCurrent() const;
+
     bool compiPassed = false;
     bool playerPassed = false;
     std::array<Karte, DeckSize> cards; // suit by suit, each from ace to king
@@ -51,6 +59,13 @@ public:
     sf::Vector2f cardSize; // a card as it lies on the table, in pixels
 
 private:
+    // Up to 52 overlapping cards are costly to draw every frame, so the pile is painted once
+    // per change into a picture of its own, which the frame then lays down in one go.
+    sf::RenderTexture m_pileCanvas;
+    sf::Sprite m_pilePicture;
+    bool m_pileCanvasReady = false;
+    std::deque<Karte*> m_paintedPile; // the pile as its picture shows it
+
     // Puts the given cards into the pile with a fresh little tilt and offset, then shuffles.
     void refill(const std::vector<Karte*>& gathered);
     void showCompiCards();

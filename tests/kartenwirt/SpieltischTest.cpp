@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/RenderTexture.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -269,6 +271,43 @@ TEST_F(Table, AnEmptyPileIsRefilledFromTheCardsInNeitherHand) {
     everywhere.insert(table.compiHand.begin(), table.compiHand.end());
     EXPECT_EQ(everywhere.size(), 52u);
     EXPECT_EQ(std::set<const Karte*>(everywhere.begin(), everywhere.end()).size(), 52u) << "no card twice";
+}
+
+// The table as the window shows it: antialiased, over the pub's green.
+sf::Image photograph(const Spieltisch& table) {
+    sf::RenderTexture canvas;
+    EXPECT_TRUE(canvas.create(200, 400, sf::ContextSettings(0, 0, 4)));
+    canvas.clear(sf::Color(24, 72, 44));
+    table.draw(canvas);
+    canvas.display();
+    return canvas.getTexture().copyToImage();
+}
+
+TEST_F(Table, ThePilesPictureLooksLikeTheCardsDrawnInTurn) {
+    for (int dealt : {0, 1, 30}) {
+        freshEvening(static_cast<unsigned>(dealt) + 5);
+        table.pile.clear();
+        table.newDeal();
+        for (int i = 0; i < dealt; ++i)
+            table.pile.pop_front();
+        ASSERT_FALSE(table.pilePictureCurrent());
+        const sf::Image inTurn = photograph(table);
+        table.refreshPile();
+        ASSERT_TRUE(table.pilePictureCurrent());
+        const sf::Image painted = photograph(table);
+
+        int worst = 0;
+        for (unsigned y = 0; y < 400; ++y)
+            for (unsigned x = 0; x < 200; ++x) {
+                const sf::Color a = inTurn.getPixel(x, y);
+                const sf::Color b = painted.getPixel(x, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        EXPECT_LE(worst, 3) << dealt << " cards dealt";
+
+        table.pile.pop_front(); // a changed pile is drawn card by card until painted again
+        EXPECT_FALSE(table.pilePictureCurrent());
+    }
 }
 
 } // namespace
