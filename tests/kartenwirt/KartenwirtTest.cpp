@@ -274,6 +274,22 @@ TEST_F(Evening, AnEmptyWalletAtTheEndOfADealClosesThePub) {
     EXPECT_EQ(gameState, Quit);
 }
 
+TEST_F(Evening, AfterSieSindPleiteTheLoopEndsByItselfAndClosesTheWindow) {
+    sf::RenderWindow window;
+    Kartenwirt::openWindow(window);
+    ASSERT_TRUE(window.isOpen());
+    gameState = Result;
+    dealDone = true;
+    broke = true;
+    pauseClock.restart();
+    const sf::Clock took;
+    game->run(window);
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_EQ(gameState, Quit);
+    // Three seconds of the result, then three seconds frozen.
+    EXPECT_GE(took.getElapsedTime().asSeconds(), 5.9f);
+}
+
 // Draws the game as the window would show it.
 struct Screen : sf::Drawable {
     explicit Screen(const Kartenwirt& game) : game(game) {}
