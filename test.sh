@@ -4,28 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/pakete.sh
+source scripts/anzeige.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 jobs=$(nproc)
 
-# A virtual display of our own: software-rendered GL, no window manager. Only the display
-# started here is stopped again.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-cleanup() {
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    rm -f "$display_file"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$display_file")"
+start_own_display
 
 # Sound goes to OpenAL Soft's silent output; llvmpipe draws on one thread, for steadier timing.
 export ALSOFT_DRIVERS=null

@@ -39,22 +39,14 @@ else
     referenz_args=(--size 800x600 --limit 60)
 fi
 
-# A display of our own; only what is started here is stopped again.
+source scripts/anzeige.sh
+start_own_display
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
 cleanup() {
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    stop_own_display
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
 export ALSOFT_DRIVERS=null LP_NUM_THREADS=0
 
 # One line of key=value pairs per run, appended to <file>.
