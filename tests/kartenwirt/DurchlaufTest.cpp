@@ -102,7 +102,7 @@ protected:
         return game.waitForScreen(predicate, timeout);
     }
 
-    const sf::Image picture = background();
+    sf::Image picture = background(); // what the window shows where nothing else is drawn
     GameProcess game{"Kartenwirt"};
 };
 
@@ -150,6 +150,30 @@ TEST_F(Kneipenabend, AStakeACardPassingTheResultAndTheNextStakeChoice) {
         std::chrono::duration_cast<std::chrono::milliseconds>(GameProcess::Clock::now() - resultSeen);
     EXPECT_GT(shownFor.count(), 2500) << "the result stays for three seconds";
     EXPECT_EQ(resultPixels(*shot), 0);
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status) << "still running after the close box\n" << game.log();
+    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.log();
+}
+
+TEST_F(Kneipenabend, WithoutPicturesAndFontThePubStillPlaysAndCloses) {
+    for (const char* file : {"Kartenwirt/Grafik/Hintergrund.png", "Kartenwirt/Grafik/KarteHinten.png",
+                             "Kartenwirt/Grafik/Kartensatz.png", "Fonts/sansation.ttf"})
+        game.removeDataFile(file);
+    picture.create(800, 600, sf::Color::Black);
+    game.start();
+    game.waitForWindow("Kartenwirt", FirstWindow);
+
+    // The buttons' frames need neither; the cards shrink to a point at the pile's corner and
+    // "Passen" moves up to just below it.
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsStakeButtons(s); })) << game.log();
+    game.click(NormalMiddle.x, NormalMiddle.y);
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return !showsStakeButtons(s); })) << game.log();
+    game.click(13, 280);
+    game.click(24, 325);
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsStakeButtons(s); })) << "no next deal\n"
+                                                                                   << game.log();
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
