@@ -47,7 +47,7 @@ sf::Color over(sf::Color top, sf::Color below) {
     return sf::Color(mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b));
 }
 
-class Kneipenabend : public testing::Test {
+class KartenwirtDurchlauf : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(picture.getSize(), sf::Vector2u(800, 600)) << "the background picture is missing";
@@ -106,7 +106,7 @@ protected:
     GameProcess game{"Kartenwirt"};
 };
 
-TEST_F(Kneipenabend, AStakeACardPassingTheResultAndTheNextStakeChoice) {
+TEST_F(KartenwirtDurchlauf, AStakeACardPassingTheResultAndTheNextStakeChoice) {
     game.start();
     game.waitForWindow("Kartenwirt", FirstWindow);
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
@@ -157,7 +157,7 @@ TEST_F(Kneipenabend, AStakeACardPassingTheResultAndTheNextStakeChoice) {
     EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.log();
 }
 
-TEST_F(Kneipenabend, WithoutPicturesAndFontThePubStillPlaysAndCloses) {
+TEST_F(KartenwirtDurchlauf, WithoutPicturesAndFontThePubStillPlaysAndCloses) {
     for (const char* file : {"Kartenwirt/Grafik/Hintergrund.png", "Kartenwirt/Grafik/KarteHinten.png",
                              "Kartenwirt/Grafik/Kartensatz.png", "Fonts/sansation.ttf"})
         game.removeDataFile(file);

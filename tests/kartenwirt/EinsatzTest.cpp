@@ -13,7 +13,7 @@ struct StakeCase {
     float stake;
 };
 
-TEST(StakeFor, TakesAShareInWholeCentsAndAtLeastFiftyCents) {
+TEST(KartenwirtStakeFor, TakesAShareInWholeCentsAndAtLeastFiftyCents) {
     const StakeCase cases[] = {
         {10.f, RiskyStake, 5.00f},  {10.f, HighStake, 3.33f},   {10.f, NormalStake, 2.50f},
         {1.5f, NormalStake, 0.50f}, // 0.37 is below the minimum
@@ -25,13 +25,13 @@ TEST(StakeFor, TakesAShareInWholeCentsAndAtLeastFiftyCents) {
         EXPECT_FLOAT_EQ(stakeFor(c.wallet, c.level), c.stake) << c.wallet << " EUR at level " << c.level;
 }
 
-class StartGame : public testing::Test {
+class KartenwirtStartGame : public testing::Test {
 protected:
     void SetUp() override { freshEvening(); }
     Spieltisch table{sf::Vector2f(13.f, 200.f)};
 };
 
-TEST_F(StartGame, TakesTheStakeSaysSoAndDealsTwoCardsToThePlayerAndOneToCompi) {
+TEST_F(KartenwirtStartGame, TakesTheStakeSaysSoAndDealsTwoCardsToThePlayerAndOneToCompi) {
     wallet = 10.f;
     startGame(table, HighStake);
 
@@ -49,7 +49,7 @@ TEST_F(StartGame, TakesTheStakeSaysSoAndDealsTwoCardsToThePlayerAndOneToCompi) {
     EXPECT_NE((*table.compiHand.begin())->getTexture(), sheet) << "Compi's card lies face down";
 }
 
-TEST_F(StartGame, TakesTheMinimumEvenFromAWalletThatCannotPay) {
+TEST_F(KartenwirtStartGame, TakesTheMinimumEvenFromAWalletThatCannotPay) {
     wallet = 0.3f;
     startGame(table, NormalStake);
     EXPECT_FLOAT_EQ(stake, 0.5f);

@@ -26,7 +26,7 @@ struct MoneyCase {
     const char* shown;
 };
 
-TEST(FormatMoney, ShowsCentsWholeEurosAndDecimalsUnderGermanSettings) {
+TEST(KartenwirtFormatMoney, ShowsCentsWholeEurosAndDecimalsUnderGermanSettings) {
     const MoneyCase cases[] = {
         {0.5f, "50 ct"},       {-0.25f, "-25 ct"},  {0.f, "0 ct"},
         {-0.004f, "0 ct"}, // no "-0 ct" for a crumb below zero
@@ -41,25 +41,25 @@ TEST(FormatMoney, ShowsCentsWholeEurosAndDecimalsUnderGermanSettings) {
         EXPECT_EQ(formatMoney(c.euros, locale), c.shown) << "for " << c.euros;
 }
 
-TEST(FormatMoney, ShowsEveryCoinThatCanBeFound) {
+TEST(KartenwirtFormatMoney, ShowsEveryCoinThatCanBeFound) {
     const char* const shown[] = {"1 ct", "2 ct", "5 ct", "10 ct", "20 ct", "50 ct", "1,- EUR", "2,- EUR"};
     const std::locale locale = german();
     for (int index = 0; index < 8; ++index)
         EXPECT_EQ(formatMoney(foundAmount(index), locale), shown[index]) << "coin " << index;
 }
 
-TEST(FormatMoney, UsesAPointUnderTheClassicLocale) {
+TEST(KartenwirtFormatMoney, UsesAPointUnderTheClassicLocale) {
     EXPECT_EQ(formatMoney(3.33f, std::locale::classic()), "3.33 EUR");
     EXPECT_EQ(formatMoney(-2.5f, std::locale::classic()), "-2.50 EUR");
 }
 
-TEST(FormatMoney, FallsBackToTheClassicLocaleForOneThatIsNotInstalled) {
+TEST(KartenwirtFormatMoney, FallsBackToTheClassicLocaleForOneThatIsNotInstalled) {
     EXPECT_EQ(localeOrClassic("xx_NIRGENDWO.UTF-8").name(), std::locale::classic().name());
 }
 
 // The default locale is built once per run, so this runs in a fresh copy of the program
 // whose environment names a locale the system does not have.
-TEST(FormatMoneyDeathTest, KeepsCountingWhenTheEnvironmentNamesAMissingLocale) {
+TEST(KartenwirtFormatMoneyDeathTest, KeepsCountingWhenTheEnvironmentNamesAMissingLocale) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

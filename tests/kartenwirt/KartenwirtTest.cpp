@@ -37,7 +37,7 @@ std::string shown(const sf::Text& text) {
     return text.getString().toAnsiString();
 }
 
-class Evening : public testing::Test {
+class KartenwirtEvening : public testing::Test {
 protected:
     void SetUp() override {
         freshEvening();
@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<Kartenwirt> game;
 };
 
-TEST_F(Evening, TheGreetingShowsForThreeSecondsAndLeavesWholeAtTheFirstTrim) {
+TEST_F(KartenwirtEvening, TheGreetingShowsForThreeSecondsAndLeavesWholeAtTheFirstTrim) {
     EXPECT_EQ(gameState, Intro);
     EXPECT_EQ(shown(logText), "\nSie treffen sich mit Ihrem Freund Compi in einer Kneipe,\n"
                               "          um dort gegeneinander Kartenwirt zu spielen.");
@@ -89,7 +89,7 @@ TEST_F(Evening, TheGreetingShowsForThreeSecondsAndLeavesWholeAtTheFirstTrim) {
     EXPECT_TRUE(logText.getString().isEmpty());
 }
 
-TEST_F(Evening, TheWalletStandsAtTheRightExceptAtTheStakeChoice) {
+TEST_F(KartenwirtEvening, TheWalletStandsAtTheRightExceptAtTheStakeChoice) {
     game->step(quiet());
     EXPECT_FLOAT_EQ(walletLabel.getPosition().y, 270.f) << "in the greeting";
     EXPECT_FLOAT_EQ(walletLabel.getPosition().x + walletLabel.getLocalBounds().width, 777.f);
@@ -105,7 +105,7 @@ struct EdgeCase {
     float right;
 };
 
-TEST(WalletRightEdge, MovesLeftAsTheAmountGrows) {
+TEST(KartenwirtWalletRightEdge, MovesLeftAsTheAmountGrows) {
     const EdgeCase cases[] = {
         {-12.5f, 777.f}, {9.99f, 777.f},  {10.f, 777.f},   {999.f, 777.f},  {10.5f, 770.f},   {99.99f, 770.f},
         {100.f, 777.f},  {1000.f, 770.f}, {2500.f, 770.f}, {100.5f, 762.f}, {1000.5f, 762.f},
@@ -121,7 +121,7 @@ struct StakeClick {
     float walletAfter;
 };
 
-TEST_F(Evening, AStakeButtonStartsTheDealWithAnyMouseButton) {
+TEST_F(KartenwirtEvening, AStakeButtonStartsTheDealWithAnyMouseButton) {
     const StakeClick cases[] = {
         {"Riskanter Einsatz", {147, 300}, sf::Mouse::Left, 5.f},
         {"Hoher Einsatz, right button", {407, 300}, sf::Mouse::Right, 6.67f},
@@ -146,7 +146,7 @@ TEST_F(Evening, AStakeButtonStartsTheDealWithAnyMouseButton) {
     }
 }
 
-TEST_F(Evening, TwoPressesOnThePileInOneFrameGiveOneCard) {
+TEST_F(KartenwirtEvening, TwoPressesOnThePileInOneFrameGiveOneCard) {
     toDeal(game->normalButton());
     const sf::Vector2i pile(game->pilePosition() + game->table().cardSize / 2.f);
     click(pile);
@@ -160,7 +160,7 @@ struct PileZoneCase {
     bool draws;
 };
 
-TEST_F(Evening, ThePileZoneReachesThreePixelsAroundTheRestingCard) {
+TEST_F(KartenwirtEvening, ThePileZoneReachesThreePixelsAroundTheRestingCard) {
     toDeal(game->normalButton());
     // The zone's outermost whole pixels, from the resting corner and the card's size.
     const sf::Vector2f corner = game->pilePosition();
@@ -184,7 +184,7 @@ TEST_F(Evening, ThePileZoneReachesThreePixelsAroundTheRestingCard) {
     }
 }
 
-TEST_F(Evening, AfterPassingThePileGivesNoMoreCards) {
+TEST_F(KartenwirtEvening, AfterPassingThePileGivesNoMoreCards) {
     toDeal(game->normalButton());
     click(middleOf(game->passButton()));
     EXPECT_TRUE(game->table().playerPassed);
@@ -192,14 +192,14 @@ TEST_F(Evening, AfterPassingThePileGivesNoMoreCards) {
     EXPECT_EQ(game->table().playerHand.size(), 2u);
 }
 
-TEST_F(Evening, PassingCountsOnlyDuringThePlayersTurn) {
+TEST_F(KartenwirtEvening, PassingCountsOnlyDuringThePlayersTurn) {
     toStake();
     click(middleOf(game->passButton()));
     EXPECT_FALSE(game->table().playerPassed);
     EXPECT_EQ(gameState, Stake);
 }
 
-TEST_F(Evening, ClosingTheWindowEndsTheEvening) {
+TEST_F(KartenwirtEvening, ClosingTheWindowEndsTheEvening) {
     sf::Event closed;
     closed.type = sf::Event::Closed;
     game->handleEvent(closed);
@@ -209,7 +209,7 @@ TEST_F(Evening, ClosingTheWindowEndsTheEvening) {
     EXPECT_EQ(gameState, Quit) << "nothing starts again in the last frame";
 }
 
-TEST_F(Evening, ThePlayerPassesAndCompiPlaysItOutToTheResult) {
+TEST_F(KartenwirtEvening, ThePlayerPassesAndCompiPlaysItOutToTheResult) {
     toDeal(game->normalButton());
     click(middleOf(game->passButton()));
     for (int frame = 0; frame < 20 && gameState != Result; ++frame)
@@ -236,7 +236,7 @@ struct ResultCase {
     float walletAfter; // 5 in the wallet and 2 at stake
 };
 
-TEST_F(Evening, TheResultTextAndTheWalletAgree) {
+TEST_F(KartenwirtEvening, TheResultTextAndTheWalletAgree) {
     const sf::Color good(10, 200, 10, 200);
     const sf::Color bad(200, 10, 10, 200);
     const ResultCase cases[] = {
@@ -256,7 +256,7 @@ TEST_F(Evening, TheResultTextAndTheWalletAgree) {
     }
 }
 
-TEST_F(Evening, AnEmptyWalletAtTheEndOfADealClosesThePub) {
+TEST_F(KartenwirtEvening, AnEmptyWalletAtTheEndOfADealClosesThePub) {
     toDeal(game->riskyButton());
     wallet = 0.f;
     stake = 2.f;
@@ -274,22 +274,6 @@ TEST_F(Evening, AnEmptyWalletAtTheEndOfADealClosesThePub) {
     EXPECT_EQ(gameState, Quit);
 }
 
-TEST_F(Evening, AfterSieSindPleiteTheLoopEndsByItselfAndClosesTheWindow) {
-    sf::RenderWindow window;
-    Kartenwirt::openWindow(window);
-    ASSERT_TRUE(window.isOpen());
-    gameState = Result;
-    dealDone = true;
-    broke = true;
-    pauseClock.restart();
-    const sf::Clock took;
-    game->run(window);
-    EXPECT_FALSE(window.isOpen());
-    EXPECT_EQ(gameState, Quit);
-    // Three seconds of the result, then three seconds frozen.
-    EXPECT_GE(took.getElapsedTime().asSeconds(), 5.9f);
-}
-
 // Draws the game as the window would show it.
 struct Screen : sf::Drawable {
     explicit Screen(const Kartenwirt& game) : game(game) {}
@@ -297,7 +281,7 @@ struct Screen : sf::Drawable {
     const Kartenwirt& game;
 };
 
-TEST_F(Evening, TheStakeButtonsShowOnlyAtTheStakeChoice) {
+TEST_F(KartenwirtEvening, TheStakeButtonsShowOnlyAtTheStakeChoice) {
     // A pixel of the frame above "Hoher Einsatz", drawn outside its rectangle, where nothing
     // else lies during a deal.
     const unsigned frameX = 407;

@@ -25,7 +25,7 @@ bool isCoin(float amount) {
     return false;
 }
 
-TEST(FoundAmount, IsAEuroCoinAndTwoEurosOutsideTheList) {
+TEST(KartenwirtFoundAmount, IsAEuroCoinAndTwoEurosOutsideTheList) {
     const float coins[] = {0.01f, 0.02f, 0.05f, 0.10f, 0.20f, 0.50f, 1.00f, 2.00f};
     for (int i = 0; i < 8; ++i)
         EXPECT_FLOAT_EQ(foundAmount(i), coins[i]) << "coin " << i;
@@ -38,7 +38,7 @@ struct BeerCase {
     bool ordered;
 };
 
-TEST(OrderBeer, ComesBetweenEightyAndAHundredSecondsAndSometimesBringsACoin) {
+TEST(KartenwirtOrderBeer, ComesBetweenEightyAndAHundredSecondsAndSometimesBringsACoin) {
     const BeerCase cases[] = {{79.9f, false}, {100.01f, true}, {500.f, true}};
     for (const BeerCase& c : cases) {
         int coinsFound = 0;
@@ -69,14 +69,14 @@ TEST(OrderBeer, ComesBetweenEightyAndAHundredSecondsAndSometimesBringsACoin) {
     }
 }
 
-TEST(OrderBeer, RestartsTheBeerClock) {
+TEST(KartenwirtOrderBeer, RestartsTheBeerClock) {
     freshEvening();
     sf::sleep(sf::milliseconds(20));
     orderBeer(101.f);
     EXPECT_LT(beerClock.getElapsedTime(), sf::milliseconds(20));
 }
 
-TEST(BuyCigarettes, HappensOnceBetween170And230Seconds) {
+TEST(KartenwirtBuyCigarettes, HappensOnceBetween170And230Seconds) {
     freshEvening();
     wallet = 10.f;
     buyCigarettes(169.9f);
@@ -101,7 +101,7 @@ TEST(BuyCigarettes, HappensOnceBetween170And230Seconds) {
     EXPECT_FLOAT_EQ(wallet, afterPacket);
 }
 
-TEST(MissingAmount, IsFiftyCentsUpToHalfTheWalletInWholeCents) {
+TEST(KartenwirtMissingAmount, IsFiftyCentsUpToHalfTheWalletInWholeCents) {
     std::srand(3);
     float smallest = 100.f;
     float largest = 0.f;
@@ -116,12 +116,12 @@ TEST(MissingAmount, IsFiftyCentsUpToHalfTheWalletInWholeCents) {
     EXPECT_FLOAT_EQ(largest, 5.f);
 }
 
-TEST(MissingAmount, IsFiftyCentsFromAWalletBelowOneEuro) {
+TEST(KartenwirtMissingAmount, IsFiftyCentsFromAWalletBelowOneEuro) {
     for (float inWallet : {0.99f, 0.3f, 0.f, -3.f})
         EXPECT_FLOAT_EQ(missingAmount(inWallet), 0.5f) << inWallet;
 }
 
-TEST(LoseMoney, TakesTheMissingAmountAndSaysHowMuch) {
+TEST(KartenwirtLoseMoney, TakesTheMissingAmountAndSaysHowMuch) {
     // Find a seed whose first draw from 0 to 20000 is 0; the next draws pick the amount.
     unsigned seed = 1;
     for (;; ++seed) {

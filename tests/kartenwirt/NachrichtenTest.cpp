@@ -18,7 +18,7 @@ struct TrimCase {
     std::string after;
 };
 
-TEST(TrimmedLog, TheOldestLineLeavesAndAMultiLineMessageGoesWhole) {
+TEST(KartenwirtTrimmedLog, TheOldestLineLeavesAndAMultiLineMessageGoesWhole) {
     const TrimCase cases[] = {
         {"the greeting goes at the first trim", Greeting, ""},
         {"a leading line break is all that goes", "\nBier\nEinsatz", "Bier\nEinsatz"},
@@ -33,19 +33,19 @@ TEST(TrimmedLog, TheOldestLineLeavesAndAMultiLineMessageGoesWhole) {
         EXPECT_EQ(trimmedLog(c.before), c.after) << c.what;
 }
 
-class MessageLog : public testing::Test {
+class KartenwirtMessageLog : public testing::Test {
 protected:
     void SetUp() override { resetSpielstand(); }
 };
 
-TEST_F(MessageLog, AppendingStartsEachMessageOnANewLine) {
+TEST_F(KartenwirtMessageLog, AppendingStartsEachMessageOnANewLine) {
     appendLog("Sie bestellen sich ein neues Bier (2 EUR)");
     appendLog("Neues Spiel gestartet. Einsatz: 50 ct");
     EXPECT_EQ(logText.getString().toAnsiString(),
               "\nSie bestellen sich ein neues Bier (2 EUR)\nNeues Spiel gestartet. Einsatz: 50 ct");
 }
 
-TEST_F(MessageLog, UmlautsSurviveAppendingAndTrimming) {
+TEST_F(KartenwirtMessageLog, UmlautsSurviveAppendingAndTrimming) {
     appendLog("Erste Zeile");
     appendLog("Ihnen fehlt Geld. Weiß der Himmel, wo es hin ist");
     appendLog("Gefangen in Ihrer Sucht kaufen Sie sich eine Neue für 5 EUR");

@@ -14,7 +14,7 @@ namespace {
 
 const sf::Vector2f PileCorner(13.f, 209.f);
 
-class Table : public testing::Test {
+class KartenwirtTable : public testing::Test {
 protected:
     void SetUp() override { freshEvening(); }
 
@@ -44,7 +44,7 @@ struct TotalCase {
     bool bust;
 };
 
-TEST_F(Table, CountsHandsAndLetsTwoAcesStand) {
+TEST_F(KartenwirtTable, CountsHandsAndLetsTwoAcesStand) {
     const TotalCase cases[] = {
         {{2}, 2, false},       {{1, 13}, 21, false},     {{10, 12}, 20, false},   {{11, 12, 13}, 30, true},
         {{1, 1}, 22, false},   {{1, 1, 2}, 24, true},    {{13, 12, 2}, 22, true}, {{5, 6, 10}, 21, false},
@@ -59,7 +59,7 @@ TEST_F(Table, CountsHandsAndLetsTwoAcesStand) {
     }
 }
 
-TEST(CompiDraws, MoreOftenTheHigherHeStandsBelowTwenty) {
+TEST(KartenwirtCompiDraws, MoreOftenTheHigherHeStandsBelowTwenty) {
     // Chance to draw, in ninths, for totals 2 to 21.
     const int ninths[] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0, 1, 2, 3, 4, 5, 6, 7, 0, 0};
     constexpr int Trials = 18000; // with 0.02 allowed, a fair draw is more than five deviations inside
@@ -76,7 +76,7 @@ TEST(CompiDraws, MoreOftenTheHigherHeStandsBelowTwenty) {
     }
 }
 
-TEST_F(Table, CompiDrawsFaceDownPassesOrOnlyHandsTheTurnBack) {
+TEST_F(KartenwirtTable, CompiDrawsFaceDownPassesOrOnlyHandsTheTurnBack) {
     gameState = CompiTurn;
     table.compiHand = handOf(table, {5, 6});
     stackPile({cardOf(table, 3, 9)});
@@ -110,7 +110,7 @@ struct DealEnd {
     float walletAfter; // 5 in the wallet and 2 at stake before
 };
 
-TEST_F(Table, EvaluateSettlesBustsAndShowdownsAndPaysOut) {
+TEST_F(KartenwirtTable, EvaluateSettlesBustsAndShowdownsAndPaysOut) {
     const DealEnd cases[] = {
         {"Compi bust", {10, 7}, {10, 6, 13}, false, false, true, true, false, 9.f},
         {"player bust", {10, 6, 13}, {10, 7}, false, false, true, false, false, 5.f},
@@ -152,7 +152,7 @@ TEST_F(Table, EvaluateSettlesBustsAndShowdownsAndPaysOut) {
     }
 }
 
-TEST_F(Table, NewDealGathersAndShufflesThePileOnlyWhenFewerThanFifteenAreLeft) {
+TEST_F(KartenwirtTable, NewDealGathersAndShufflesThePileOnlyWhenFewerThanFifteenAreLeft) {
     for (std::size_t left : {std::size_t(14), std::size_t(15)}) {
         freshEvening();
         table.pile.clear();
@@ -181,7 +181,7 @@ TEST_F(Table, NewDealGathersAndShufflesThePileOnlyWhenFewerThanFifteenAreLeft) {
     }
 }
 
-TEST_F(Table, ShufflingMixesThePile) {
+TEST_F(KartenwirtTable, ShufflingMixesThePile) {
     table.pile.clear();
     table.newDeal();
     int inDeckOrder = 0;
@@ -196,7 +196,7 @@ struct LayoutCase {
     float lastX;
 };
 
-TEST(HandPositions, KeepHandsOfUpToEightCentredAndMoveNoCardOfANinth) {
+TEST(KartenwirtHandPositions, KeepHandsOfUpToEightCentredAndMoveNoCardOfANinth) {
     const float cardWidth = 85.f; // slot of 95 pixels with the gap
     const LayoutCase cases[] = {
         {1, 352.5f, 352.5f}, {2, 305.f, 400.f}, {3, 257.5f, 447.5f}, {4, 210.f, 495.f},
@@ -215,7 +215,7 @@ TEST(HandPositions, KeepHandsOfUpToEightCentredAndMoveNoCardOfANinth) {
     EXPECT_TRUE(handPositions(9, cardWidth, 433.f).empty());
 }
 
-TEST_F(Table, HandsAreLaidOutByDeckOrderAndANinthCardLandsInTheCorner) {
+TEST_F(KartenwirtTable, HandsAreLaidOutByDeckOrderAndANinthCardLandsInTheCorner) {
     // King of suit 0, then the five of suit 0 (left of the king), then the ace of suit 1 (right).
     stackPile({cardOf(table, 0, 13), cardOf(table, 0, 5), cardOf(table, 1, 1)});
     dealToPlayer(2);
@@ -246,7 +246,7 @@ TEST_F(Table, HandsAreLaidOutByDeckOrderAndANinthCardLandsInTheCorner) {
     EXPECT_EQ(others, eight) << "the other eight stay where they were";
 }
 
-TEST_F(Table, CompisCardsLieFaceDownAlongTheTop) {
+TEST_F(KartenwirtTable, CompisCardsLieFaceDownAlongTheTop) {
     gameState = CompiTurn;
     table.dealCard();
     ASSERT_EQ(table.compiHand.size(), 1u);
@@ -256,7 +256,7 @@ TEST_F(Table, CompisCardsLieFaceDownAlongTheTop) {
     EXPECT_EQ(gameState, PlayerTurn);
 }
 
-TEST_F(Table, AnEmptyPileIsRefilledFromTheCardsInNeitherHand) {
+TEST_F(KartenwirtTable, AnEmptyPileIsRefilledFromTheCardsInNeitherHand) {
     table.playerHand = handOf(table, {2, 3, 4});
     table.compiHand = handOf(table, {5, 6}, 1);
     table.pile.clear();
@@ -283,7 +283,7 @@ sf::Image photograph(const Spieltisch& table) {
     return canvas.getTexture().copyToImage();
 }
 
-TEST_F(Table, ThePilesPictureLooksLikeTheCardsDrawnInTurn) {
+TEST_F(KartenwirtTable, ThePilesPictureLooksLikeTheCardsDrawnInTurn) {
     for (int dealt : {0, 1, 30}) {
         freshEvening(static_cast<unsigned>(dealt) + 5);
         table.pile.clear();
@@ -296,14 +296,21 @@ TEST_F(Table, ThePilesPictureLooksLikeTheCardsDrawnInTurn) {
         ASSERT_TRUE(table.pilePictureCurrent());
         const sf::Image painted = photograph(table);
 
+        // Where two card edges meet, a sample lying exactly on an edge may fall to either
+        // card, as the off-screen picture is rasterised upside down: a pixel or two may then
+        // differ by one sample of four, never more.
         int worst = 0;
+        int differing = 0;
         for (unsigned y = 0; y < 400; ++y)
             for (unsigned x = 0; x < 200; ++x) {
                 const sf::Color a = inTurn.getPixel(x, y);
                 const sf::Color b = painted.getPixel(x, y);
-                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                const int apart = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                worst = std::max(worst, apart);
+                differing += apart > 3 ? 1 : 0;
             }
-        EXPECT_LE(worst, 3) << dealt << " cards dealt";
+        EXPECT_LE(worst, 64) << dealt << " cards dealt";
+        EXPECT_LE(differing, 5) << dealt << " cards dealt";
 
         table.pile.pop_front(); // a changed pile is drawn card by card until painted again
         EXPECT_FALSE(table.pilePictureCurrent());
