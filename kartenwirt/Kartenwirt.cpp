@@ -27,6 +27,14 @@ constexpr float CentreY = 300.f;
 constexpr float PileLeft = 13.f;      // the pile's resting corner...
 constexpr float PileMiddle = 280.f;   // ...with the card's middle about this high
 constexpr float PileZoneMargin = 3.f; // a press this close to the resting card still draws
+// The three stake buttons side by side across the middle, each as wide as its label needs.
+const sf::Vector2f RiskyPosition(20.f, 270.f);
+const sf::Vector2f RiskySize(255.f, 60.f);
+const sf::Vector2f HighPosition(300.f, 270.f);
+const sf::Vector2f HighSize(215.f, 60.f);
+const sf::Vector2f NormalPosition(540.f, 270.f);
+const sf::Vector2f NormalSize(240.f, 60.f);
+// "Passen" sits under the pile and is a little wider than a card.
 constexpr float PassLeft = 10.f;
 constexpr float PassBelowPile = 20.f;
 constexpr float PassWiderThanCard = 15.f;
@@ -97,9 +105,9 @@ float walletRightEdge(float wallet) {
 
 Kartenwirt::Kartenwirt()
     : m_cardBack(backSize()), m_pilePosition(restingCorner(m_cardBack)), m_table(m_pilePosition),
-      m_risky("Riskanter Einsatz", {20.f, 270.f}, {255.f, 60.f}, ButtonStyle::kartenwirt()),
-      m_high("Hoher Einsatz", {300.f, 270.f}, {215.f, 60.f}, ButtonStyle::kartenwirt()),
-      m_normal("Normaler Einsatz", {540.f, 270.f}, {240.f, 60.f}, ButtonStyle::kartenwirt()),
+      m_risky("Riskanter Einsatz", RiskyPosition, RiskySize, ButtonStyle::kartenwirt()),
+      m_high("Hoher Einsatz", HighPosition, HighSize, ButtonStyle::kartenwirt()),
+      m_normal("Normaler Einsatz", NormalPosition, NormalSize, ButtonStyle::kartenwirt()),
       m_pass("Passen", passPosition(m_pilePosition, m_cardBack), passSize(m_pilePosition, m_cardBack),
              ButtonStyle::kartenwirt()),
       m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")) {
