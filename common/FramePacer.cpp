@@ -1,8 +1,26 @@
 #include "FramePacer.hpp"
 
+#include <SFML/System/Err.hpp>
 #include <SFML/Window/Window.hpp>
 
 #include <algorithm>
+#include <sstream>
+
+bool FramePacer::createWithVerticalSync(sf::Window& window, sf::VideoMode mode, const sf::String& title,
+                                        sf::Uint32 style, const sf::ContextSettings& settings) {
+    // SFML tells of a missing swap control only on its error stream, so we listen there.
+    std::ostringstream complaint;
+    std::streambuf* const errors = sf::err().rdbuf(complaint.rdbuf());
+    window.create(mode, title, style, settings);
+    window.setVerticalSyncEnabled(true);
+    sf::err().rdbuf(errors);
+    sf::err() << complaint.str() << std::flush;
+
+    const bool refused = complaint.str().find("vertical sync") != std::string::npos;
+    if (refused)
+        window.setFramerateLimit(FallbackLimit);
+    return !refused;
+}
 
 bool FramePacer::frameShown(sf::Time sinceLastFrame) {
     if (m_fallenBack)

@@ -10,11 +10,9 @@
 #include "Spielstand.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/System/Err.hpp>
 #include <SFML/System/Sleep.hpp>
 
 #include <cmath>
-#include <sstream>
 
 namespace {
 constexpr unsigned WindowWidth = 800;
@@ -130,20 +128,10 @@ Kartenwirt::Kartenwirt()
 }
 
 void Kartenwirt::openWindow(sf::RenderWindow& window) {
-    // A driver without any way to wait for the display says so while the window is made (SFML
-    // switches vsync off there first, and warns only once); then the pub keeps its pace by the
-    // fallback limit from the first frame on. A driver that takes the request and ignores it
-    // is caught by the frame pacer in run().
-    std::ostringstream complaint;
-    std::streambuf* const errors = sf::err().rdbuf(complaint.rdbuf());
     const sf::ContextSettings settings(0, 0, Antialiasing, 1, 1, sf::ContextSettings::Default, false);
-    window.create(sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), "Kartenwirt", sf::Style::Close,
-                  settings);
-    window.setVerticalSyncEnabled(true);
-    sf::err().rdbuf(errors);
-    sf::err() << complaint.str() << std::flush;
-    if (complaint.str().find("vertical sync") != std::string::npos)
-        window.setFramerateLimit(FramePacer::FallbackLimit);
+    // The pub keeps its pace by the display's refresh; a driver without one gets a fixed limit.
+    FramePacer::createWithVerticalSync(window, sf::VideoMode(WindowWidth, WindowHeight, WindowDepth),
+                                       "Kartenwirt", sf::Style::Close, settings);
 }
 
 void Kartenwirt::run(sf::RenderWindow& window) {

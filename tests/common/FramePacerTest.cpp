@@ -1,5 +1,8 @@
 #include "FramePacer.hpp"
 
+#include <SFML/System/Clock.hpp>
+#include <SFML/Window/Window.hpp>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,13 +11,15 @@ namespace {
 
 struct PaceCase {
     const char* what;
-    int leadFrames;                       // frames shown first at leadMilliseconds each
+    int leadFrames; // frames shown first at leadMilliseconds each
     float leadMilliseconds;
     std::vector<float> frameMilliseconds; // then repeated until 90 frames have been shown
     int fallBackAtFrame;                  // 1-based; 0 = never
 };
 
-void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const PaceCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FramePacing : public ::testing::TestWithParam<PaceCase> {};
 
@@ -24,7 +29,8 @@ TEST_P(FramePacing, FallsBackOnlyWhenTheLoopSpins) {
     int fellBackAt = 0;
     for (int frame = 1; frame <= 90; ++frame) {
         const int after = frame - 1 - c.leadFrames;
-        const float ms = after < 0 ? c.leadMilliseconds : c.frameMilliseconds[after % c.frameMilliseconds.size()];
+        const float ms =
+            after < 0 ? c.leadMilliseconds : c.frameMilliseconds[after % c.frameMilliseconds.size()];
         if (pacer.frameShown(sf::microseconds(static_cast<sf::Int64>(ms * 1000.f)))) {
             EXPECT_EQ(fellBackAt, 0) << c.what << ": fell back twice";
             fellBackAt = frame;
@@ -58,6 +64,26 @@ TEST(FramePacer, WatchesAfreshAfterAReset) {
     EXPECT_FALSE(pacer.fallenBack());
     for (int frame = 0; frame < 60; ++frame)
         EXPECT_FALSE(pacer.frameShown(sf::milliseconds(16)));
+}
+
+} // namespace
+
+namespace {
+
+// The test display cannot wait for a refresh at all; a desktop may. Either way the window
+// must end up paced: by the display, or by the fallback limit.
+TEST(FramePacer, AWindowWhoseDriverRefusesVsyncGetsTheLimitAtOnce) {
+    sf::Window window;
+    const bool displayPaces = FramePacer::createWithVerticalSync(window, sf::VideoMode(64, 64), "Taktprobe",
+                                                                 sf::Style::Close, sf::ContextSettings());
+    if (displayPaces)
+        GTEST_SKIP() << "this display honours vertical sync";
+    constexpr int Frames = 12;
+    sf::Clock clock;
+    for (int frame = 0; frame < Frames; ++frame)
+        window.display();
+    // At 60 frames per second twelve frames need 200 ms; a slow machine only takes longer.
+    EXPECT_GE(clock.getElapsedTime().asMilliseconds(), 150);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Utf8.hpp"
 #include "Resourcemanager.hpp"
 
+#include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Image.hpp>
 
@@ -26,10 +27,11 @@ protected:
         sf::Image image;
         image.create(4, 3, sf::Color::Red);
         ASSERT_TRUE(image.saveToFile((folder / "Grafik" / "Rot.png").string()));
+        // Written without a sound buffer, which would open the audio device before any cache.
         std::vector<sf::Int16> samples(441, 1000);
-        sf::SoundBuffer buffer;
-        ASSERT_TRUE(buffer.loadFromSamples(samples.data(), samples.size(), 1, 44100));
-        ASSERT_TRUE(buffer.saveToFile((folder / "Sound" / "Ton.wav").string()));
+        sf::OutputSoundFile sound;
+        ASSERT_TRUE(sound.openFromFile((folder / "Sound" / "Ton.wav").string(), 44100, 1));
+        sound.write(samples.data(), samples.size());
     }
     void TearDown() override { fs::remove_all(folder); }
 
