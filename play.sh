@@ -27,7 +27,8 @@ install_missing "${BUILD_PACKAGES[@]}"
 if [ ! -f build/CMakeCache.txt ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 fi
-if ! cmake --build build --target help | grep -qx "\.\.\. $game"; then
+targets=$(cmake --build build --target help)
+if ! grep -qx "\.\.\. $game" <<<"$targets"; then
     echo "$game is not built yet: this checkout does not contain the game's code."
     exit 1
 fi
