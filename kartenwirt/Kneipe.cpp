@@ -75,9 +75,3 @@ void loseMoney() {
     appendLog("Ihnen fehlt Geld. Weiß der Himmel, wo es hin ist, aber es fehlen " + formatMoney(amount));
     wallet = wallet - amount;
 }
-
-void runPubEvents() {
-    orderBeer(beerClock.getElapsedTime().asSeconds());
-    buyCigarettes(cigaretteClock.getElapsedTime().asSeconds());
-    loseMoney();
-}

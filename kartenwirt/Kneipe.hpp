@@ -19,5 +19,3 @@ float missingAmount(float wallet);
 // One chance in 20001 per frame that money goes missing.
 void loseMoney();
 
-// The three steps in their order, reading the clocks.
-void runPubEvents();
