@@ -4,7 +4,7 @@
 # What building the games, the data generator (its letters come from Open Sans) and the
 # benchmarks needs.
 BUILD_PACKAGES=(build-essential cmake pkg-config libsfml-dev libopenal-dev libfreetype-dev
-    libgl1-mesa-dri libx11-dev libxtst-dev libbenchmark-dev fonts-open-sans)
+    libgl1-mesa-dri libx11-dev libbenchmark-dev fonts-open-sans)
 # What the tests need on top: GoogleTest, a virtual display and the tools that play the
 # games in it.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime)
