@@ -2,9 +2,9 @@
 # missing from this machine. Needs root or sudo the first time; afterwards it only looks.
 
 # What building the games, the data generator (its letters come from Open Sans) and the
-# benchmarks needs.
+# benchmark programs needs.
 BUILD_PACKAGES=(build-essential cmake pkg-config libsfml-dev libopenal-dev libfreetype-dev
-    libgl1-mesa-dri libx11-dev libbenchmark-dev fonts-open-sans)
+    libgl1-mesa-dri libx11-dev fonts-open-sans)
 # What the tests need on top: GoogleTest, a virtual display and the tools that play the
 # games in it.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime)
