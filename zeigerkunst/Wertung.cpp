@@ -7,7 +7,7 @@
 
 namespace {
 const int QuickClickMs = 3000;        // a target clicked later than this is worth nothing
-const float ClickFactor = 0.1f;       // points per millisecond under that
+const double ClickFactor = 0.1;       // points per millisecond under that
 const float MissPenalty = 100.f;      // a click beside the target
 const int GraceMs = 3000;             // no scoring while the player reads the title
 const double FollowFactor = 0.001;    // points per pixel of distance and millisecond, following
@@ -19,7 +19,8 @@ const char* const TonePath = "Tuuuut.ogg";
 
 void click(sf::Vector2i mouse, int targetAgeMs) {
     if (hits(target, mouse)) {
-        score += static_cast<float>(QuickClickMs - targetAgeMs) * ClickFactor;
+        // Worked out exactly; only the new score is rounded, as with the tracking points.
+        score = static_cast<float>(score + (QuickClickMs - targetAgeMs) * ClickFactor);
         target = makeBox();
         sound.play();
     } else {

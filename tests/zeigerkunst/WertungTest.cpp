@@ -1,5 +1,6 @@
 #include "Wertung.hpp"
 #include "Frisch.hpp"
+#include "Highscore.hpp"
 #include "Resourcemanager.hpp"
 
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -29,6 +30,28 @@ TEST_F(ZeigerkunstWertung, aLateHitCostsAndAMissCostsAHundred) {
     click({121, 210}, 0);
     EXPECT_FLOAT_EQ(score, -100.f);
     EXPECT_EQ(target.shape.getPosition(), sf::Vector2f(100.f, 200.f)) << "a miss leaves the target";
+}
+
+struct ClickCase {
+    float scoreBefore;
+    int targetAgeMs;
+    const char* shown; // the score as the end screen shows it, six decimals
+};
+
+TEST_F(ZeigerkunstWertung, aHitsPointsLandOnTheScoreInOneRounding) {
+    // The points for a hit are worked out exactly and only the new score is rounded to a float;
+    // rounding the points first shows as other last decimals on the end screen.
+    const ClickCase cases[] = {
+        {0.f, 2, "299.799988"},
+        {-100.f, 2, "199.800003"},
+        {277.f, 2, "576.799988"},
+    };
+    for (const ClickCase& c : cases) {
+        target = boxAt({100.f, 200.f}, {20.f, 30.f});
+        score = c.scoreBefore;
+        click({110, 210}, c.targetAgeMs);
+        EXPECT_EQ(listString(score), c.shown) << c.scoreBefore << " + a hit at " << c.targetAgeMs << " ms";
+    }
 }
 
 TEST_F(ZeigerkunstWertung, settingUpAnExerciseChargesTheTargetsAgeAndCopiesTheNewTarget) {
