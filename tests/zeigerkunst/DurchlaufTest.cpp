@@ -1,10 +1,13 @@
 // The real trainer in a real window, its clocks ten times as fast: a whole run takes about
 // twelve seconds instead of two minutes.
+#include "Box.hpp"
 #include "GameProcess.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -45,6 +48,45 @@ bool markShownOnLine(const sf::Image& shot, int line) {
                 return true;
         }
     return false;
+}
+
+// Whether some pixel of the shot has exactly this colour.
+bool showsColour(const sf::Image& shot, sf::Color colour) {
+    for (unsigned y = 0; y < shot.getSize().y; ++y)
+        for (unsigned x = 0; x < shot.getSize().x; ++x)
+            if (shot.getPixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST(ZeigerkunstDurchlauf, everyRunDrawsItsBoxesFromTheSameSequence) {
+    // The trainer never seeds the random numbers: its boxes are those of the C library's
+    // sequence as it stands at program start (as if seeded with 1). The target and the mouse
+    // box are made before main, the next box when the first target is hit; a target keeps its
+    // course for 400 ms and draws nothing before, so a quick hit brings the third box.
+    std::srand(1);
+    const Box first = makeBox();
+    makeBox();
+    const sf::Color third = makeBox().shape.getFillColor();
+
+    // The trainer's clocks run ten times as slow, so there is time to aim while the first
+    // target still keeps its course.
+    GameProcess::Options slower;
+    slower.timeFactor = 0.1;
+    GameProcess game("Zeigerkunst");
+    game.start(slower);
+    game.waitForWindow("Zeigerkunst");
+    const double seconds =
+        std::chrono::duration<double>(GameProcess::Clock::now() - game.startedAt()).count();
+    ASSERT_LT(seconds, 3.0) << "the window came too late for a quick hit";
+    const float gone = static_cast<float>(seconds * slower.timeFactor + 0.02); // the next frame's too
+    const sf::Vector2f place =
+        first.shape.getPosition() + clampStep(first.shape.getPosition(), first.size, first.velocity * gone);
+    game.click(static_cast<int>(place.x + first.size.x / 2.f),
+               static_cast<int>(place.y + first.size.y / 2.f));
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& shot) { return showsColour(shot, third); }, 5s))
+        << "no box of colour " << int(third.r) << ", " << int(third.g) << ", " << int(third.b)
+        << " after the hit";
 }
 
 TEST(ZeigerkunstDurchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
