@@ -2,11 +2,13 @@
 
 #include "Utf8.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 const char* const HighscorePath = "../../Daten/Zeigerkunst/Highscore.txt";
 

@@ -1,11 +1,10 @@
 #include "Trainer.hpp"
 
+#include "EmptyString.hpp"
 #include "Resourcemanager.hpp"
 #include "Utf8.hpp"
 #include "Wertung.hpp"
 #include "Zustand.hpp"
-
-#include "EmptyString.hpp"
 
 #include <utility>
 
@@ -18,7 +17,6 @@ const float TitleY = 5.f;
 const unsigned EndTitleSize = 25; // the end screen's title is longer, so smaller
 const sf::Color TitleColour(255, 255, 255, 200);
 const sf::Color Background(0, 0, 0, 255);
-const char* const FontPath = "../Fonts/sansation.ttf";
 
 const char* const ClickTitle = "Klicken Sie die Kästchen so schnell wie möglich weg!";
 const char* const FollowTitle = "Folgen Sie dem Kästchen so dicht wie möglich!";
@@ -97,21 +95,21 @@ void Trainer::handleEvent(const sf::Event& event) {
     }
 }
 
-void Trainer::play(sf::RenderTarget& window, sf::Vector2i mouse) {
+void Trainer::play(sf::RenderTarget& canvas, sf::Vector2i mouse) {
     if (phase == PhaseEnd) {
         updateScoreLine();
-        window.draw(scoreText);
+        canvas.draw(scoreText);
     }
 
     const float ms = milliseconds(m_frameClock);
     wander(target, ms);
-    window.draw(target.shape);
+    canvas.draw(target.shape);
     if (phase == PhaseFollow) {
         followStep(mouse, ms, wholeMilliseconds(titleClock));
-        window.draw(mouseBox.shape);
+        canvas.draw(mouseBox.shape);
     } else if (phase == PhaseKeepAway) {
         keepAwayStep(m_sampledMouse, mouse, ms, wholeMilliseconds(titleClock));
-        window.draw(mouseBox.shape);
+        canvas.draw(mouseBox.shape);
     }
     m_frameClock.restart();
 
@@ -121,9 +119,9 @@ void Trainer::play(sf::RenderTarget& window, sf::Vector2i mouse) {
     }
 
     for (const sf::Text& line : listTexts)
-        window.draw(line);
+        canvas.draw(line);
     if (wholeMilliseconds(titleClock) < TitleShownMs)
-        window.draw(titleText);
+        canvas.draw(titleText);
 
     if (wholeMilliseconds(phaseClock) > PhaseMs)
         changePhase();

@@ -30,8 +30,8 @@ public:
     // One key press, click or close.
     void handleEvent(const sf::Event& event);
 
-    // The frame's game steps and drawing, with the pointer at mouse.
-    void play(sf::RenderTarget& target, sf::Vector2i mouse);
+    // The frame's game steps and drawing onto canvas, with the pointer at mouse.
+    void play(sf::RenderTarget& canvas, sf::Vector2i mouse);
 
     // On to the next phase: the next exercise with its title, or the end screen.
     void changePhase();

@@ -8,8 +8,9 @@ Resourcemanager& resources() {
     return cache;
 }
 
-namespace {
 const char* const FontPath = "../Fonts/sansation.ttf";
+
+namespace {
 const unsigned TitleSize = 30; // the title's character size; the end screen's is smaller
 } // namespace
 

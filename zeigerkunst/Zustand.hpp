@@ -24,6 +24,8 @@ enum Phase : int {
 constexpr int ListLines = 11; // the ten stored results plus this run's
 constexpr int StoredScores = 10;
 
+extern const char* const FontPath; // the one font of every text, beside the data folder
+
 extern int phase;
 extern float score;          // the running score of this run, over all three exercises
 extern sf::Clock titleClock; // since the current phase began: the title shows, scoring waits

@@ -1,5 +1,5 @@
-// The real trainer in a real window, its clocks ten times as fast: a whole run takes about
-// twelve seconds instead of two minutes.
+// The real trainer in a real window. Most runs have its clocks ten times as fast: a whole run
+// takes about twelve seconds instead of two minutes.
 #include "Box.hpp"
 #include "GameProcess.hpp"
 
