@@ -1,7 +1,11 @@
 #include "Box.hpp"
 #include "Frisch.hpp"
 
+#include <SFML/System/Sleep.hpp>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -91,6 +95,27 @@ TEST(ZeigerkunstBox, wanderingTheSameTimeInSmallOrLargeStepsEndsAlike) {
     wander(large, 80.f);
     EXPECT_NEAR(small.shape.getPosition().x, large.shape.getPosition().x, 1e-3f);
     EXPECT_NEAR(small.shape.getPosition().y, large.shape.getPosition().y, 1e-3f);
+}
+
+TEST(ZeigerkunstBox, anOldCourseTurnsSoonAndTheNewOneIsKeptAgain) {
+    Box box = boxAt({400.f, 300.f}, {20.f, 20.f}, {0.f, 0.f});
+    sf::sleep(sf::milliseconds(420));
+    std::srand(3);
+    // One chance in five per frame: a hundred frames without a turn would be a fault.
+    int frames = 0;
+    while (box.turnClock.getElapsedTime() > sf::milliseconds(400) && frames < 100) {
+        wander(box, 1.f);
+        ++frames;
+    }
+    ASSERT_LT(frames, 100) << "an old course never turned";
+    EXPECT_NE(box.velocity, sf::Vector2f(0.f, 0.f));
+    EXPECT_GE(std::min(box.velocity.x, box.velocity.y), -100.f);
+    EXPECT_LE(std::max(box.velocity.x, box.velocity.y), 99.f);
+    // The new course is young again: it holds for frame after frame.
+    const sf::Vector2f course = box.velocity;
+    for (int frame = 0; frame < 50; ++frame)
+        wander(box, 1.f);
+    EXPECT_EQ(box.velocity, course);
 }
 
 struct HitCase {
