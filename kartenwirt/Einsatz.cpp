@@ -5,6 +5,8 @@
 #include "Spielstand.hpp"
 #include "Spieltisch.hpp"
 
+#include <cmath>
+
 namespace {
 constexpr float MinimumStake = 0.5f; // euros; also taken from an empty or negative wallet
 constexpr float CentsPerEuro = 100.f;
@@ -14,8 +16,7 @@ constexpr int OpeningCards = 3; // player, Compi, player
 float stakeFor(float wallet, int level) {
     // Whole cents, the fraction of a cent cut off.
     const float share = wallet / static_cast<float>(level + 1);
-    const float cents = static_cast<float>(static_cast<int>(share * CentsPerEuro));
-    const float amount = cents / CentsPerEuro;
+    const float amount = std::trunc(share * CentsPerEuro) / CentsPerEuro;
     return amount <= MinimumStake ? MinimumStake : amount;
 }
 

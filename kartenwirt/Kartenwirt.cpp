@@ -89,7 +89,7 @@ FrameClocks readClocks() {
 }
 
 float walletRightEdge(float wallet) {
-    const bool whole = wallet - static_cast<float>(static_cast<long long>(wallet)) == 0.f;
+    const bool whole = wallet - std::trunc(wallet) == 0.f;
     if (wallet < 10.f)
         return NarrowMoneyEdge;
     if (whole && wallet < 1000.f)

@@ -5,6 +5,9 @@
 #include "Random.hpp"
 #include "Spielstand.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr float BeerSeconds = 90.f;       // a beer about every 80 to 100 seconds...
 constexpr int BeerSpread = 10;            // ...drawn anew every frame
@@ -16,6 +19,7 @@ constexpr int FindChance = 15;            // Random(0, 15) = 0: one walk in 16 f
 constexpr int LossChance = 20000;         // Random(0, 20000) = 0: about once in six minutes
 constexpr int SmallestLossCents = 50;
 constexpr float CentsPerEuro = 100.f;
+constexpr float MostCents = 2e9f; // a little below the largest int, and exact as a float
 
 // The euro coins, smallest first.
 constexpr float FoundAmounts[] = {0.01f, 0.02f, 0.05f, 0.10f, 0.20f, 0.50f, 1.00f, 2.00f};
@@ -62,10 +66,11 @@ void buyCigarettes(float secondsSinceStart) {
 }
 
 float missingAmount(float wallet) {
-    const int cents = static_cast<int>(wallet * CentsPerEuro);
+    // A fortune beyond what Random can count in cents loses at most half of that count.
+    const float cents = std::clamp(std::trunc(wallet * CentsPerEuro), -MostCents, MostCents);
     // With less than a euro in the wallet there is no range to draw from, and Random gives
     // its lower bound: 50 cents go missing.
-    return static_cast<float>(Random(SmallestLossCents, cents / 2)) / CentsPerEuro;
+    return static_cast<float>(Random(SmallestLossCents, static_cast<int>(cents) / 2)) / CentsPerEuro;
 }
 
 void loseMoney() {

@@ -18,4 +18,3 @@ float missingAmount(float wallet);
 
 // One chance in 20001 per frame that money goes missing.
 void loseMoney();
-

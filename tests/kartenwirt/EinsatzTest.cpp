@@ -20,6 +20,7 @@ TEST(KartenwirtStakeFor, TakesAShareInWholeCentsAndAtLeastFiftyCents) {
         {1.f, RiskyStake, 0.50f},   {1.02f, RiskyStake, 0.51f}, {0.3f, RiskyStake, 0.50f},
         {0.3f, HighStake, 0.50f},   {0.3f, NormalStake, 0.50f}, {0.f, HighStake, 0.50f},
         {-4.f, RiskyStake, 0.50f},  {7.99f, HighStake, 2.66f}, // 2.6633 loses its fraction of a cent
+        {1e8f, RiskyStake, 5e7f},                              // more cents than an int holds
     };
     for (const StakeCase& c : cases)
         EXPECT_FLOAT_EQ(stakeFor(c.wallet, c.level), c.stake) << c.wallet << " EUR at level " << c.level;

@@ -107,8 +107,9 @@ struct EdgeCase {
 
 TEST(KartenwirtWalletRightEdge, MovesLeftAsTheAmountGrows) {
     const EdgeCase cases[] = {
-        {-12.5f, 777.f}, {9.99f, 777.f},  {10.f, 777.f},   {999.f, 777.f},  {10.5f, 770.f},   {99.99f, 770.f},
-        {100.f, 777.f},  {1000.f, 770.f}, {2500.f, 770.f}, {100.5f, 762.f}, {1000.5f, 762.f},
+        {-12.5f, 777.f},  {9.99f, 777.f}, {10.f, 777.f},   {999.f, 777.f},  {10.5f, 770.f},
+        {99.99f, 770.f},  {100.f, 777.f}, {1000.f, 770.f}, {2500.f, 770.f}, {100.5f, 762.f},
+        {1000.5f, 762.f}, {1e19f, 770.f}, // whole, though too large for any integer type
     };
     for (const EdgeCase& c : cases)
         EXPECT_FLOAT_EQ(walletRightEdge(c.wallet), c.right) << c.wallet;

@@ -116,6 +116,18 @@ TEST(KartenwirtMissingAmount, IsFiftyCentsUpToHalfTheWalletInWholeCents) {
     EXPECT_FLOAT_EQ(largest, 5.f);
 }
 
+TEST(KartenwirtMissingAmount, StaysWithinHalfOfAWalletTooLargeToCountInCents) {
+    std::srand(3);
+    float largest = 0.f;
+    for (int i = 0; i < 100; ++i) {
+        const float amount = missingAmount(1e8f);
+        ASSERT_GE(amount, 0.5f);
+        ASSERT_LE(amount, 5e7f);
+        largest = std::max(largest, amount);
+    }
+    EXPECT_GT(largest, 1000.f) << "more than the smallest loss can go missing";
+}
+
 TEST(KartenwirtMissingAmount, IsFiftyCentsFromAWalletBelowOneEuro) {
     for (float inWallet : {0.99f, 0.3f, 0.f, -3.f})
         EXPECT_FLOAT_EQ(missingAmount(inWallet), 0.5f) << inWallet;
