@@ -62,11 +62,13 @@ protected:
         game->handleEvent(press(at.x, at.y, button));
     }
 
-    // A settled deal with these hands.
-    void settleWith(std::initializer_list<int> player, std::initializer_list<int> compi) {
+    // A settled deal with these hands, by a bust or, when both have passed, by the showdown.
+    void settleWith(std::initializer_list<int> player, std::initializer_list<int> compi,
+                    bool bothPassed = false) {
         Spieltisch& table = game->table();
         table.playerHand = handOf(table, player, 0);
         table.compiHand = handOf(table, compi, 2);
+        table.playerPassed = table.compiPassed = bothPassed;
         gameState = PlayerTurn;
         game->step(quiet());
         ASSERT_EQ(gameState, Result);
@@ -232,6 +234,7 @@ struct ResultCase {
     const char* what;
     std::initializer_list<int> player;
     std::initializer_list<int> compi;
+    bool showdown;
     const char* text;
     sf::Color colour;
     float walletAfter; // 5 in the wallet and 2 at stake
@@ -241,16 +244,19 @@ TEST_F(KartenwirtEvening, TheResultTextAndTheWalletAgree) {
     const sf::Color good(10, 200, 10, 200);
     const sf::Color bad(200, 10, 10, 200);
     const ResultCase cases[] = {
-        {"Compi bust", {10, 8}, {10, 6, 13}, "Gewonnen!", good, 9.f},
-        {"player bust", {10, 6, 13}, {10, 8}, "Verloren!", bad, 5.f},
-        {"both bust", {10, 6, 13}, {10, 5, 12}, "Verloren!", bad, 5.f},
+        {"Compi bust", {10, 8}, {10, 6, 13}, false, "Gewonnen!", good, 9.f},
+        {"player bust", {10, 6, 13}, {10, 8}, false, "Verloren!", bad, 5.f},
+        {"both bust", {10, 6, 13}, {10, 5, 12}, false, "Verloren!", bad, 5.f},
+        {"player higher", {10, 9}, {10, 8}, true, "Gewonnen!", good, 9.f},
+        {"Compi higher", {10, 7}, {10, 8}, true, "Verloren!", bad, 5.f},
+        {"equal totals", {10, 8}, {9, 9}, true, "Patt!", good, 7.f},
     };
     for (const ResultCase& c : cases) {
         SetUp();
         toDeal(game->riskyButton());
         wallet = 5.f;
         stake = 2.f;
-        settleWith(c.player, c.compi);
+        settleWith(c.player, c.compi, c.showdown);
         EXPECT_EQ(shown(resultText), c.text) << c.what;
         EXPECT_EQ(resultText.getFillColor(), c.colour) << c.what;
         EXPECT_FLOAT_EQ(wallet, c.walletAfter) << c.what;
@@ -273,6 +279,26 @@ TEST_F(KartenwirtEvening, AnEmptyWalletAtTheEndOfADealClosesThePub) {
     game->step(afterPause(3.01f));
     EXPECT_TRUE(game->farewellDue());
     EXPECT_EQ(gameState, Quit);
+}
+
+TEST_F(KartenwirtEvening, TheBeerAndTheCigarettesOfTheResultPauseCanLeaveAWinnerBroke) {
+    toDeal(game->riskyButton());
+    wallet = 1.f;
+    stake = 0.5f;
+    settleWith({10, 8}, {10, 6, 13}); // Compi bust: 2 euros in the wallet
+    ASSERT_EQ(shown(resultText), "Gewonnen!");
+
+    // Seven euros go, and two coins found on the way bring back four at most.
+    game->step({0.f, 0.f, 101.f, 231.f});
+    const std::string told = shown(logText);
+    const std::string::size_type beer = told.find("Sie bestellen sich ein neues Bier (2 EUR)");
+    const std::string::size_type packet = told.find("Ihre Schachtel Zigarretten ist aufge(b)raucht.");
+    ASSERT_NE(beer, std::string::npos) << told;
+    ASSERT_NE(packet, std::string::npos) << told;
+    EXPECT_LT(beer, packet) << "the beer comes first";
+    EXPECT_LE(wallet, -1.f);
+    EXPECT_EQ(shown(resultText), "Sie sind Pleite!");
+    EXPECT_TRUE(broke);
 }
 
 // Draws the game as the window would show it.
