@@ -70,12 +70,12 @@ sf::Vector2f restingCorner(sf::Vector2f back) {
     return sf::Vector2f(PileLeft, PileMiddle - static_cast<float>(halfHeight) * Karte::Scale);
 }
 
-sf::Vector2f passPosition(sf::Vector2f pile, sf::Vector2f back) {
-    return sf::Vector2f(PassLeft, pile.y + Karte::Scale * back.y + PassBelowPile);
+sf::Vector2f passPosition(const Spieltisch& table) {
+    return sf::Vector2f(PassLeft, table.pilePosition.y + table.cardSize.y + PassBelowPile);
 }
 
-sf::Vector2f passSize(sf::Vector2f pile, sf::Vector2f back) {
-    return sf::Vector2f(pile.x + Karte::Scale * back.x + PassWiderThanCard, PassHeight);
+sf::Vector2f passSize(const Spieltisch& table) {
+    return sf::Vector2f(table.pilePosition.x + table.cardSize.x + PassWiderThanCard, PassHeight);
 }
 
 bool duringDeal() {
@@ -102,12 +102,11 @@ float walletRightEdge(float wallet) {
 }
 
 Kartenwirt::Kartenwirt()
-    : m_cardBack(backSize()), m_pilePosition(restingCorner(m_cardBack)), m_table(m_pilePosition),
+    : m_table(restingCorner(backSize())),
       m_risky("Riskanter Einsatz", RiskyPosition, RiskySize, ButtonStyle::kartenwirt()),
       m_high("Hoher Einsatz", HighPosition, HighSize, ButtonStyle::kartenwirt()),
       m_normal("Normaler Einsatz", NormalPosition, NormalSize, ButtonStyle::kartenwirt()),
-      m_pass("Passen", passPosition(m_pilePosition, m_cardBack), passSize(m_pilePosition, m_cardBack),
-             ButtonStyle::kartenwirt()),
+      m_pass("Passen", passPosition(m_table), passSize(m_table), ButtonStyle::kartenwirt()),
       m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")) {
     dealDone = true;
     wallet = StartingWallet;
@@ -116,7 +115,7 @@ Kartenwirt::Kartenwirt()
     compiPassText.setString("Compi passt");
     compiPassText.setFillColor(CompiPassColour);
     compiPassText.setPosition(CentreX - compiPassText.getLocalBounds().width / 2.f,
-                              Karte::Scale * m_cardBack.y + CompiPassBelowCards);
+                              m_table.cardSize.y + CompiPassBelowCards);
 
     walletLabel.setCharacterSize(LabelSize);
     logText.setCharacterSize(LogSize);
@@ -189,10 +188,10 @@ bool Kartenwirt::inPileZone(sf::Vector2i mouse) const {
     // The resting corner counts, not the scattered cards of the heap.
     const float x = static_cast<float>(mouse.x);
     const float y = static_cast<float>(mouse.y);
-    const float width = Karte::Scale * m_cardBack.x;
-    const float height = Karte::Scale * m_cardBack.y;
-    return m_pilePosition.x - PileZoneMargin <= x && x <= m_pilePosition.x + width + PileZoneMargin &&
-           m_pilePosition.y - PileZoneMargin <= y && y <= m_pilePosition.y + height + PileZoneMargin;
+    const sf::Vector2f corner = m_table.pilePosition;
+    const sf::Vector2f card = m_table.cardSize;
+    return corner.x - PileZoneMargin <= x && x <= corner.x + card.x + PileZoneMargin &&
+           corner.y - PileZoneMargin <= y && y <= corner.y + card.y + PileZoneMargin;
 }
 
 void Kartenwirt::step() {

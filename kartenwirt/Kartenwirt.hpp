@@ -50,7 +50,7 @@ public:
     bool farewellDue() const { return m_farewellDue; }
 
     Spieltisch& table() { return m_table; }
-    sf::Vector2f pilePosition() const { return m_pilePosition; }
+    sf::Vector2f pilePosition() const { return m_table.pilePosition; }
     const Button& riskyButton() const { return m_risky; }
     const Button& highButton() const { return m_high; }
     const Button& normalButton() const { return m_normal; }
@@ -63,8 +63,6 @@ private:
     // Everything the next picture needs: the pile painted, the texts placed and filled.
     void prepareFrame();
 
-    sf::Vector2f m_cardBack; // the card-back picture's size in pixels
-    sf::Vector2f m_pilePosition;
     Spieltisch m_table;
     Button m_risky;
     Button m_high;
