@@ -111,9 +111,13 @@ TEST_F(KartenwirtDurchlauf, AStakeACardPassingTheResultAndTheNextStakeChoice) {
     game.waitForWindow("Kartenwirt", FirstWindow);
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
 
-    // The greeting first, with the wallet at the right, then the stake buttons.
-    const sf::Image greeting = game.screenshot();
-    EXPECT_FALSE(showsStakeButtons(greeting));
+    // The greeting first, with the wallet at the right, then the stake buttons. A window not
+    // yet painted would pass for anything drawn, so the greeting is the first frame that shows
+    // the bare table in the middle, where the stake buttons will stand.
+    const std::optional<sf::Image> painted =
+        waitFor([&](const sf::Image& s) { return drawnIn(s, Centre) == 0; });
+    ASSERT_TRUE(painted) << "no greeting\n" << game.log();
+    const sf::Image greeting = *painted;
     EXPECT_GT(drawnIn(greeting, LogLines), 100) << "the greeting is in the log";
     EXPECT_GT(drawnIn(greeting, WalletAtRight), 100) << "the wallet stands at the right";
     std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsStakeButtons(s); });
