@@ -98,8 +98,9 @@ void Spieltisch::refill(const std::vector<Karte*>& gathered) {
 
 void Spieltisch::dealCard() {
     if (pile.empty()) {
-        // A very long evening within one deal: gather every card that is in neither hand, so
-        // that no card can ever be in two places.
+        // A deal starts with fifteen cards or more, and fourteen cards in two hands are too
+        // many for both to stay at 21, so play never gets here. Should it, the cards in
+        // neither hand make a new pile, so that no card can ever be in two places.
         std::vector<Karte*> free;
         for (Karte& card : cards)
             if (!compiHand.count(&card) && !playerHand.count(&card))
