@@ -31,7 +31,10 @@ run_suite() {
 status=0
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 
-export ASAN_OPTIONS=detect_leaks=1
+# The leak check's thread tracer misreads this glibc's dynamic TLS and crashes at exit in
+# programs that load the GL driver; without the TLS interception the check itself still runs.
+# Never add fast_unwind_on_malloc=0: it deadlocks while llvmpipe compiles its shaders.
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON || status=1

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -274,6 +275,9 @@ void GameProcess::start(const Options& options) {
     std::string workingDirectory = workingDir();
     std::string logPath = m_logPath;
     m_startedAt = Clock::now();
+    // A program started through faketime is faketime's child; should faketime go first, the
+    // program is handed to us instead of to init, so stop() can wait for it and reap it.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed: " + std::string(std::strerror(errno)));
@@ -376,13 +380,28 @@ GameProcess::ExitStatus GameProcess::stop(Milliseconds grace) {
         throw std::logic_error("GameProcess::stop: " + m_program + " was not started");
     if (m_exit)
         return *m_exit;
+    const auto deadline = Clock::now() + grace;
     kill(-m_pid, SIGTERM);
     kill(m_pid, SIGTERM);
-    if (waitUntil([this] { return !running(); }, grace, kPoll))
-        return *m_exit;
-    kill(-m_pid, SIGKILL);
-    kill(m_pid, SIGKILL);
-    collect(true);
+    if (!waitUntil([this] { return !running(); }, grace, kPoll)) {
+        kill(-m_pid, SIGKILL);
+        kill(m_pid, SIGKILL);
+        collect(true);
+    }
+    // The rest of the group (the program behind faketime) may take longer than its parent,
+    // e.g. for a sanitizer's leak check at exit: it is ours now, and we wait for it too.
+    const auto reapedAll = [this] {
+        while (waitpid(-m_pid, nullptr, WNOHANG) > 0) {
+        }
+        return kill(-m_pid, 0) != 0 && errno == ESRCH;
+    };
+    if (!waitUntil(
+            reapedAll,
+            std::max(Milliseconds(0), std::chrono::duration_cast<Milliseconds>(deadline - Clock::now())),
+            kPoll)) {
+        kill(-m_pid, SIGKILL);
+        waitUntil(reapedAll, grace, kPoll);
+    }
     return *m_exit;
 }
 
