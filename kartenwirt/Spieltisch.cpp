@@ -214,8 +214,12 @@ void Spieltisch::refreshPile() {
         const unsigned h = std::max(height, canvas.y);
         m_pileCanvasReady = m_pileCanvas.create(w, h, sf::ContextSettings(0, 0, PileAntialiasing)) ||
                             m_pileCanvas.create(w, h);
-        if (!m_pileCanvasReady)
-            return; // no off-screen drawing here: draw() lays the cards down one by one
+        if (!m_pileCanvasReady) {
+            // No off-screen drawing for this pile: draw() lays the cards down one by one, and
+            // the next try waits until the pile changes rather than coming every frame.
+            m_paintedPile = pile;
+            return;
+        }
     }
     const sf::Vector2u size = m_pileCanvas.getSize();
     m_pileCanvas.setView(

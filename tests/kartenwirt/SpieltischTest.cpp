@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -315,6 +318,22 @@ TEST_F(KartenwirtTable, ThePilesPictureLooksLikeTheCardsDrawnInTurn) {
         table.pile.pop_front(); // a changed pile is drawn card by card until painted again
         EXPECT_FALSE(table.pilePictureCurrent());
     }
+}
+
+TEST_F(KartenwirtTable, APilePictureThatCannotBeMadeIsTriedOncePerChange) {
+    // A card far off to the side makes the heap wider than any texture can be.
+    table.pile.back()->setPosition(1e6f, 0.f);
+    std::ostringstream complaints;
+    std::streambuf* const before = sf::err().rdbuf(complaints.rdbuf());
+    table.refreshPile();
+    const std::string first = complaints.str();
+    table.refreshPile();
+    const std::string second = complaints.str();
+    sf::err().rdbuf(before);
+
+    EXPECT_FALSE(first.empty()) << "the graphics driver refuses such a picture";
+    EXPECT_EQ(second, first) << "no second try for the same pile";
+    EXPECT_FALSE(table.pilePictureCurrent()) << "the cards are laid down one by one";
 }
 
 } // namespace
