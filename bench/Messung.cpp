@@ -5,10 +5,11 @@
 //
 //   cpu_per_wall=<CPU s per wall s> first_frame_s=<s from exec to content> peak_rss_kib=<KiB>
 //
-//   Messung <Program> [--title T] [--seconds S] [--click X,Y]... [--key NAME]... [--wait S]
-//           [-- <arguments for the program>]
+//   Messung <Program> [--title T] [--seconds S] [--click X,Y]... [--key NAME]... [--pause S]...
+//           [--wait S] [-- <arguments for the program>]
 //
-// --click and --key are done in the order given, right after the first frame; --wait lets the
+// --click, --key and --pause are done in the order given, right after the first frame (a pause
+// waits out a game's own timer, e.g. a greeting before the buttons appear); --wait lets the
 // program settle before the measuring span begins. Needs DISPLAY (vergleich.sh starts Xvfb).
 #include "GameProcess.hpp"
 
@@ -32,9 +33,10 @@ constexpr auto kBetweenInputs = 100ms;       // lets a frame pass between two cl
 constexpr unsigned char kBlackThreshold = 8; // a channel above this is drawn content
 
 struct Input {
-    bool isClick = false;
+    enum Kind { Click, Key, Pause } kind = Click;
     int x = 0, y = 0;
     std::string key;
+    double seconds = 0.0;
 };
 
 struct Settings {
@@ -68,14 +70,20 @@ bool parse(int argc, char** argv, Settings& settings) {
             settings.wait = std::stod(value);
         } else if (option == "--click") {
             Input click;
-            click.isClick = true;
+            click.kind = Input::Click;
             if (std::sscanf(value.c_str(), "%d,%d", &click.x, &click.y) != 2)
                 return false;
             settings.inputs.push_back(click);
         } else if (option == "--key") {
             Input key;
+            key.kind = Input::Key;
             key.key = value;
             settings.inputs.push_back(key);
+        } else if (option == "--pause") {
+            Input pause;
+            pause.kind = Input::Pause;
+            pause.seconds = std::stod(value);
+            settings.inputs.push_back(pause);
         } else {
             return false;
         }
@@ -106,10 +114,17 @@ int measure(const Settings& settings) {
         std::chrono::duration<double>(GameProcess::Clock::now() - program.startedAt()).count();
 
     for (const Input& input : settings.inputs) {
-        if (input.isClick)
+        switch (input.kind) {
+        case Input::Click:
             program.click(input.x, input.y);
-        else
+            break;
+        case Input::Key:
             program.pressKey(input.key);
+            break;
+        case Input::Pause:
+            std::this_thread::sleep_for(std::chrono::duration<double>(input.seconds));
+            break;
+        }
         std::this_thread::sleep_for(kBetweenInputs);
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settings.wait));
@@ -143,7 +158,7 @@ int main(int argc, char** argv) {
     try {
         if (!parse(argc, argv, settings)) {
             std::fprintf(stderr, "usage: Messung <Program> [--title T] [--seconds S] [--click X,Y]... "
-                                 "[--key NAME]... [--wait S] [-- <program arguments>]\n");
+                                 "[--key NAME]... [--pause S]... [--wait S] [-- <program arguments>]\n");
             return 2;
         }
         return measure(settings);
