@@ -81,6 +81,11 @@ sf::Vector2f passSize(const Spieltisch& table) {
 bool duringDeal() {
     return gameState == PlayerTurn || gameState == CompiTurn;
 }
+
+// The pile and both hands lie on the table during a deal and while its result shows.
+bool tableShown() {
+    return duringDeal() || gameState == Result;
+}
 } // namespace
 
 FrameClocks readClocks() {
@@ -252,8 +257,10 @@ void Kartenwirt::showResult() {
 }
 
 void Kartenwirt::prepareFrame() {
-    if (duringDeal() || gameState == Result)
+    if (tableShown()) {
         m_table.refreshPile();
+        m_tablePicture.update(m_background, m_table, true);
+    }
     if (gameState == Result)
         showResult();
 
@@ -273,9 +280,7 @@ void Kartenwirt::prepareFrame() {
 }
 
 void Kartenwirt::draw(sf::RenderTarget& target) const {
-    target.draw(m_background);
-    if (duringDeal() || gameState == Result)
-        m_table.draw(target);
+    m_tablePicture.draw(target, m_background, m_table, tableShown());
     if (gameState == Result)
         target.draw(resultText);
     if (duringDeal())

@@ -2,6 +2,7 @@
 
 #include "Button.hpp"
 #include "Spieltisch.hpp"
+#include "Tischbild.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -69,6 +70,7 @@ private:
     Button m_normal;
     Button m_pass;
     sf::Sprite m_background;
+    Tischbild m_tablePicture; // the background with the cards on it, painted once per change
     bool m_closeRequested = false;
     bool m_farewellDue = false;
 };

@@ -1,0 +1,54 @@
+#include "Tischbild.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+
+namespace {
+constexpr unsigned Antialiasing = 4; // as the window's, so the cards' edges look the same
+} // namespace
+
+Tischbild::Look Tischbild::lookOf(const Spieltisch& table) {
+    Look look;
+    look.reserve(Spieltisch::DeckSize);
+    for (const Karte* card : table.pile)
+        look.emplace_back(card, card->getTexture());
+    for (const Karte* card : table.compiHand)
+        look.emplace_back(card, card->getTexture());
+    for (const Karte* card : table.playerHand)
+        look.emplace_back(card, card->getTexture());
+    return look;
+}
+
+void Tischbild::update(const sf::Sprite& background, const Spieltisch& table, bool withCards) {
+    if (!withCards || m_failed)
+        return;
+    if (current(table))
+        return;
+    if (!m_ready) {
+        // Made when the cards first come out, so the pub's first frame does not wait for it.
+        const sf::FloatRect window = background.getGlobalBounds();
+        const unsigned width = window.width > 0.f ? static_cast<unsigned>(window.width) : 800u;
+        const unsigned height = window.height > 0.f ? static_cast<unsigned>(window.height) : 600u;
+        if (!m_canvas.create(width, height, sf::ContextSettings(0, 0, Antialiasing))) {
+            m_failed = true;
+            return;
+        }
+        m_picture.setTexture(m_canvas.getTexture(), true);
+    }
+    m_canvas.clear(sf::Color::Black);
+    m_canvas.draw(background);
+    table.draw(m_canvas);
+    m_canvas.display();
+    m_ready = true;
+    m_paintedLook = lookOf(table);
+}
+
+void Tischbild::draw(sf::RenderTarget& target, const sf::Sprite& background, const Spieltisch& table,
+                     bool withCards) const {
+    if (withCards && current(table)) {
+        target.draw(m_picture);
+        return;
+    }
+    target.draw(background);
+    if (withCards)
+        table.draw(target);
+}
