@@ -1,6 +1,7 @@
 #include "Nachrichten.hpp"
 
 #include "Spielstand.hpp"
+#include "Utf8.hpp"
 
 #include <SFML/System/String.hpp>
 
@@ -17,7 +18,7 @@ std::string restFrom(const std::string& log, std::string::size_type from) {
 } // namespace
 
 void appendLog(const std::string& line) {
-    logText.setString(logText.getString() + "\n" + sf::String::fromUtf8(line.begin(), line.end()));
+    logText.setString(logText.getString() + "\n" + utf8(line));
 }
 
 std::string trimmedLog(std::string log) {
@@ -36,6 +37,6 @@ void trimLog() {
     const sf::String current = logText.getString();
     const std::basic_string<sf::Uint8> bytes = current.toUtf8();
     const std::string trimmed = trimmedLog(std::string(bytes.begin(), bytes.end()));
-    logText.setString(sf::String::fromUtf8(trimmed.begin(), trimmed.end()));
+    logText.setString(utf8(trimmed));
     logClock.restart();
 }

@@ -1,5 +1,6 @@
 #include "Trainer.hpp"
 #include "Frisch.hpp"
+#include "Utf8.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -115,7 +116,7 @@ TEST_F(ZeigerkunstTrainer, eachPhaseHasItsCentredTitleAndCursor) {
         advanceTo(c.phase);
         EXPECT_EQ(phase, c.phase);
         const std::string title(c.title);
-        EXPECT_EQ(titleText.getString(), sf::String::fromUtf8(title.begin(), title.end()));
+        EXPECT_EQ(titleText.getString(), utf8(title));
         EXPECT_EQ(titleText.getCharacterSize(), c.size) << c.phase;
         EXPECT_EQ(titleText.getFillColor(), sf::Color(255, 255, 255, 200)) << c.phase;
         EXPECT_FLOAT_EQ(titleText.getPosition().y, 5.f);
