@@ -2,6 +2,8 @@
 // copies the shared font, all into the given folder. The same bytes every run.
 
 #include "KartenwirtBilder.hpp"
+#include "PrallduellBilder.hpp"
+#include "PrallduellKlang.hpp"
 #include "Schriftkopie.hpp"
 #include "ZeigerkunstKlang.hpp"
 
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
     }
     if (!zeigerkunst::klangErzeugen(daten)) {
         std::cerr << "Zeigerkunst-Klang nicht geschrieben\n";
+        gut = false;
+    }
+    if (!prallduell::bilderErzeugen(daten) || !prallduell::klangErzeugen(daten)) {
+        std::cerr << "Prallduell-Bilder oder -Klang nicht geschrieben\n";
         gut = false;
     }
     return gut ? 0 : 1;

@@ -47,7 +47,22 @@ TEST(Generator, WritesExactlyTheCommittedFiles) {
                               "Kartenwirt/Grafik/Hintergrund.png",
                               "Kartenwirt/Grafik/KarteHinten.png",
                               "Kartenwirt/Grafik/Kartensatz.png",
-                              "Zeigerkunst/Tuuuut.ogg"};
+                              "Zeigerkunst/Tuuuut.ogg",
+                              "Prallduell/Grafik/Hintergrund.png",
+                              "Prallduell/Grafik/Schläger.png",
+                              "Prallduell/Grafik/Ball.png",
+                              "Prallduell/Grafik/PU1.png",
+                              "Prallduell/Grafik/PU2.png",
+                              "Prallduell/Grafik/PU3.png",
+                              "Prallduell/Grafik/PU4.png",
+                              "Prallduell/Sound/Tock.wav",
+                              "Prallduell/Sound/TockL.wav",
+                              "Prallduell/Sound/TockR.wav",
+                              "Prallduell/Sound/TickL.wav",
+                              "Prallduell/Sound/TickR.wav",
+                              "Prallduell/Sound/TingL.wav",
+                              "Prallduell/Sound/TingR.wav",
+                              "Prallduell/Sound/Dong.wav"};
     for (const char* teil : erwartet)
         EXPECT_TRUE(fs::is_regular_file(ziel / teil)) << teil;
     fs::remove_all(ziel);

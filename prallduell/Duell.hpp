@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Ball.hpp"
+#include "Button.hpp"
+#include "FramePacer.hpp"
+#include "Powerup.hpp"
+#include "Uhr.hpp"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <cstdint>
+#include <vector>
+
+// The paddle keys a frame finds held.
+struct PaddleKeys {
+    bool up = false;   // right paddle up (cursor up)
+    bool down = false; // right paddle down (cursor down)
+    bool q = false;    // left paddle up
+    bool a = false;    // left paddle down
+
+    // Read from the keyboard.
+    static PaddleKeys held();
+};
+
+// The duel: its window, the menu with the five variants, and the match with both paddles,
+// the balls and the power-up. Input arrives through handleEvent(), the rules of a frame run
+// in step(), and draw() paints it.
+class Duell {
+public:
+    Duell();
+    Duell(const Duell&) = delete;
+    Duell& operator=(const Duell&) = delete;
+
+    // Opens the window and plays until it is closed.
+    void run();
+
+    // A match of the variant (0..3), the hard game only with one ball. The scores are left
+    // as they are: the menu has put them to 0 : 0.
+    void startMatch(std::uint8_t variant, bool hardGame);
+    // The menu, 0 : 0. The balls stay where they are until the next match.
+    void backToMenu();
+
+    void handleEvent(const sf::Event& event);
+    // The rules of one frame, with the paddle keys held in it.
+    void step(const PaddleKeys& keys);
+    void draw(sf::RenderTarget& target) const;
+
+    bool inGame() const { return m_inGame; }
+    bool closed() const { return m_closed; }
+    bool leftFree() const { return m_leftFree; }
+    bool rightFree() const { return m_rightFree; }
+    // Somebody leads by more than 40: the balls stand still until the menu.
+    bool decided() const;
+    float paddleSpeed() const { return m_paddleSpeed; }
+    std::vector<Ball>& balls() { return m_balls; }
+    Powerup& powerup() { return m_powerup; }
+    sf::Sprite& rightPaddle() { return m_rightPaddle; }
+    sf::Sprite& leftPaddle() { return m_leftPaddle; }
+    sf::FloatRect leftPaddleRect() const;
+    sf::FloatRect rightPaddleRect() const;
+    const sf::Text& leftScoreText() const { return m_leftScore; }
+    const sf::Text& rightScoreText() const { return m_rightScore; }
+    const sf::Text& ballCountText() const { return m_ballCount; }
+
+private:
+    void pressKey(sf::Keyboard::Key key);
+    void releaseButton(sf::Vector2i mouse);
+    void releaseJams();
+    void movePaddles(const PaddleKeys& keys);
+    void playBalls();
+    void collect(int result);
+    // The window's pace for the menu or the match.
+    void pace();
+    void close();
+
+    sf::RenderWindow m_window;
+    sf::Sprite m_background;
+    sf::Sprite m_rightPaddle;
+    sf::Sprite m_leftPaddle;
+    Uhr m_frameClock; // since the balls last moved
+    Button m_quit;
+    Button m_easy;
+    Button m_hard;
+    Button m_severalBalls;
+    Button m_wobblingBall;
+    Button m_wobblingBalls;
+    Button m_menu;
+    sf::Text m_leftScore;
+    sf::Text m_rightScore;
+    sf::Text m_ballCount;
+    sf::Text m_rightJam;
+    sf::Text m_leftJam;
+    sf::Text m_leftWon;
+    sf::Text m_rightWon;
+    std::vector<Ball> m_balls;
+    Powerup m_powerup;
+    float m_paddleSpeed = 5.f;
+    Uhr m_rightJamClock;
+    Uhr m_leftJamClock;
+    Uhr m_effectClock;
+    bool m_leftFree = true;
+    bool m_rightFree = true;
+    bool m_inGame = false;
+
+    sf::Sound m_release;            // the sound of a paddle coming free
+    bool m_powerupShown = false;    // it was there when the frame began, so it is drawn
+    bool m_wonShown = false;        // the match was decided when the frame began
+    bool m_closed = false;
+    bool m_verticalSync = false;    // the driver waits for the display
+    FramePacer m_pacer;             // and watches whether it really does
+    sf::Clock m_sinceFrame;
+};

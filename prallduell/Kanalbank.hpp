@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SFML/Audio/Sound.hpp>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+// The bounce sounds of all balls. Every ball used to own a sound of its own, but the audio
+// library has only a few hundred sources, and a long multi-ball match makes balls without
+// end: past that the sounds fail and every new ball prints an error. So the balls share a
+// fixed bank of channels, one after another; the first balls of a match still each have one
+// to themselves, and a later sound on a shared channel cuts off the earlier one, as it does
+// for a ball's own sounds anyway.
+class Kanalbank {
+public:
+    static constexpr unsigned Channels = 32; // far below the library's limit, with room for the rest
+
+    Kanalbank();
+    Kanalbank(const Kanalbank&) = delete;
+    Kanalbank& operator=(const Kanalbank&) = delete;
+
+    // The channel for the next ball.
+    unsigned assign();
+    // Plays the sound at path (in the data folder) on a channel.
+    void play(unsigned channel, const std::string& path);
+
+private:
+    // Made on first use, so that balls that never sound take no source.
+    std::array<std::unique_ptr<sf::Sound>, Channels> m_channels;
+    unsigned m_next = 0;
+};
+
+// The bank of the program's balls.
+Kanalbank& ballChannels();
+
+// Plays the sound at path on the given sound, taking its buffer from the cache. Every sound of
+// the duel goes through here.
+void playSound(sf::Sound& sound, const std::string& path);
+
+// Tests listen here: called with the path of every sound the duel plays.
+extern std::function<void(const std::string&)> soundHeard;

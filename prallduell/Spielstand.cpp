@@ -1,0 +1,32 @@
+#include "Spielstand.hpp"
+
+#include "Resourcemanager.hpp"
+
+Resourcemanager& resources() {
+    static Resourcemanager cache("../../Daten/Prallduell/");
+    return cache;
+}
+
+const char* const FontPath = "../Fonts/sansation.ttf";
+
+float speedFactor = 1.f;
+int scoreLeft = 0;
+int scoreRight = 0;
+std::uint8_t mode = OneBall;
+bool hard = false;
+
+bool multiBallMode() {
+    return mode == SeveralBalls || mode == WobblingBalls;
+}
+
+bool wobblingMode() {
+    return mode == WobblingBall || mode == WobblingBalls;
+}
+
+void resetSpielstand() {
+    speedFactor = 1.f;
+    scoreLeft = 0;
+    scoreRight = 0;
+    mode = OneBall;
+    hard = false;
+}

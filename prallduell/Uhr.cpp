@@ -1,0 +1,50 @@
+#include "Uhr.hpp"
+
+#include <SFML/System/Clock.hpp>
+
+namespace {
+bool stopped = false;
+sf::Time stoppedAt;    // what the source shows while stopped
+sf::Time runningSince; // the real time at which it was let run again, less what it showed then
+
+sf::Time realTime() {
+    static const sf::Clock sinceStart;
+    return sinceStart.getElapsedTime();
+}
+} // namespace
+
+Uhr::Uhr() : m_start(now()) {}
+
+sf::Time Uhr::getElapsedTime() const {
+    return now() - m_start;
+}
+
+sf::Time Uhr::restart() {
+    const sf::Time reading = now();
+    const sf::Time elapsed = reading - m_start;
+    m_start = reading;
+    return elapsed;
+}
+
+sf::Time Uhr::now() {
+    return stopped ? stoppedAt : realTime() - runningSince;
+}
+
+void Uhr::stop() {
+    stoppedAt = now();
+    stopped = true;
+}
+
+void Uhr::advance(sf::Time span) {
+    if (stopped)
+        stoppedAt += span;
+    else
+        runningSince -= span;
+}
+
+void Uhr::run() {
+    if (!stopped)
+        return;
+    runningSince = realTime() - stoppedAt;
+    stopped = false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <SFML/System/Time.hpp>
+
+// A stopwatch like sf::Clock, reading the duel's one time source. Normally that source is
+// the system's steady clock; a test can stop it and move it by hand, so the jam, the speed
+// effect and a power-up's lifetime are tried at their exact boundaries without waiting.
+class Uhr {
+public:
+    Uhr();
+
+    sf::Time getElapsedTime() const;
+    // Starts again from zero and says how long it ran.
+    sf::Time restart();
+
+    // The time source, since the program started.
+    static sf::Time now();
+    // Tests: stop the source where it stands; move it on by a given span; let it run again.
+    static void stop();
+    static void advance(sf::Time span);
+    static void run();
+
+private:
+    sf::Time m_start;
+};

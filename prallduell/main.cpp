@@ -1,0 +1,20 @@
+#include "Duell.hpp"
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+// Drivers of machines with two graphics processors choose the faster one for programs that
+// export these.
+extern "C" {
+__attribute__((visibility("default"))) int NvOptimusEnablement = 1;
+__attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance = 1;
+}
+
+int main() {
+    // The balls and the power-up draw from rand().
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    const auto duell = std::make_unique<Duell>();
+    duell->run();
+    return 0;
+}
