@@ -1,0 +1,353 @@
+// The duel's frame loop, fed with hand-made events and keys: the menu, the match, the paddles,
+// the jam, the speed effect and the win.
+#include "Spielfeld.hpp"
+
+#include "Duell.hpp"
+#include "Offscreen.hpp"
+#include "Spielstand.hpp"
+#include "Uhr.hpp"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <cstdlib>
+
+namespace {
+
+const char* const TingL = "Sound/TingL.wav";
+const char* const TingR = "Sound/TingR.wav";
+
+sf::Event keyPressed(sf::Keyboard::Key key) {
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = sf::Event::KeyEvent{key, false, false, false, false};
+    return event;
+}
+
+sf::Event mouse(sf::Event::EventType type, int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
+    sf::Event event;
+    event.type = type;
+    event.mouseButton = sf::Event::MouseButtonEvent{button, x, y};
+    return event;
+}
+
+sf::Event released(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
+    return mouse(sf::Event::MouseButtonReleased, x, y, button);
+}
+
+PaddleKeys holding(bool up, bool down, bool q, bool a) {
+    PaddleKeys keys;
+    keys.up = up;
+    keys.down = down;
+    keys.q = q;
+    keys.a = a;
+    return keys;
+}
+
+const PaddleKeys None{};
+
+class PrallduellDuell : public Spielfeld {
+protected:
+    void SetUp() override {
+        Spielfeld::SetUp();
+        std::srand(1); // no power-up turns up by chance where a test looks for one
+    }
+
+    void start(sf::Keyboard::Key variant) { duell.handleEvent(keyPressed(variant)); }
+
+    // The match's one ball, put where the test wants it.
+    Ball& ball(float x, float y, float vx, float vy) {
+        Ball& first = duell.balls().front();
+        first.setTextureRect(sf::IntRect(0, 0, 20, 20));
+        first.setPosition(x, y);
+        first.velocity = sf::Vector2f(vx, vy);
+        return first;
+    }
+
+    // A power-up of the kind lying under the match's ball: the next frame collects it.
+    void collect(int kind, float x) {
+        duell.powerup().place(sf::Vector2f(x, 300), kind);
+        ball(x, 300, 1, 1);
+    }
+
+    int count(const std::string& sound) const {
+        int n = 0;
+        for (const std::string& s : heard)
+            n += s == sound ? 1 : 0;
+        return n;
+    }
+
+    Duell duell;
+};
+
+TEST_F(PrallduellDuell, TheMenuKeysStartTheirVariants) {
+    const struct {
+        sf::Keyboard::Key key;
+        std::uint8_t mode;
+        bool hard;
+        float speed; // of the first ball, per component
+    } cases[] = {
+        {sf::Keyboard::L, OneBall, false, 1}, {sf::Keyboard::S, OneBall, true, 2},
+        {sf::Keyboard::M, SeveralBalls, false, 1}, {sf::Keyboard::E, WobblingBall, false, 1},
+        {sf::Keyboard::F, WobblingBalls, false, 1},
+    };
+    for (const auto& c : cases) {
+        duell.backToMenu();
+        start(c.key);
+        ASSERT_TRUE(duell.inGame()) << c.key;
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(hard, c.hard);
+        ASSERT_EQ(duell.balls().size(), 1u);
+        EXPECT_FLOAT_EQ(std::abs(duell.balls().front().velocity.x), c.speed);
+        EXPECT_FLOAT_EQ(speedFactor, 1.f);
+    }
+}
+
+TEST_F(PrallduellDuell, AReleasedLeftButtonHitsAMenuButtonOnItsEdgesToo) {
+    const struct {
+        int x, y;
+        int variant; // -1 nothing, 9 quit
+        const char* why;
+    } cases[] = {
+        {415, 20, OneBall, "top left corner of \"Leichtes Spiel\""},
+        {780, 100, OneBall, "its bottom right corner"},
+        {414, 60, -1, "a pixel left of it"},
+        {600, 110, -1, "between \"Leichtes\" and \"Schweres Spiel\""},
+        {600, 120, OneBall, "top edge of \"Schweres Spiel\""},
+        {600, 260, SeveralBalls, "\"Mehrere Bälle\""},
+        {600, 400, WobblingBall, "bottom edge of \"Eiernder Ball\""},
+        {780, 500, WobblingBalls, "bottom right corner of \"Eiernde Bälle\""},
+        {600, 501, -1, "a pixel below the last button"},
+        {385, 100, 9, "bottom right corner of \"Beenden\""},
+        {20, 20, 9, "top left corner of \"Beenden\""},
+        {386, 60, -1, "a pixel right of \"Beenden\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Duell fresh;
+        fresh.handleEvent(mouse(sf::Event::MouseButtonPressed, c.x, c.y));
+        EXPECT_FALSE(fresh.inGame()) << "a press alone does nothing";
+        EXPECT_FALSE(fresh.closed());
+        fresh.handleEvent(released(c.x, c.y, sf::Mouse::Right));
+        EXPECT_FALSE(fresh.inGame()) << "nor does the right button";
+        EXPECT_FALSE(fresh.closed());
+
+        fresh.handleEvent(released(c.x, c.y));
+        EXPECT_EQ(fresh.closed(), c.variant == 9);
+        EXPECT_EQ(fresh.inGame(), c.variant >= 0 && c.variant < 9);
+        if (fresh.inGame()) {
+            EXPECT_EQ(mode, c.variant);
+        }
+    }
+}
+
+TEST_F(PrallduellDuell, KeysOfTheOtherStateDoNothing) {
+    for (sf::Keyboard::Key key : {sf::Keyboard::H, sf::Keyboard::Q, sf::Keyboard::Up, sf::Keyboard::Escape}) {
+        duell.handleEvent(keyPressed(key));
+        EXPECT_FALSE(duell.inGame()) << key;
+    }
+    start(sf::Keyboard::E);
+    const Ball* first = &duell.balls().front();
+    for (sf::Keyboard::Key key : {sf::Keyboard::B, sf::Keyboard::L, sf::Keyboard::S, sf::Keyboard::M,
+                                  sf::Keyboard::F, sf::Keyboard::Escape}) {
+        duell.handleEvent(keyPressed(key));
+        EXPECT_TRUE(duell.inGame()) << key;
+        EXPECT_FALSE(duell.closed()) << key;
+        EXPECT_EQ(mode, WobblingBall) << key;
+        EXPECT_EQ(&duell.balls().front(), first) << key << " started no new match";
+    }
+    duell.handleEvent(released(100, 60));
+    EXPECT_TRUE(duell.inGame()) << "\"Beenden\" is not there in a match";
+}
+
+TEST_F(PrallduellDuell, HOrTheMenuButtonLeadsBackToTheMenuAtNilAll) {
+    const struct {
+        sf::Event event;
+        bool toMenu;
+    } cases[] = {
+        {keyPressed(sf::Keyboard::H), true}, {released(275, 15), true},  {released(525, 75), true},
+        {released(274, 15), false},          {released(400, 76), false}, {mouse(sf::Event::MouseButtonPressed, 400, 40), false},
+    };
+    for (const auto& c : cases) {
+        start(sf::Keyboard::L);
+        scoreLeft = 12;
+        scoreRight = -4;
+        duell.handleEvent(c.event);
+        EXPECT_EQ(duell.inGame(), !c.toMenu);
+        if (c.toMenu) {
+            EXPECT_EQ(scoreLeft, 0);
+            EXPECT_EQ(scoreRight, 0);
+        }
+        duell.backToMenu();
+    }
+}
+
+TEST_F(PrallduellDuell, AMatchIsDecidedByALeadOfFortyOneNotForty) {
+    const struct {
+        int left, right;
+        bool decided;
+    } cases[] = {{40, 0, false}, {41, 0, true}, {0, 40, false}, {0, 41, true}, {-5, 36, true}, {100, 60, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + " : " + std::to_string(c.right));
+        duell.backToMenu();
+        start(sf::Keyboard::L);
+        scoreLeft = c.left;
+        scoreRight = c.right;
+        ball(300, 300, 1, 1);
+        const float paddle = duell.rightPaddle().getPosition().y;
+        Uhr::advance(sf::milliseconds(100));
+        duell.step(holding(true, false, false, false));
+        EXPECT_EQ(duell.balls().front().getPosition() == sf::Vector2f(300, 300), c.decided)
+            << "the balls stand still once it is decided";
+        EXPECT_EQ(duell.rightPaddle().getPosition().y, paddle - 5.f) << "the paddles move on";
+    }
+}
+
+TEST_F(PrallduellDuell, PaddlesStopOneStepBeyondTheirLimitsAtMost) {
+    const struct {
+        bool right;
+        float y;
+        PaddleKeys keys;
+        float after; // two frames later, five pixels a frame with several balls
+    } cases[] = {
+        {true, -43, holding(true, false, false, false), -48},  {true, -45, holding(true, false, false, false), -45},
+        {true, 553, holding(false, true, false, false), 558},  {true, 555, holding(false, true, false, false), 555},
+        {true, 100, holding(true, true, false, false), 100},   {false, -43, holding(false, false, true, false), -48},
+        {false, -45, holding(false, false, true, false), -45}, {false, 553, holding(false, false, false, true), 558},
+        {false, 555, holding(false, false, false, true), 555}, {false, 200, holding(true, false, false, true), 210},
+    };
+    for (const auto& c : cases) {
+        duell.backToMenu();
+        start(sf::Keyboard::M);
+        sf::Sprite& paddle = c.right ? duell.rightPaddle() : duell.leftPaddle();
+        paddle.setPosition(paddle.getPosition().x, c.y);
+        duell.step(c.keys);
+        duell.step(c.keys);
+        EXPECT_FLOAT_EQ(paddle.getPosition().y, c.after) << (c.right ? "right from " : "left from ") << c.y;
+    }
+}
+
+TEST_F(PrallduellDuell, WithOneBallThePaddleSpeedFollowsTheBallFromTheNextFrameOn) {
+    start(sf::Keyboard::L);
+    ball(300, 300, -4, 1);
+    const float y = duell.rightPaddle().getPosition().y;
+    duell.step(holding(true, false, false, false));
+    EXPECT_FLOAT_EQ(duell.rightPaddle().getPosition().y, y - 5.f);
+    duell.step(holding(true, false, false, false));
+    EXPECT_FLOAT_EQ(duell.rightPaddle().getPosition().y, y - 5.f - (4.f * 0.3f + 3.5f));
+}
+
+// Pixels of the jam text's colour in a strip of the picture.
+int jamPixels(const sf::Image& shot, int left, int top, int width, int height) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const sf::Color c = shot.getPixel(x, y);
+            n += std::abs(c.r - 200) + std::abs(c.g - 100) + std::abs(c.b - 100) < 30 ? 1 : 0;
+        }
+    return n;
+}
+
+struct DuellPicture : sf::Drawable {
+    explicit DuellPicture(const Duell& d) : duell(d) {}
+    void draw(sf::RenderTarget& target, sf::RenderStates) const override { duell.draw(target); }
+    const Duell& duell;
+};
+
+TEST_F(PrallduellDuell, AJammedPaddleIgnoresItsKeysForFiveSecondsThenComesFreeWithOneSound) {
+    const struct {
+        float x;
+        bool right;
+        const char* sound;
+    } cases[] = {{300, false, TingL}, {500, true, TingR}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sound);
+        heard.clear();
+        duell.backToMenu();
+        start(sf::Keyboard::M);
+        collect(Powerup::Jam, c.x);
+        duell.step(None);
+        ASSERT_EQ(c.right ? duell.rightFree() : duell.leftFree(), false);
+        EXPECT_TRUE(c.right ? duell.leftFree() : duell.rightFree());
+        const sf::Image shot = renderToImage(DuellPicture(duell));
+        EXPECT_GT(jamPixels(shot, c.right ? 550 : 0, 40, 250, 40), 50) << "\"Paddle klemmt!\" on its side";
+        EXPECT_EQ(jamPixels(shot, c.right ? 0 : 550, 40, 250, 40), 0) << "and not on the other";
+
+        ball(600, 500, 1, 1); // off the square
+        sf::Sprite& paddle = c.right ? duell.rightPaddle() : duell.leftPaddle();
+        const float y = paddle.getPosition().y;
+        const PaddleKeys up = holding(c.right, false, !c.right, false);
+        Uhr::advance(sf::milliseconds(4999));
+        duell.step(up);
+        EXPECT_EQ(paddle.getPosition().y, y) << "still jammed after 4999 ms";
+        EXPECT_EQ(count(c.sound), 0);
+
+        Uhr::advance(sf::milliseconds(1));
+        duell.step(up);
+        EXPECT_LT(paddle.getPosition().y, y) << "free again at 5000 ms";
+        duell.step(up);
+        EXPECT_EQ(count(c.sound), 1) << "its sound once";
+    }
+}
+
+TEST_F(PrallduellDuell, ASecondJamWhileJammedStartsTheFiveSecondsAgain) {
+    start(sf::Keyboard::M);
+    collect(Powerup::Jam, 300);
+    duell.step(None);
+    ASSERT_FALSE(duell.leftFree());
+    ball(600, 500, 1, 1);
+    Uhr::advance(sf::milliseconds(3000));
+    duell.step(None);
+    collect(Powerup::Jam, 300); // no time has passed since: the ball stays on it
+    duell.step(None);
+    ball(600, 500, 1, 1);
+    Uhr::advance(sf::milliseconds(4999));
+    duell.step(None);
+    EXPECT_FALSE(duell.leftFree()) << "7999 ms after the first jam, 4999 after the second";
+    Uhr::advance(sf::milliseconds(1));
+    duell.step(None);
+    EXPECT_TRUE(duell.leftFree());
+    EXPECT_EQ(count(TingL), 1);
+}
+
+TEST_F(PrallduellDuell, ASpeedPowerUpActsForFiveSeconds) {
+    const struct {
+        int kind;
+        float factor;
+    } cases[] = {{Powerup::Slow, 0.5f}, {Powerup::Fast, 1.5f}};
+    for (const auto& c : cases) {
+        duell.backToMenu();
+        start(sf::Keyboard::L);
+        collect(c.kind, 300);
+        duell.step(None);
+        EXPECT_FLOAT_EQ(speedFactor, c.factor);
+        ball(600, 500, 1, 1);
+        Uhr::advance(sf::milliseconds(4999));
+        duell.step(None);
+        EXPECT_FLOAT_EQ(speedFactor, c.factor) << "after 4999 ms";
+        Uhr::advance(sf::milliseconds(1));
+        duell.step(None);
+        EXPECT_FLOAT_EQ(speedFactor, 1.f) << "after 5000 ms";
+    }
+}
+
+TEST_F(PrallduellDuell, TheScoresShowWithTheRightOneEndingAt790AndTheBallCountInTheMultiBallGames) {
+    start(sf::Keyboard::F);
+    ball(300, 300, 5, 1); // splits in this frame, after the count is shown
+    scoreLeft = -3;
+    scoreRight = 7;
+    duell.step(None);
+    EXPECT_EQ(duell.leftScoreText().getString().toAnsiString(), "Punkte: -3");
+    EXPECT_EQ(duell.rightScoreText().getString().toAnsiString(), "Punkte: 7");
+    EXPECT_EQ(duell.ballCountText().getString(), sf::String(L"Bälle: 1"));
+    const float narrowRight =
+        duell.rightScoreText().getPosition().x + duell.rightScoreText().getLocalBounds().width;
+    EXPECT_FLOAT_EQ(narrowRight, 790.f);
+
+    scoreRight = -12345;
+    duell.step(None);
+    EXPECT_EQ(duell.ballCountText().getString(), sf::String(L"Bälle: 2"));
+    const float wideRight = duell.rightScoreText().getPosition().x + duell.rightScoreText().getLocalBounds().width;
+    EXPECT_FLOAT_EQ(wideRight, 790.f);
+}
+
+} // namespace

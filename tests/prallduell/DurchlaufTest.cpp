@@ -1,0 +1,175 @@
+// The real duel in a window on the test display: the menu, a match with both paddles moved by
+// their keys, the way back, the multi-ball game growing its balls, and the ways out.
+#include "GameProcess.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto FirstWindow = 30000ms; // a cold start under AddressSanitizer on a busy machine
+constexpr auto Reaction = 10000ms;
+const char* const Title = "SFML-Prallduell";
+
+// The layout, as the game places it.
+struct Place {
+    int x, y;
+};
+// The middle of each menu button's left frame line (the outline is 7 pixels wide, outside).
+const Place MenuOutlines[] = {{16, 60}, {411, 60}, {411, 160}, {411, 260}, {411, 360}, {411, 460}};
+const Place QuitMiddle{200, 60};
+const Place MatchMenuOutline{271, 45};  // left frame line of "Menü (H)"
+const int RightPaddleColumn = 783;      // through the right paddle (780..796)...
+const int LeftPaddleColumn = 17;        // ...and the mirrored left one (4..20)
+const int PaddleTop = 260;              // both start here
+const int RoundedCorner = 6;            // the paddle's corners are rounded
+const int BelowTexts = 80;
+const sf::IntRect BallCount(10, 557, 200, 40);
+
+sf::Image background() {
+    sf::Image picture;
+    picture.loadFromFile(std::string(TEST_SOURCE_DIR) + "/Daten/Prallduell/Grafik/Hintergrund.png");
+    return picture;
+}
+
+int distance(sf::Color a, sf::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+sf::Color over(sf::Color top, sf::Color below) {
+    auto mix = [&](int t, int b) {
+        return static_cast<sf::Uint8>((t * top.a + b * (255 - top.a)) / 255);
+    };
+    return sf::Color(mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b));
+}
+
+class PrallduellDurchlauf : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(picture.getSize(), sf::Vector2u(800, 600)) << "the court is missing"; }
+
+    bool isOutline(const sf::Image& shot, Place at) const {
+        const sf::Color frame(255, 255, 255, 80);
+        return distance(shot.getPixel(at.x, at.y), over(frame, picture.getPixel(at.x, at.y))) <= 12;
+    }
+
+    bool showsMenu(const sf::Image& shot) const {
+        for (const Place& at : MenuOutlines)
+            if (!isOutline(shot, at))
+                return false;
+        return true;
+    }
+
+    bool showsMatch(const sf::Image& shot) const {
+        return isOutline(shot, MatchMenuOutline) && !isOutline(shot, MenuOutlines[2]) &&
+               !isOutline(shot, MenuOutlines[0]);
+    }
+
+    // The highest row of a column in which something is drawn over the court, below the
+    // scores and the jam texts.
+    int topDrawn(const sf::Image& shot, int column) const {
+        for (int y = BelowTexts; y < 600; ++y)
+            if (distance(shot.getPixel(column, y), picture.getPixel(column, y)) > 90)
+                return y;
+        return 600;
+    }
+
+    static int differing(const sf::Image& one, const sf::Image& other, sf::IntRect area) {
+        int count = 0;
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x)
+                count += distance(one.getPixel(x, y), other.getPixel(x, y)) > 60 ? 1 : 0;
+        return count;
+    }
+
+    std::optional<sf::Image> waitFor(const std::function<bool(const sf::Image&)>& predicate,
+                                     GameProcess::Milliseconds timeout = Reaction) {
+        return game.waitForScreen(predicate, timeout);
+    }
+
+    sf::Image picture = background();
+    GameProcess game{"Prallduell"};
+};
+
+TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) {
+    game.start();
+    game.waitForWindow(Title, FirstWindow);
+    EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << "the six buttons\n" << game.log();
+
+    game.pressKey("l");
+    std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsMatch(s); });
+    ASSERT_TRUE(shot) << game.log();
+    EXPECT_NEAR(topDrawn(*shot, RightPaddleColumn), PaddleTop, RoundedCorner);
+    EXPECT_NEAR(topDrawn(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
+
+    // Up moves the right paddle and only that one.
+    game.keyDown("Up");
+    shot = waitFor([&](const sf::Image& s) { return topDrawn(s, RightPaddleColumn) < PaddleTop - 60; });
+    game.keyUp("Up");
+    ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.log();
+    EXPECT_NEAR(topDrawn(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
+
+    // Q moves the left one.
+    game.keyDown("q");
+    shot = waitFor([&](const sf::Image& s) { return topDrawn(s, LeftPaddleColumn) < PaddleTop - 60; });
+    game.keyUp("q");
+    ASSERT_TRUE(shot) << "the left paddle goes up\n" << game.log();
+
+    game.pressKey("h");
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << "back in the menu\n" << game.log();
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
+    ASSERT_TRUE(status) << "still running after the close box\n" << game.log();
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(PrallduellDurchlauf, SeveralBallsSplitUntilTheCountGrowsAndTheCloseBoxEndsTheMatch) {
+    GameProcess::Options faster;
+    faster.timeFactor = 8.0; // the balls need some twenty seconds of play to grow fast enough
+    game.start(faster);
+    game.waitForWindow(Title, FirstWindow);
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.log();
+
+    game.pressKey("m");
+    std::optional<sf::Image> first = waitFor([&](const sf::Image& s) { return showsMatch(s); });
+    ASSERT_TRUE(first) << game.log();
+    const sf::Image one = *first;
+    EXPECT_GT(differing(one, picture, BallCount), 50) << "\"Bälle: 1\" is shown";
+
+    const std::optional<sf::Image> more =
+        waitFor([&](const sf::Image& s) { return differing(s, one, BallCount) > 20; }, 60000ms);
+    ASSERT_TRUE(more) << "the ball count never changed\n" << game.log();
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
+    ASSERT_TRUE(status) << game.log();
+    EXPECT_TRUE(status->success()) << status->describe();
+    EXPECT_EQ(game.log().find("OpenAL"), std::string::npos) << game.log();
+}
+
+TEST_F(PrallduellDurchlauf, BeendenEndsTheProgramByClickAndByKey) {
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key B" : "click");
+        GameProcess run{"Prallduell"};
+        run.start();
+        run.waitForWindow(Title, FirstWindow);
+        ASSERT_TRUE(run.waitForScreen([&](const sf::Image& s) { return showsMenu(s); }, Reaction)) << run.log();
+        if (byKey)
+            run.pressKey("b");
+        else
+            run.click(QuitMiddle.x, QuitMiddle.y);
+        const std::optional<GameProcess::ExitStatus> status = run.waitForExit();
+        ASSERT_TRUE(status) << run.log();
+        EXPECT_TRUE(status->success()) << status->describe();
+    }
+}
+
+} // namespace
