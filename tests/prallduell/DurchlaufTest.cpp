@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -31,6 +32,9 @@ const int LeftPaddleColumn = 17;        // ...and the mirrored left one (4..20)
 const int PaddleTop = 260;              // both start here
 const int RoundedCorner = 6;            // the paddle's corners are rounded
 const int BelowTexts = 80;
+// The most a paddle travels in a quarter of a second (and a twentieth for the screenshot) at
+// 60 frames a second with one ball, whose paddle step is 3.5 + 0.3 |vx| <= 4.85 pixels.
+const int AtSixtyFrames = 90;
 const sf::IntRect BallCount(10, 557, 200, 40);
 
 sf::Image background() {
@@ -109,8 +113,16 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     EXPECT_NEAR(topDrawn(*shot, RightPaddleColumn), PaddleTop, RoundedCorner);
     EXPECT_NEAR(topDrawn(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
 
-    // Up moves the right paddle and only that one.
+    // Up moves the right paddle and only that one, a few pixels a frame at some sixty frames a
+    // second: a loop left to spin (the test display has no vertical sync) would fling it to
+    // the top within a fraction of a second.
     game.keyDown("Up");
+    shot = waitFor([&](const sf::Image& s) { return topDrawn(s, RightPaddleColumn) < PaddleTop - 10; });
+    ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.log();
+    const int moving = topDrawn(*shot, RightPaddleColumn);
+    std::this_thread::sleep_for(250ms);
+    const int later = topDrawn(game.screenshot(), RightPaddleColumn);
+    EXPECT_LT(moving - later, AtSixtyFrames) << "from " << moving << " to " << later << " in a quarter of a second";
     shot = waitFor([&](const sf::Image& s) { return topDrawn(s, RightPaddleColumn) < PaddleTop - 60; });
     game.keyUp("Up");
     ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.log();
