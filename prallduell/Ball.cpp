@@ -10,18 +10,18 @@
 #include <cstdlib>
 
 namespace {
-constexpr float EasySpeed = 1.f;     // units per component of a new ball
-constexpr float HardSpeed = 2.f;     // the same in the hard game
-constexpr int StartTop = 50;         // a new ball's corner lies 50..549 down...
+constexpr float EasySpeed = 1.f; // units per component of a new ball
+constexpr float HardSpeed = 2.f; // the same in the hard game
+constexpr int StartTop = 50;     // a new ball's corner lies 50..549 down...
 constexpr int StartRows = 500;
-constexpr int StartLeft = 200;       // ...and 200..599 across
+constexpr int StartLeft = 200; // ...and 200..599 across
 constexpr int StartColumns = 400;
 
-constexpr int WallCost = 2;          // points a back wall takes from its player
-constexpr int ReturnGain = 3;        // points a return with the paddle earns
+constexpr int WallCost = 2;   // points a back wall takes from its player
+constexpr int ReturnGain = 3; // points a return with the paddle earns
 
-constexpr float SlowBand = 2.f;      // below this |vx| a bounce adds 0.3...
-constexpr float MiddleBand = 3.f;    // ...below this 0.2, above it 0.05
+constexpr float SlowBand = 2.f;   // below this |vx| a bounce adds 0.3...
+constexpr float MiddleBand = 3.f; // ...below this 0.2, above it 0.05
 constexpr float SlowStep = 0.3f;
 constexpr float MiddleStep = 0.2f;
 constexpr float FastStep = 0.05f;
@@ -42,7 +42,8 @@ float awayFromZero(float v, float step) {
 }
 } // namespace
 
-Ball::Ball() : sf::Sprite(resources().get<sf::Texture>("Grafik/Ball.png")), m_channel(ballChannels().assign()) {
+Ball::Ball()
+    : sf::Sprite(resources().get<sf::Texture>("Grafik/Ball.png")), m_channel(ballChannels().assign()) {
     const float speed = hard ? HardSpeed : EasySpeed;
     velocity = sf::Vector2f(speed, speed);
     if (std::rand() % 2 == 1)

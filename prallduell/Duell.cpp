@@ -22,10 +22,10 @@ constexpr unsigned MenuFrameLimit = 20; // the menu needs no more
 
 const sf::Vector2f RightPaddleStart(780.f, 260.f);
 const sf::Vector2f LeftPaddleStart(20.f, 260.f); // mirrored: it reaches from 20 - width to 20
-constexpr float PaddleTop = -45.f;    // a paddle moves up while above this...
-constexpr float PaddleBottom = 555.f; // ...and down while above this
-constexpr float StartPaddleSpeed = 5.f;      // pixels per frame; kept with several balls
-constexpr float PaddleSpeedPerBallUnit = 0.3f; // with one ball it follows the ball's |vx|
+constexpr float PaddleTop = -45.f;               // a paddle moves up while above this...
+constexpr float PaddleBottom = 555.f;            // ...and down while above this
+constexpr float StartPaddleSpeed = 5.f;          // pixels per frame; kept with several balls
+constexpr float PaddleSpeedPerBallUnit = 0.3f;   // with one ball it follows the ball's |vx|
 constexpr float PaddleSpeedBase = 3.5f;
 
 const sf::Vector2f MenuButtonSize(365.f, 80.f);
@@ -80,8 +80,10 @@ Duell::Duell()
       m_quit(utf8("Beenden (B)"), QuitPosition, MenuButtonSize, ButtonStyle::prallduell()),
       m_easy(utf8("Leichtes Spiel (L)"), EasyPosition, MenuButtonSize, ButtonStyle::prallduell()),
       m_hard(utf8("Schweres Spiel (S)"), HardPosition, MenuButtonSize, ButtonStyle::prallduell()),
-      m_severalBalls(utf8("Mehrere Bälle (M)"), SeveralBallsPosition, MenuButtonSize, ButtonStyle::prallduell()),
-      m_wobblingBall(utf8("Eiernder Ball (E)"), WobblingBallPosition, MenuButtonSize, ButtonStyle::prallduell()),
+      m_severalBalls(utf8("Mehrere Bälle (M)"), SeveralBallsPosition, MenuButtonSize,
+                     ButtonStyle::prallduell()),
+      m_wobblingBall(utf8("Eiernder Ball (E)"), WobblingBallPosition, MenuButtonSize,
+                     ButtonStyle::prallduell()),
       m_wobblingBalls(utf8("Eiernde Bälle (F)"), WobblingBallsPosition, MenuButtonSize,
                       ButtonStyle::prallduell()),
       m_menu(utf8("Menü (H)"), MatchMenuPosition, MatchMenuSize, ButtonStyle::prallduell()),
@@ -89,6 +91,8 @@ Duell::Duell()
       m_rightJam(text("Paddle klemmt!")), m_leftJam(text("Paddle klemmt!")),
       m_leftWon(text("Der linke Spieler hat gewonnen", WonSize)),
       m_rightWon(text("Der rechte Spieler hat gewonnen", WonSize)) {
+    // A wobbling ball turns by odd angles; smoothed, its edge stays round while it does.
+    resources().get<sf::Texture>("Grafik/Ball.png").setSmooth(true);
     m_rightPaddle.setPosition(RightPaddleStart);
     m_leftPaddle.setPosition(LeftPaddleStart);
     m_leftPaddle.setScale(-1.f, 1.f);
@@ -107,8 +111,8 @@ void Duell::run() {
     // A match is paced by the display, where the driver lets us wait for it; where it does
     // not (every virtual display, many machines) the paddles, which step once per frame, would
     // fly across the field, so the pacer gives the match a fixed limit instead.
-    m_verticalSync = FramePacer::createWithVerticalSync(m_window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth),
-                                                        Title, sf::Style::Close, Context);
+    m_verticalSync = FramePacer::createWithVerticalSync(
+        m_window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), Title, sf::Style::Close, Context);
     pace();
     m_sinceFrame.restart();
     while (m_window.isOpen()) {

@@ -106,11 +106,11 @@ private:
     bool m_rightFree = true;
     bool m_inGame = false;
 
-    sf::Sound m_release;            // the sound of a paddle coming free
-    bool m_powerupShown = false;    // it was there when the frame began, so it is drawn
-    bool m_wonShown = false;        // the match was decided when the frame began
+    sf::Sound m_release;         // the sound of a paddle coming free
+    bool m_powerupShown = false; // it was there when the frame began, so it is drawn
+    bool m_wonShown = false;     // the match was decided when the frame began
     bool m_closed = false;
-    bool m_verticalSync = false;    // the driver waits for the display
-    FramePacer m_pacer;             // and watches whether it really does
+    bool m_verticalSync = false; // the driver waits for the display
+    FramePacer m_pacer;          // and watches whether it really does
     sf::Clock m_sinceFrame;
 };

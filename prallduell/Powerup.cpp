@@ -10,8 +10,8 @@
 
 namespace {
 const char* const DongPath = "Sound/Dong.wav";
-constexpr int Rows = 575;    // its corner lies 0..574 down...
-constexpr int Left = 200;    // ...and 200..599 across
+constexpr int Rows = 575; // its corner lies 0..574 down...
+constexpr int Left = 200; // ...and 200..599 across
 constexpr int Columns = 400;
 constexpr int Kinds = 4;
 } // namespace

@@ -28,10 +28,10 @@ public:
     static constexpr int Hurried = 3;
     static constexpr int Nothing = 99;
 
-    static constexpr float Size = 40.f;        // the square a ball must touch, whatever the picture
-    static constexpr float Middle = 387.5f;    // a jam left of this takes the left paddle
-    static constexpr int LifeMs = 10000;       // how long it stays when nobody takes it
-    static constexpr int PlacingChance = 100;  // one frame in this many places it
+    static constexpr float Size = 40.f;       // the square a ball must touch, whatever the picture
+    static constexpr float Middle = 387.5f;   // a jam left of this takes the left paddle
+    static constexpr int LifeMs = 10000;      // how long it stays when nobody takes it
+    static constexpr int PlacingChance = 100; // one frame in this many places it
 
     Powerup();
 

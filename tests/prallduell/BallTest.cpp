@@ -19,9 +19,9 @@ using PrallduellBall = Spielfeld;
 
 struct Bounce {
     const char* why;
-    float x, y, vx, vy;    // the ball before the step (t = 0, one ball, easy game)
-    float newVx, newVy;    // its velocity after it
-    int left, right;       // the scores after it
+    float x, y, vx, vy; // the ball before the step (t = 0, one ball, easy game)
+    float newVx, newVy; // its velocity after it
+    int left, right;    // the scores after it
     std::vector<std::string> sounds;
 };
 
@@ -70,7 +70,7 @@ struct SpeedUp {
     std::uint8_t mode;
     bool hard;
     std::size_t balls;
-    float vx;           // heading along the top wall, where it bounces (vy -1 turns to +1)
+    float vx; // heading along the top wall, where it bounces (vy -1 turns to +1)
     float newVx, newVy;
 };
 
@@ -152,7 +152,8 @@ TEST_F(PrallduellBall, WobblingBallsTurnByTheirSpeedInEveryStepWhateverTheTime) 
         std::uint8_t mode;
         unsigned ms;
         float degrees; // after two steps at vx = 2
-    } cases[] = {{WobblingBall, 0, 14.4f}, {WobblingBalls, 16, 14.4f}, {OneBall, 16, 0.f}, {SeveralBalls, 16, 0.f}};
+    } cases[] = {
+        {WobblingBall, 0, 14.4f}, {WobblingBalls, 16, 14.4f}, {OneBall, 16, 0.f}, {SeveralBalls, 16, 0.f}};
     for (const auto& c : cases) {
         mode = c.mode;
         Ball ball = ballAt(300, 300, 2, 1);
@@ -210,7 +211,8 @@ TEST_F(PrallduellBall, ANewBallStartsInTheMiddleDiagonallyFromFourDrawsOfRand) {
             std::srand(seed);
             const Ball ball;
             EXPECT_EQ(ball.getPosition(), sf::Vector2f(x, y)) << "seed " << seed;
-            EXPECT_EQ(ball.velocity, sf::Vector2f(left ? -speed : speed, up ? -speed : speed)) << "seed " << seed;
+            EXPECT_EQ(ball.velocity, sf::Vector2f(left ? -speed : speed, up ? -speed : speed))
+                << "seed " << seed;
         }
     }
 }

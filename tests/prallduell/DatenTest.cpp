@@ -19,9 +19,12 @@ TEST(PrallduellDaten, PicturesHaveTheSizesTheGameCountsOn) {
         unsigned width, height;
         bool clearCorners; // drawn on a transparent ground
     } cases[] = {
-        {"Grafik/Hintergrund.png", 800, 600, false}, {"Grafik/Schläger.png", 16, 90, true},
-        {"Grafik/Ball.png", 20, 20, true},           {"Grafik/PU1.png", 40, 40, true},
-        {"Grafik/PU2.png", 40, 40, true},            {"Grafik/PU3.png", 40, 40, true},
+        {"Grafik/Hintergrund.png", 800, 600, false},
+        {"Grafik/Schläger.png", 16, 90, true},
+        {"Grafik/Ball.png", 20, 20, true},
+        {"Grafik/PU1.png", 40, 40, true},
+        {"Grafik/PU2.png", 40, 40, true},
+        {"Grafik/PU3.png", 40, 40, true},
         {"Grafik/PU4.png", 40, 40, true},
     };
     for (const auto& c : cases) {
@@ -63,8 +66,8 @@ TEST(PrallduellDaten, SoundsAreShortStereoAndSoundFromTheirSide) {
         const char* file;
         int side; // -1 left, 0 middle, +1 right
     } cases[] = {
-        {"Sound/Tock.wav", 0},   {"Sound/Dong.wav", 0},   {"Sound/TockL.wav", -1}, {"Sound/TickL.wav", -1},
-        {"Sound/TingL.wav", -1}, {"Sound/TockR.wav", 1},  {"Sound/TickR.wav", 1},  {"Sound/TingR.wav", 1},
+        {"Sound/Tock.wav", 0},   {"Sound/Dong.wav", 0},  {"Sound/TockL.wav", -1}, {"Sound/TickL.wav", -1},
+        {"Sound/TingL.wav", -1}, {"Sound/TockR.wav", 1}, {"Sound/TickR.wav", 1},  {"Sound/TingR.wav", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

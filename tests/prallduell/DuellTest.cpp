@@ -86,8 +86,8 @@ TEST_F(PrallduellDuell, TheMenuKeysStartTheirVariants) {
         bool hard;
         float speed; // of the first ball, per component
     } cases[] = {
-        {sf::Keyboard::L, OneBall, false, 1}, {sf::Keyboard::S, OneBall, true, 2},
-        {sf::Keyboard::M, SeveralBalls, false, 1}, {sf::Keyboard::E, WobblingBall, false, 1},
+        {sf::Keyboard::L, OneBall, false, 1},       {sf::Keyboard::S, OneBall, true, 2},
+        {sf::Keyboard::M, SeveralBalls, false, 1},  {sf::Keyboard::E, WobblingBall, false, 1},
         {sf::Keyboard::F, WobblingBalls, false, 1},
     };
     for (const auto& c : cases) {
@@ -164,8 +164,9 @@ TEST_F(PrallduellDuell, HOrTheMenuButtonLeadsBackToTheMenuAtNilAll) {
         sf::Event event;
         bool toMenu;
     } cases[] = {
-        {keyPressed(sf::Keyboard::H), true}, {released(275, 15), true},  {released(525, 75), true},
-        {released(274, 15), false},          {released(400, 76), false}, {mouse(sf::Event::MouseButtonPressed, 400, 40), false},
+        {keyPressed(sf::Keyboard::H), true}, {released(275, 15), true},
+        {released(525, 75), true},           {released(274, 15), false},
+        {released(400, 76), false},          {mouse(sf::Event::MouseButtonPressed, 400, 40), false},
     };
     for (const auto& c : cases) {
         start(sf::Keyboard::L);
@@ -185,7 +186,8 @@ TEST_F(PrallduellDuell, AMatchIsDecidedByALeadOfFortyOneNotForty) {
     const struct {
         int left, right;
         bool decided;
-    } cases[] = {{40, 0, false}, {41, 0, true}, {0, 40, false}, {0, 41, true}, {-5, 36, true}, {100, 60, false}};
+    } cases[] = {{40, 0, false}, {41, 0, true},  {0, 40, false},
+                 {0, 41, true},  {-5, 36, true}, {100, 60, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.left) + " : " + std::to_string(c.right));
         duell.backToMenu();
@@ -209,11 +211,16 @@ TEST_F(PrallduellDuell, PaddlesStopOneStepBeyondTheirLimitsAtMost) {
         PaddleKeys keys;
         float after; // two frames later, five pixels a frame with several balls
     } cases[] = {
-        {true, -43, holding(true, false, false, false), -48},  {true, -45, holding(true, false, false, false), -45},
-        {true, 553, holding(false, true, false, false), 558},  {true, 555, holding(false, true, false, false), 555},
-        {true, 100, holding(true, true, false, false), 100},   {false, -43, holding(false, false, true, false), -48},
-        {false, -45, holding(false, false, true, false), -45}, {false, 553, holding(false, false, false, true), 558},
-        {false, 555, holding(false, false, false, true), 555}, {false, 200, holding(true, false, false, true), 210},
+        {true, -43, holding(true, false, false, false), -48},
+        {true, -45, holding(true, false, false, false), -45},
+        {true, 553, holding(false, true, false, false), 558},
+        {true, 555, holding(false, true, false, false), 555},
+        {true, 100, holding(true, true, false, false), 100},
+        {false, -43, holding(false, false, true, false), -48},
+        {false, -45, holding(false, false, true, false), -45},
+        {false, 553, holding(false, false, false, true), 558},
+        {false, 555, holding(false, false, false, true), 555},
+        {false, 200, holding(true, false, false, true), 210},
     };
     for (const auto& c : cases) {
         duell.backToMenu();
@@ -346,7 +353,8 @@ TEST_F(PrallduellDuell, TheScoresShowWithTheRightOneEndingAt790AndTheBallCountIn
     scoreRight = -12345;
     duell.step(None);
     EXPECT_EQ(duell.ballCountText().getString(), sf::String(L"Bälle: 2"));
-    const float wideRight = duell.rightScoreText().getPosition().x + duell.rightScoreText().getLocalBounds().width;
+    const float wideRight =
+        duell.rightScoreText().getPosition().x + duell.rightScoreText().getLocalBounds().width;
     EXPECT_FLOAT_EQ(wideRight, 790.f);
 }
 

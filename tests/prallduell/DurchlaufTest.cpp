@@ -26,11 +26,11 @@ struct Place {
 // The middle of each menu button's left frame line (the outline is 7 pixels wide, outside).
 const Place MenuOutlines[] = {{16, 60}, {411, 60}, {411, 160}, {411, 260}, {411, 360}, {411, 460}};
 const Place QuitMiddle{200, 60};
-const Place MatchMenuOutline{271, 45};  // left frame line of "Menü (H)"
-const int RightPaddleColumn = 783;      // through the right paddle (780..796)...
-const int LeftPaddleColumn = 17;        // ...and the mirrored left one (4..20)
-const int PaddleTop = 260;              // both start here
-const int RoundedCorner = 6;            // the paddle's corners are rounded
+const Place MatchMenuOutline{271, 45}; // left frame line of "Menü (H)"
+const int RightPaddleColumn = 783;     // through the right paddle (780..796)...
+const int LeftPaddleColumn = 17;       // ...and the mirrored left one (4..20)
+const int PaddleTop = 260;             // both start here
+const int RoundedCorner = 6;           // the paddle's corners are rounded
 const int BelowTexts = 80;
 // The most a paddle travels in a quarter of a second (and a twentieth for the screenshot) at
 // 60 frames a second with one ball, whose paddle step is 3.5 + 0.3 |vx| <= 4.85 pixels.
@@ -105,7 +105,8 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     game.start();
     game.waitForWindow(Title, FirstWindow);
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
-    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << "the six buttons\n" << game.log();
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << "the six buttons\n"
+                                                                           << game.log();
 
     game.pressKey("l");
     std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsMatch(s); });
@@ -122,7 +123,8 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     const int moving = topDrawn(*shot, RightPaddleColumn);
     std::this_thread::sleep_for(250ms);
     const int later = topDrawn(game.screenshot(), RightPaddleColumn);
-    EXPECT_LT(moving - later, AtSixtyFrames) << "from " << moving << " to " << later << " in a quarter of a second";
+    EXPECT_LT(moving - later, AtSixtyFrames)
+        << "from " << moving << " to " << later << " in a quarter of a second";
     shot = waitFor([&](const sf::Image& s) { return topDrawn(s, RightPaddleColumn) < PaddleTop - 60; });
     game.keyUp("Up");
     ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.log();
@@ -135,7 +137,8 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     ASSERT_TRUE(shot) << "the left paddle goes up\n" << game.log();
 
     game.pressKey("h");
-    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << "back in the menu\n" << game.log();
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << "back in the menu\n"
+                                                                           << game.log();
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
@@ -173,7 +176,8 @@ TEST_F(PrallduellDurchlauf, BeendenEndsTheProgramByClickAndByKey) {
         GameProcess run{"Prallduell"};
         run.start();
         run.waitForWindow(Title, FirstWindow);
-        ASSERT_TRUE(run.waitForScreen([&](const sf::Image& s) { return showsMenu(s); }, Reaction)) << run.log();
+        ASSERT_TRUE(run.waitForScreen([&](const sf::Image& s) { return showsMenu(s); }, Reaction))
+            << run.log();
         if (byKey)
             run.pressKey("b");
         else

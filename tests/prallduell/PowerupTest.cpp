@@ -73,9 +73,9 @@ TEST_F(PrallduellPowerup, IsAFortyPixelSquareThatABallTouchesEdgeOnEdge) {
         float x, y; // the 20 x 20 ball's corner, the square's at (300, 300)
         bool touches;
     } cases[] = {
-        {280, 300, true},   {279.5f, 300, false}, {340, 300, true},   {340.5f, 300, false},
-        {300, 280, true},   {300, 279.5f, false}, {300, 340, true},   {300, 340.5f, false},
-        {280, 280, true},   {340, 340, true},     {341, 341, false},
+        {280, 300, true}, {279.5f, 300, false}, {340, 300, true},  {340.5f, 300, false},
+        {300, 280, true}, {300, 279.5f, false}, {300, 340, true},  {300, 340.5f, false},
+        {280, 280, true}, {340, 340, true},     {341, 341, false},
     };
     for (const auto& c : cases) {
         Powerup square;

@@ -12,7 +12,9 @@ const sf::FloatRect RightPaddle(780.f, 260.f, 16.f, 90.f);
 void Spielfeld::SetUp() {
     resetSpielstand();
     Uhr::stop();
-    soundHeard = [this](const std::string& path) { heard.push_back(path); };
+    soundHeard = [this](const std::string& path) {
+        heard.push_back(path);
+    };
 }
 
 void Spielfeld::TearDown() {

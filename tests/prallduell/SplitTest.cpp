@@ -46,8 +46,12 @@ TEST_F(PrallduellSplit, SlowsEveryBallFasterThanFourAndAHalfToAFifthAndPutsANewO
         sf::Vector2f position;
         sf::Vector2f velocity;
     } expected[] = {
-        {fresh[0].position, fresh[0].velocity}, {{10, 10}, {1.f, 0.6f}},   {{30, 30}, {1, 1}},
-        {fresh[1].position, fresh[1].velocity}, {{50, 50}, {-0.92f, -0.4f}}, {{70, 70}, {4.5f, 1}},
+        {fresh[0].position, fresh[0].velocity},
+        {{10, 10}, {1.f, 0.6f}},
+        {{30, 30}, {1, 1}},
+        {fresh[1].position, fresh[1].velocity},
+        {{50, 50}, {-0.92f, -0.4f}},
+        {{70, 70}, {4.5f, 1}},
         {{90, 90}, {-4.5f, 1}},
     };
     for (std::size_t i = 0; i < balls.size(); ++i) {

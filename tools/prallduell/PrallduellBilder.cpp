@@ -22,12 +22,12 @@ const Farbe kBodenRand = rgb(10, 18, 34);
 const Farbe kLinksTon = rgb(120, 40, 40);
 const Farbe kRechtsTon = rgb(30, 80, 130);
 const Farbe kLinie = rgb(220, 230, 245, 0.32f);
-constexpr float kRand = 8.f;       // the outer line's distance from the window edge
+constexpr float kRand = 8.f; // the outer line's distance from the window edge
 constexpr float kLinienBreite = 3.f;
 constexpr float kKreisRadius = 70.f;
 constexpr float kStrichLaenge = 18.f; // the dashed centre line
 constexpr float kLueckenLaenge = 12.f;
-constexpr float kTorzone = 40.f;      // the strip before each back wall
+constexpr float kTorzone = 40.f; // the strip before each back wall
 
 float glatt(float a, float b, float x) {
     const float t = std::clamp((x - a) / (b - a), 0.f, 1.f);
@@ -56,7 +56,8 @@ Form mittellinie() {
     const float ende = kH - kRand - 6.f;
     for (float y = kRand + 6.f; y + kStrichLaenge <= ende; y += kStrichLaenge + kLueckenLaenge)
         striche.push_back(rechteck(
-            Bereich{kW / 2.f - kLinienBreite / 2.f, y, kW / 2.f + kLinienBreite / 2.f, y + kStrichLaenge}, 1.f));
+            Bereich{kW / 2.f - kLinienBreite / 2.f, y, kW / 2.f + kLinienBreite / 2.f, y + kStrichLaenge},
+            1.f));
     return vereinigung(striche);
 }
 
@@ -100,12 +101,14 @@ void klemme(Leinwand& bild) {
     // A padlock: the shackle over the body, a keyhole in it.
     kachel(bild, rgb(190, 52, 46));
     const Form buegel = bogen(Punkt{20.f, 17.f}, 5.f, 8.5f, 180.f, 360.f);
-    const Form beine = vereinigung(rechteck(Bereich{11.5f, 16.f, 15.f, 21.f}), rechteck(Bereich{25.f, 16.f, 28.5f, 21.f}));
+    const Form beine =
+        vereinigung(rechteck(Bereich{11.5f, 16.f, 15.f, 21.f}), rechteck(Bereich{25.f, 16.f, 28.5f, 21.f}));
     zeichen(bild, vereinigung(buegel, beine), rgb(214, 220, 228), rgb(40, 42, 50));
     const Form koerper = rechteck(Bereich{9.f, 19.f, 31.f, 33.f}, 3.f);
     bild.fuellen(bewegt(koerper, 1.f, 0.f, Punkt{1.2f, 1.6f}), rgb(0, 0, 0), 0.45f);
     bild.fuellen(aufgeblasen(koerper, 0.8f), rgb(60, 40, 10));
-    bild.fuellen(koerper, [](Punkt p) { return mischen(rgb(255, 214, 90), rgb(186, 130, 30), (p.y - 19.f) / 14.f); });
+    bild.fuellen(koerper,
+                 [](Punkt p) { return mischen(rgb(255, 214, 90), rgb(186, 130, 30), (p.y - 19.f) / 14.f); });
     const Form loch = vereinigung(kreis(Punkt{20.f, 24.5f}, 2.4f),
                                   vieleck({{18.8f, 25.f}, {21.2f, 25.f}, {22.f, 30.f}, {18.f, 30.f}}));
     bild.fuellen(loch, rgb(40, 26, 8));
@@ -130,10 +133,11 @@ void umkehr(Leinwand& bild) {
 void schnecke(Leinwand& bild) {
     // A snail creeping to the right: a long body, two feelers, a striped round shell.
     kachel(bild, rgb(64, 150, 72));
-    const Form koerper = vereinigung({rechteck(Bereich{6.f, 26.f, 32.f, 31.f}, 2.5f), kreis(Punkt{31.f, 25.5f}, 4.f),
-                                      strich(Punkt{31.f, 23.f}, Punkt{29.5f, 14.f}, 1.6f),
-                                      strich(Punkt{33.f, 23.f}, Punkt{35.f, 15.f}, 1.6f),
-                                      kreis(Punkt{29.5f, 14.f}, 1.7f), kreis(Punkt{35.f, 15.f}, 1.7f)});
+    const Form koerper =
+        vereinigung({rechteck(Bereich{6.f, 26.f, 32.f, 31.f}, 2.5f), kreis(Punkt{31.f, 25.5f}, 4.f),
+                     strich(Punkt{31.f, 23.f}, Punkt{29.5f, 14.f}, 1.6f),
+                     strich(Punkt{33.f, 23.f}, Punkt{35.f, 15.f}, 1.6f), kreis(Punkt{29.5f, 14.f}, 1.7f),
+                     kreis(Punkt{35.f, 15.f}, 1.7f)});
     zeichen(bild, koerper, rgb(236, 214, 160), rgb(70, 50, 20));
     const Punkt haus{17.f, 19.f};
     const Form schale = kreis(haus, 9.5f);
@@ -151,11 +155,12 @@ void schnecke(Leinwand& bild) {
 
 void blitz(Leinwand& bild) {
     kachel(bild, rgb(214, 120, 20));
-    const Form zacke = vieleck({{23.f, 4.f}, {10.f, 22.f}, {18.5f, 22.f}, {14.f, 36.f}, {30.f, 16.f},
-                                {21.f, 16.f}, {26.f, 4.f}});
+    const Form zacke = vieleck(
+        {{23.f, 4.f}, {10.f, 22.f}, {18.5f, 22.f}, {14.f, 36.f}, {30.f, 16.f}, {21.f, 16.f}, {26.f, 4.f}});
     bild.fuellen(bewegt(zacke, 1.f, 0.f, Punkt{1.2f, 1.6f}), rgb(0, 0, 0), 0.45f);
     bild.fuellen(aufgeblasen(zacke, 0.9f), rgb(90, 40, 0));
-    bild.fuellen(zacke, [](Punkt p) { return mischen(rgb(255, 252, 200), rgb(255, 200, 30), (p.y - 4.f) / 32.f); });
+    bild.fuellen(zacke,
+                 [](Punkt p) { return mischen(rgb(255, 252, 200), rgb(255, 200, 30), (p.y - 4.f) / 32.f); });
 }
 
 } // namespace
@@ -167,7 +172,8 @@ Leinwand hintergrund() {
 
     // A darker strip before each back wall, where the ball costs points.
     bild.fuellen(rechteck(Bereich{kRand, kRand, kRand + kTorzone, kH - kRand}), rgb(0, 0, 0), 0.16f);
-    bild.fuellen(rechteck(Bereich{kW - kRand - kTorzone, kRand, kW - kRand, kH - kRand}), rgb(0, 0, 0), 0.16f);
+    bild.fuellen(rechteck(Bereich{kW - kRand - kTorzone, kRand, kW - kRand, kH - kRand}), rgb(0, 0, 0),
+                 0.16f);
 
     const Form aussen = umriss(rechteck(Bereich{kRand, kRand, kW - kRand, kH - kRand}, 6.f), kLinienBreite);
     const Form torlinien = vereinigung(

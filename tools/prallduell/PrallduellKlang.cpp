@@ -76,8 +76,8 @@ Tonspur tock(Seite seite) {
     const double sekunden = wand ? 0.26 : 0.14;
     Tonspur spur(kAbtastrate, 2, sekunden);
     const std::vector<Teilton> holz = {{1.0, 1.0, 1.0}, {2.32, 0.35, 0.5}, {4.1, 0.12, 0.3}};
-    spur.mischen(angeschlagen(wand ? 150.0 : 420.0, holz, 0.001, wand ? 0.06 : 0.03, sekunden, 0.8, 0.04), 0.0,
-                 1.f, pan(seite));
+    spur.mischen(angeschlagen(wand ? 150.0 : 420.0, holz, 0.001, wand ? 0.06 : 0.03, sekunden, 0.8, 0.04),
+                 0.0, 1.f, pan(seite));
     spur.mischen(anschlagRauschen(0.05, wand ? 1200.0 : 3000.0, 200.0, 0.006, wand ? 11u : 12u), 0.0, 0.5f,
                  pan(seite));
     return fertig(std::move(spur), wand ? 0.08 : 0.05);
@@ -96,7 +96,8 @@ Tonspur ting(Seite seite) {
     // A small bell: inharmonic partials that ring on, the left one a fourth below the right.
     const double grund = seite == Seite::Links ? 988.0 : 1318.5;
     Tonspur spur(kAbtastrate, 2, 0.8);
-    const std::vector<Teilton> glocke = {{1.0, 1.0, 1.0}, {2.76, 0.45, 0.55}, {5.40, 0.2, 0.3}, {0.5, 0.15, 1.2}};
+    const std::vector<Teilton> glocke = {
+        {1.0, 1.0, 1.0}, {2.76, 0.45, 0.55}, {5.40, 0.2, 0.3}, {0.5, 0.15, 1.2}};
     spur.mischen(angeschlagen(grund, glocke, 0.002, 0.22, 0.8), 0.0, 1.f, pan(seite));
     return fertig(std::move(spur), 0.2);
 }

@@ -14,10 +14,10 @@ constexpr float kSeite = 0.75f;         // how far a side's sound leans to its s
 // Where a sound comes from.
 enum class Seite { Links, Mitte, Rechts };
 
-Tonspur tock(Seite seite);  // the top or bottom wall (middle), a back wall (a side): a wooden knock
-Tonspur tick(Seite seite);  // a return with the paddle: a bright, short click
-Tonspur ting(Seite seite);  // a jammed paddle comes free: a small bell
-Tonspur dong();             // a power-up is collected: a round gong
+Tonspur tock(Seite seite); // the top or bottom wall (middle), a back wall (a side): a wooden knock
+Tonspur tick(Seite seite); // a return with the paddle: a bright, short click
+Tonspur ting(Seite seite); // a jammed paddle comes free: a small bell
+Tonspur dong();            // a power-up is collected: a round gong
 
 bool klangErzeugen(const std::string& datenOrdner);
 
