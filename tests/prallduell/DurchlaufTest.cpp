@@ -188,4 +188,27 @@ TEST_F(PrallduellDurchlauf, BeendenEndsTheProgramByClickAndByKey) {
     }
 }
 
+TEST_F(PrallduellDurchlauf, WithoutItsPicturesAndSoundsItStillPlaysAndEnds) {
+    const char* files[] = {"Grafik/Schläger.png", "Grafik/Ball.png", "Grafik/PU1.png",  "Grafik/PU2.png",
+                           "Grafik/PU3.png",      "Grafik/PU4.png",  "Sound/Tock.wav",  "Sound/TockL.wav",
+                           "Sound/TockR.wav",     "Sound/TickL.wav", "Sound/TickR.wav", "Sound/TingL.wav",
+                           "Sound/TingR.wav",     "Sound/Dong.wav"};
+    for (const char* file : files)
+        game.removeDataFile(std::string("Prallduell/") + file);
+    game.writeDataFile("Prallduell/Grafik/Ball.png", "not a picture at all");
+    GameProcess::Options faster;
+    faster.timeFactor = 8.0;
+    game.start(faster);
+    game.waitForWindow(Title, FirstWindow);
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.log();
+    game.pressKey("f");
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.log();
+    std::this_thread::sleep_for(1000ms); // some eight seconds of play without a ball to see
+    ASSERT_TRUE(game.running()) << game.log();
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
+    ASSERT_TRUE(status) << game.log();
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
 } // namespace
