@@ -19,8 +19,8 @@ constexpr float kPi = 3.14159265f;
 // right. Its lines stay faint so the white scores and the balls stand out on it.
 const Farbe kBodenMitte = rgb(26, 46, 78);
 const Farbe kBodenRand = rgb(10, 18, 34);
-const Farbe kLinksTon = rgb(120, 40, 40);
-const Farbe kRechtsTon = rgb(30, 80, 130);
+const Farbe kLinksTon = rgb(150, 36, 56);
+const Farbe kRechtsTon = rgb(30, 104, 176);
 const Farbe kLinie = rgb(220, 230, 245, 0.32f);
 constexpr float kRand = 8.f; // the outer line's distance from the window edge
 constexpr float kLinienBreite = 3.f;
@@ -42,7 +42,7 @@ Farbe boden(Punkt p, const Rauschen& maserung) {
     Farbe c = mischen(kBodenRand, kBodenMitte, licht);
     // Each half leans towards its player's colour near its back wall.
     const float seite = glatt(0.35f, 1.f, std::abs(dx));
-    c = mischen(c, dx < 0.f ? kLinksTon : kRechtsTon, 0.28f * seite);
+    c = mischen(c, dx < 0.f ? kLinksTon : kRechtsTon, 0.34f * seite);
     // Floor boards running across, with a fine grain.
     const float brett = std::fmod(p.y, 50.f) < 1.2f ? 0.9f : 1.f;
     const float korn = 0.94f + 0.1f * maserung.schichten(p.x * 0.004f, p.y * 0.05f, 3);
