@@ -47,7 +47,7 @@ std::vector<float> anschlagRauschen(double sekunden, double tiefHz, double hochH
     klang::tiefpass(stimme, tiefHz, kAbtastrate);
     klang::hochpass(stimme, hochHz, kAbtastrate);
     for (std::size_t i = 0; i < stimme.size(); ++i)
-        stimme[i] *= klang::schlag(static_cast<double>(i) / kAbtastrate, 0.0005, abklingen);
+        stimme[i] *= klang::schlag(static_cast<double>(i) / kAbtastrate, 0.001, abklingen);
     return stimme;
 }
 
@@ -87,8 +87,8 @@ Tonspur tick(Seite seite) {
     Tonspur spur(kAbtastrate, 2, 0.12);
     const std::vector<Teilton> hell = {{1.0, 1.0, 1.0}, {2.0, 0.4, 0.6}, {3.01, 0.2, 0.4}};
     spur.mischen(angeschlagen(1250.0, hell, 0.0008, 0.022, 0.12, 1.04, 0.02), 0.0, 1.f, pan(seite));
-    spur.mischen(anschlagRauschen(0.03, 8000.0, 2000.0, 0.004, seite == Seite::Links ? 21u : 22u), 0.0, 0.4f,
-                 pan(seite));
+    // The same puff on both sides: the left and the right tick differ only in where they sound.
+    spur.mischen(anschlagRauschen(0.03, 5000.0, 1500.0, 0.004, 21u), 0.0, 0.3f, pan(seite));
     return fertig(std::move(spur), 0.04);
 }
 
