@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-// The bounce sounds of all balls. Every ball used to own a sound of its own, but the audio
-// library has only a few hundred sources, and a long multi-ball match makes balls without
-// end: past that the sounds fail and every new ball prints an error. So the balls share a
-// fixed bank of channels, one after another; the first balls of a match still each have one
-// to themselves, and a later sound on a shared channel cuts off the earlier one, as it does
-// for a ball's own sounds anyway.
+// The bounce sounds of all balls. A sound object per ball would hold one of the audio
+// library's sources for each, and the library has only a few hundred while a long multi-ball
+// match makes balls without end: past that every sound fails and prints an error. So the
+// balls share a fixed bank of channels, handed out in turn; the first balls each have one to
+// themselves, and a later sound on a shared channel cuts off the earlier one, as a ball's own
+// next sound does anyway.
 class Kanalbank {
 public:
     static constexpr unsigned Channels = 32; // far below the library's limit, with room for the rest
