@@ -45,6 +45,34 @@ PaddleKeys holding(bool up, bool down, bool q, bool a) {
 
 const PaddleKeys None{};
 
+// Pixels of the jam text's colour in a strip of the picture.
+int jamPixels(const sf::Image& shot, int left, int top, int width, int height) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const sf::Color c = shot.getPixel(x, y);
+            n += std::abs(c.r - 200) + std::abs(c.g - 100) + std::abs(c.b - 100) < 30 ? 1 : 0;
+        }
+    return n;
+}
+
+struct DuellPicture : sf::Drawable {
+    explicit DuellPicture(const Duell& d) : duell(d) {}
+    void draw(sf::RenderTarget& target, sf::RenderStates) const override { duell.draw(target); }
+    const Duell& duell;
+};
+
+// The leftmost column of the win text's row in which white letters stand, or -1.
+int firstWhiteColumn(const sf::Image& shot) {
+    for (int x = 0; x < 800; ++x)
+        for (int y = 300; y < 340; ++y) {
+            const sf::Color c = shot.getPixel(x, y);
+            if (c.r > 230 && c.g > 230 && c.b > 230)
+                return x;
+        }
+    return -1;
+}
+
 class PrallduellDuell : public Spielfeld {
 protected:
     void SetUp() override {
@@ -183,24 +211,35 @@ TEST_F(PrallduellDuell, HOrTheMenuButtonLeadsBackToTheMenuAtNilAll) {
 }
 
 TEST_F(PrallduellDuell, AMatchIsDecidedByALeadOfFortyOneNotForty) {
+    enum Winner { Nobody, Left, Right };
     const struct {
         int left, right;
-        bool decided;
-    } cases[] = {{40, 0, false}, {41, 0, true},  {0, 40, false},
-                 {0, 41, true},  {-5, 36, true}, {100, 60, false}};
+        Winner winner;
+    } cases[] = {{40, 0, Nobody}, {41, 0, Left},   {0, 40, Nobody},
+                 {0, 41, Right},  {-5, 36, Right}, {100, 60, Nobody}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.left) + " : " + std::to_string(c.right));
+        const bool decided = c.winner != Nobody;
         duell.backToMenu();
         start(sf::Keyboard::L);
         scoreLeft = c.left;
         scoreRight = c.right;
-        ball(300, 300, 1, 1);
+        ball(300, 450, 1, 1); // below the win text's row
         const float paddle = duell.rightPaddle().getPosition().y;
         Uhr::advance(sf::milliseconds(100));
         duell.step(holding(true, false, false, false));
-        EXPECT_EQ(duell.balls().front().getPosition() == sf::Vector2f(300, 300), c.decided)
+        EXPECT_EQ(duell.balls().front().getPosition() == sf::Vector2f(300, 450), decided)
             << "the balls stand still once it is decided";
         EXPECT_EQ(duell.rightPaddle().getPosition().y, paddle - 5.f) << "the paddles move on";
+
+        // "Der linke Spieler hat gewonnen" begins at x = 50, "Der rechte ..." at x = 30.
+        const int text = firstWhiteColumn(renderToImage(DuellPicture(duell)));
+        if (c.winner == Nobody)
+            EXPECT_EQ(text, -1);
+        else if (c.winner == Left)
+            EXPECT_TRUE(text >= 50 && text < 60) << text;
+        else
+            EXPECT_TRUE(text >= 30 && text < 40) << text;
     }
 }
 
@@ -242,23 +281,6 @@ TEST_F(PrallduellDuell, WithOneBallThePaddleSpeedFollowsTheBallFromTheNextFrameO
     duell.step(holding(true, false, false, false));
     EXPECT_FLOAT_EQ(duell.rightPaddle().getPosition().y, y - 5.f - (4.f * 0.3f + 3.5f));
 }
-
-// Pixels of the jam text's colour in a strip of the picture.
-int jamPixels(const sf::Image& shot, int left, int top, int width, int height) {
-    int n = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x) {
-            const sf::Color c = shot.getPixel(x, y);
-            n += std::abs(c.r - 200) + std::abs(c.g - 100) + std::abs(c.b - 100) < 30 ? 1 : 0;
-        }
-    return n;
-}
-
-struct DuellPicture : sf::Drawable {
-    explicit DuellPicture(const Duell& d) : duell(d) {}
-    void draw(sf::RenderTarget& target, sf::RenderStates) const override { duell.draw(target); }
-    const Duell& duell;
-};
 
 TEST_F(PrallduellDuell, AJammedPaddleIgnoresItsKeysForFiveSecondsThenComesFreeWithOneSound) {
     const struct {
