@@ -3,6 +3,7 @@
 
 #include "KartenwirtBilder.hpp"
 #include "Schriftkopie.hpp"
+#include "Symbole.hpp"
 #include "ZeigerkunstKlang.hpp"
 
 #include <iostream>
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     }
     if (!zeigerkunst::klangErzeugen(daten)) {
         std::cerr << "Zeigerkunst-Klang nicht geschrieben\n";
+        gut = false;
+    }
+    if (!symbole::symboleErzeugen(daten)) {
+        std::cerr << "Symbole nicht geschrieben\n";
         gut = false;
     }
     return gut ? 0 : 1;
