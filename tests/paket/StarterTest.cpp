@@ -242,6 +242,25 @@ TEST_F(Starter, aTreeFromAnOlderVersionGetsTheFilesAddedSinceAndLosesTheRemovedO
     erwarteVerlinkt(baum);
 }
 
+TEST_F(Starter, aTreeMadeByAnotherInstallationLinksToTheOneStartedNow) {
+    // Another copy of the collection, say a build installed under /usr/local before the
+    // package came, made the tree first; both stay in place.
+    const fs::path andere = installation.ordner() / "andere";
+    fs::copy(installation.stufe(), andere, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    {
+        GameProcess spiel((andere / "usr/games/kartenwirt").string());
+        kartenwirtOeffnen(spiel, fuer(home, xdg.string()));
+    }
+    const fs::path baum = xdg / "spielesammlung";
+    ASSERT_TRUE(fs::equivalent(baum / "Daten/Fonts/LICENSE", andere / "usr/share/games/spielesammlung/Fonts/LICENSE"));
+    dateiSchreiben(baum / "Daten" / Highscore, "5\n");
+
+    kartenwirtOeffnen(home, xdg.string());
+
+    erwarteVerlinkt(baum);
+    EXPECT_EQ(dateiInhalt(baum / "Daten" / Highscore), "5\n");
+}
+
 TEST_F(Starter, theLauncherNeverDeletesOrReplacesTheUsersSaves) {
     const fs::path baum = xdg / "spielesammlung";
     // Written by hand, so a rewrite would not look the same.
