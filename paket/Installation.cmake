@@ -22,6 +22,11 @@ function(spiel_installieren spiel)
     set(id ${SPIELE_ID_PRAEFIX}.${spiel})
 
     install(TARGETS ${spiel} RUNTIME DESTINATION ${SPIELE_PROGRAMMDIR})
+    # A sanitizer build's programs need the helper library beside them (paket/CMakeLists.txt
+    # installs it), so the install tests can run them too.
+    if(TARGET KeepLibrariesLoaded)
+        set_target_properties(${spiel} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
 
     # The launcher finds the program and the data relative to where it lies, so a staged
     # install (DESTDIR) or another prefix works the same.
