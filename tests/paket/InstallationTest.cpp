@@ -122,6 +122,14 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
     EXPECT_FALSE(fs::exists(installation.daten() / "Symbole"));
 }
 
+TEST(Installation, theInstalledMetainfoFindsItsDesktopEntries) {
+    if (!ausgabe("command -v appstreamcli").first)
+        GTEST_SKIP() << "appstreamcli (appstream) is not installed";
+    Installation installation;
+    const auto [gut, bericht] = ausgabe("appstreamcli validate-tree --no-net '" + installation.stufe().string() + "'");
+    EXPECT_TRUE(gut) << bericht;
+}
+
 TEST(Paket, isOneDebWithTheLinkedLibrariesAsDependencies) {
     if (!ausgabe("command -v dpkg-shlibdeps").first)
         GTEST_SKIP() << "dpkg-shlibdeps (dpkg-dev) is not installed";
