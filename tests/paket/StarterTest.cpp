@@ -65,8 +65,8 @@ protected:
     // can give the game its data.
     static void vorbereiten(GameProcess& spiel) { fs::remove_all(spiel.dataDir()); }
 
-    // The card game shows the bare table in the window's middle: its picture came through
-    // the per-user tree.
+    // The card game shows the bare table in the window's middle, or the stake buttons' frames
+    // on it: its picture came through the per-user tree.
     bool zeigtTisch(const sf::Image& bild) const {
         for (int y = Centre.top; y < Centre.top + Centre.height; ++y)
             for (int x = Centre.left; x < Centre.left + Centre.width; ++x)
@@ -88,7 +88,9 @@ protected:
         vorbereiten(spiel);
         spiel.start(optionen);
         spiel.waitForWindow("Kartenwirt", FirstWindow);
-        EXPECT_TRUE(spiel.waitForScreen([&](const sf::Image& b) { return zeigtTisch(b); }, Reaction))
+        // The greeting's bare table for the first 3 s, the stake buttons on it afterwards.
+        EXPECT_TRUE(spiel.waitForScreen(
+            [&](const sf::Image& b) { return zeigtTisch(b) || zeigtEinsatzKnoepfe(b); }, Reaction))
             << "no table\n" << spiel.log();
         spiel.closeWindow();
         const std::optional<GameProcess::ExitStatus> ende = spiel.waitForExit(Reaction);
