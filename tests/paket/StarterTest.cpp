@@ -207,13 +207,16 @@ TEST_F(Starter, withoutAUsableXdgDataHomeTheTreeLiesInTheHomeFolder) {
 TEST_F(Starter, aReadOnlyInstalledTreeIsEnough) {
     // The installed /usr mounted read-only in a namespace of the launcher's own: no write
     // there can succeed, for root neither.
-    if (std::system("unshare -rm true >/dev/null 2>&1") != 0)
+    const std::string schreibschutz =
+        "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && exec \"$2\"";
+    const std::string probe = "unshare -rm sh -c '" + schreibschutz + "' sh '" + installation.usr().string() +
+                              "' /bin/true >/dev/null 2>&1";
+    if (std::system(probe.c_str()) != 0)
         GTEST_SKIP() << "no user and mount namespaces here to mount the tree read-only";
     GameProcess spiel("/usr/bin/unshare");
     GameProcess::Options optionen = fuer(home, xdg.string());
-    optionen.arguments = {"-rm", "sh", "-c",
-                          "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && exec \"$2\"", "sh",
-                          installation.usr().string(), installation.starter("kartenwirt")};
+    optionen.arguments = {"-rm", "sh", "-c", schreibschutz, "sh", installation.usr().string(),
+                          installation.starter("kartenwirt")};
     kartenwirtOeffnen(spiel, optionen);
     erwarteVerlinkt(xdg / "spielesammlung");
 }
