@@ -8,6 +8,9 @@ BUILD_PACKAGES=(build-essential cmake pkg-config libsfml-dev libopenal-dev libfr
 # What the tests need on top: GoogleTest, a virtual display and the tools that play the
 # games in it.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime)
+# The install tests: dpkg-shlibdeps for the package's dependencies, and the validators of the
+# desktop entries and the AppStream metainfo.
+TEST_PACKAGES+=(dpkg-dev desktop-file-utils appstream)
 
 install_missing() {
     local missing=() package

@@ -5,6 +5,7 @@
 #include "PrallduellBilder.hpp"
 #include "PrallduellKlang.hpp"
 #include "Schriftkopie.hpp"
+#include "Symbole.hpp"
 #include "ZeigerkunstKlang.hpp"
 
 #include <iostream>
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     }
     if (!prallduell::bilderErzeugen(daten) || !prallduell::klangErzeugen(daten)) {
         std::cerr << "Prallduell-Bilder oder -Klang nicht geschrieben\n";
+        gut = false;
+    }
+    if (!symbole::symboleErzeugen(daten)) {
+        std::cerr << "Symbole nicht geschrieben\n";
         gut = false;
     }
     return gut ? 0 : 1;

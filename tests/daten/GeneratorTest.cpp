@@ -62,7 +62,28 @@ TEST(Generator, WritesExactlyTheCommittedFiles) {
                               "Prallduell/Sound/TickR.wav",
                               "Prallduell/Sound/TingL.wav",
                               "Prallduell/Sound/TingR.wav",
-                              "Prallduell/Sound/Dong.wav"};
+                              "Prallduell/Sound/Dong.wav",
+                              "Symbole/Kartenwirt-48.png",
+                              "Symbole/Kartenwirt-64.png",
+                              "Symbole/Kartenwirt-128.png",
+                              "Symbole/Kartenwirt-256.png",
+                              "Symbole/Mauerball-48.png",
+                              "Symbole/Mauerball-64.png",
+                              "Symbole/Mauerball-128.png",
+                              "Symbole/Mauerball-256.png",
+                              "Symbole/Wabenfall-48.png",
+                              "Symbole/Wabenfall-64.png",
+                              "Symbole/Wabenfall-128.png",
+                              "Symbole/Wabenfall-256.png",
+                              "Symbole/Prallduell-48.png",
+                              "Symbole/Prallduell-64.png",
+                              "Symbole/Prallduell-128.png",
+                              "Symbole/Prallduell-256.png",
+                              "Symbole/Zeigerkunst-48.png",
+                              "Symbole/Zeigerkunst-64.png",
+                              "Symbole/Zeigerkunst-128.png",
+                              "Symbole/Zeigerkunst-256.png",
+    };
     for (const char* teil : erwartet)
         EXPECT_TRUE(fs::is_regular_file(ziel / teil)) << teil;
     fs::remove_all(ziel);

@@ -101,7 +101,8 @@ Form kreuz() {
                         kreis({0.25f, 0.07f}, 0.215f), kreis({0.f, -0.02f}, 0.13f), fuss(0.19f)});
 }
 
-// Suit of a row of the sheet: 0 Kreuz, 1 Pik, 2 Herz, 3 Karo.
+} // namespace
+
 Form farbzeichen(int farbe) {
     switch (farbe) {
     case 0:
@@ -114,6 +115,8 @@ Form farbzeichen(int farbe) {
         return karo();
     }
 }
+
+namespace {
 
 Farbe tinte(int farbe) {
     return farbe >= 2 ? kRot : kSchwarz;

@@ -19,6 +19,9 @@ Leinwand rueckseite();
 // rang 1..13 (ace .. king), farbe 0..3 as the rows above.
 Leinwand karte(int rang, int farbe);
 Leinwand kartensatz();
+// A suit sign one unit tall, centred on the origin (0 Kreuz, 1 Pik, 2 Herz, 3 Karo); the
+// collection's icon shows it too.
+Form farbzeichen(int farbe);
 
 bool bilderErzeugen(const std::string& datenOrdner);
 

@@ -1,0 +1,46 @@
+# How an installed game is laid out (below CMAKE_INSTALL_PREFIX, /usr for the package):
+#   games/<game>                          the launcher the player starts (lower-case name)
+#   lib/games/spielesammlung/<Game>       the program itself
+#   share/games/spielesammlung/           the read-only data: <Game>/..., Fonts/
+#   share/applications, share/metainfo    the desktop entry and AppStream metainfo
+#   share/icons/hicolor/<N>x<N>/apps      the icons the generator drew
+# The program reads and writes "../../Daten/<Game>/" from its working directory; the launcher
+# gives it a per-user tree where that resolves (see paket/starter.sh.in).
+set(SPIELE_STARTERDIR games CACHE STRING "Launchers, below the install prefix")
+set(SPIELE_PROGRAMMDIR lib/games/spielesammlung CACHE STRING "Programs, below the install prefix")
+set(SPIELE_DATENDIR share/games/spielesammlung CACHE STRING "Read-only game data, below the install prefix")
+# One project namespace for the desktop ids, icon names and metainfo ids.
+set(SPIELE_ID_PRAEFIX de.spielesammlung)
+set(SPIELE_SYMBOLGROESSEN 48 64 128 256)
+set(_spiele_paket_dir ${CMAKE_CURRENT_LIST_DIR})
+
+# spiel_installieren(<target>): installs the game <target> (its program, a launcher named
+# after it in lower case, its desktop entry, metainfo and icons). The game's data comes with
+# the data folder as a whole (paket/CMakeLists.txt).
+function(spiel_installieren spiel)
+    string(TOLOWER ${spiel} starter)
+    set(id ${SPIELE_ID_PRAEFIX}.${spiel})
+
+    install(TARGETS ${spiel} RUNTIME DESTINATION ${SPIELE_PROGRAMMDIR})
+    # A sanitizer build's programs need the helper library beside them (paket/CMakeLists.txt
+    # installs it), so the install tests can run them too.
+    if(TARGET KeepLibrariesLoaded)
+        set_target_properties(${spiel} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
+
+    # The launcher finds the program and the data relative to where it lies, so a staged
+    # install (DESTDIR) or another prefix works the same.
+    set(SPIEL ${spiel})
+    file(RELATIVE_PATH PROGRAMM_VON_STARTER /${SPIELE_STARTERDIR} /${SPIELE_PROGRAMMDIR}/${spiel})
+    file(RELATIVE_PATH DATEN_VON_STARTER /${SPIELE_STARTERDIR} /${SPIELE_DATENDIR})
+    configure_file(${_spiele_paket_dir}/starter.sh.in ${CMAKE_BINARY_DIR}/paket/${starter} @ONLY)
+    install(PROGRAMS ${CMAKE_BINARY_DIR}/paket/${starter} DESTINATION ${SPIELE_STARTERDIR})
+
+    install(FILES ${_spiele_paket_dir}/${id}.desktop DESTINATION share/applications)
+    install(FILES ${_spiele_paket_dir}/${id}.metainfo.xml DESTINATION share/metainfo)
+    foreach(groesse IN LISTS SPIELE_SYMBOLGROESSEN)
+        install(FILES ${PROJECT_SOURCE_DIR}/Daten/Symbole/${spiel}-${groesse}.png
+                DESTINATION share/icons/hicolor/${groesse}x${groesse}/apps
+                RENAME ${id}.png)
+    endforeach()
+endfunction()

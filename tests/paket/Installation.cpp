@@ -1,0 +1,98 @@
+#include "Installation.hpp"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a command (a shell line) and throws with its output when it fails.
+void ausfuehren(const std::string& befehl) {
+    const std::string zeile = befehl + " 2>&1";
+    std::string ausgabe;
+    if (FILE* rohr = popen(zeile.c_str(), "r")) {
+        char puffer[512];
+        while (std::fgets(puffer, sizeof puffer, rohr) != nullptr)
+            ausgabe += puffer;
+        const int status = pclose(rohr);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return;
+    }
+    throw std::runtime_error("failed: " + befehl + "\n" + ausgabe);
+}
+
+std::string inAnfuehrung(const std::string& text) {
+    std::string ergebnis = "'";
+    for (char c : text)
+        ergebnis += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return ergebnis + "'";
+}
+
+} // namespace
+
+Installation::Installation(const std::string& stufe) {
+    std::string muster = (fs::temp_directory_path() / "installiert-XXXXXX").string();
+    if (mkdtemp(muster.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder: " + std::string(std::strerror(errno)));
+    m_ordner = muster;
+    m_stufe = m_ordner / stufe;
+    ausfuehren("DESTDIR=" + inAnfuehrung(m_stufe.string()) + " " + inAnfuehrung(CMAKE_COMMAND) +
+               " --install " + inAnfuehrung(TEST_BUILD_DIR) + " --prefix /usr");
+}
+
+Installation::~Installation() {
+    std::error_code egal;
+    // A test may have left parts read-only.
+    for (auto it = fs::recursive_directory_iterator(m_ordner, egal); it != fs::recursive_directory_iterator();
+         it.increment(egal))
+        if (it->is_directory(egal) && !it->is_symlink(egal))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, egal);
+    fs::remove_all(m_ordner, egal);
+}
+
+void Installation::verschieben(const fs::path& neueStufe) {
+    fs::create_directories(neueStufe.parent_path());
+    fs::rename(m_stufe, neueStufe);
+    m_stufe = neueStufe;
+}
+
+Bestand bestandAufnehmen(const fs::path& ordner) {
+    Bestand bestand;
+    for (const auto& eintrag : fs::recursive_directory_iterator(ordner)) {
+        struct stat s {};
+        if (lstat(eintrag.path().c_str(), &s) != 0)
+            throw std::runtime_error("cannot look at " + eintrag.path().string());
+        std::ostringstream bild;
+        bild << std::oct << s.st_mode << std::dec << ' ' << s.st_mtim.tv_sec << '.' << s.st_mtim.tv_nsec << ' ';
+        if (eintrag.is_symlink())
+            bild << "-> " << fs::read_symlink(eintrag.path()).string();
+        else if (eintrag.is_regular_file())
+            bild << dateiInhalt(eintrag.path());
+        bestand[fs::relative(eintrag.path(), ordner).string()] = bild.str();
+    }
+    return bestand;
+}
+
+std::string dateiInhalt(const fs::path& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
+void dateiSchreiben(const fs::path& pfad, const std::string& inhalt) {
+    fs::create_directories(pfad.parent_path());
+    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
+    aus << inhalt;
+    if (!aus)
+        throw std::runtime_error("cannot write " + pfad.string());
+}
