@@ -146,9 +146,9 @@ struct StakeClick {
 
 TEST_F(KartenwirtEvening, AStakeButtonStartsTheDealWithAnyMouseButton) {
     const StakeClick cases[] = {
-        {"Riskanter Einsatz", {147, 300}, sf::Mouse::Left, 5.f},
-        {"Hoher Einsatz, right button", {407, 300}, sf::Mouse::Right, 6.67f},
-        {"Normaler Einsatz, middle button", {660, 300}, sf::Mouse::Middle, 7.5f},
+        {"Riskanter Einsatz", OnRisky, sf::Mouse::Left, 5.f},
+        {"Hoher Einsatz, right button", OnHigh, sf::Mouse::Right, 6.67f},
+        {"Normaler Einsatz, middle button", OnNormal, sf::Mouse::Middle, 7.5f},
         {"the frame's first pixel column", {300, 300}, sf::Mouse::Left, 10.f},
         {"between two buttons", {290, 300}, sf::Mouse::Left, 10.f},
     };
@@ -180,6 +180,8 @@ TEST_F(KartenwirtEvening, ThePileRestsAtItsCornerAndPassenStandsUnderIt) {
     ASSERT_EQ(resources().get<sf::Texture>("Grafik/KarteHinten.png").getSize(), BackPicture);
     EXPECT_FLOAT_EQ(game->pilePosition().x, PileCorner.x);
     EXPECT_FLOAT_EQ(game->pilePosition().y, PileCorner.y);
+    EXPECT_FLOAT_EQ(game->table().cardSize.x, CardSize.x);
+    EXPECT_FLOAT_EQ(game->table().cardSize.y, CardSize.y);
     EXPECT_FLOAT_EQ(game->passButton().getPosition().x, PassCorner.x);
     EXPECT_FLOAT_EQ(game->passButton().getPosition().y, PassCorner.y);
     EXPECT_FLOAT_EQ(game->passButton().frame().getSize().x, PassSize.x);
