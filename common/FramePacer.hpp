@@ -23,7 +23,8 @@ class Window;
 // wait: a loop paced by the display sleeps in every frame until the refresh, while a spinning
 // loop keeps its thread busy all the time. So frames faster than any display mean spinning;
 // fast frames that a display could show mean spinning only when the loop's thread was busy
-// for most of them.
+// for most of them. (A driver that waits for the refresh by spinning itself makes a fast
+// display look busy; such a loop falls back to the limit as any busy one does.)
 class FramePacer {
 public:
     static constexpr unsigned FallbackLimit = 60;       // frames per second once vsync is found missing
