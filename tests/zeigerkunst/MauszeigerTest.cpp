@@ -1,7 +1,7 @@
 // The trainer's frame loop in a real window of its own, with the display's pointer inside it:
 // the pointer really disappears while the mouse box stands in for it.
-#include "Frisch.hpp"
 #include "Mauszeiger.hpp"
+#include "Frisch.hpp"
 #include "Trainer.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
