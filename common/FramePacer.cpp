@@ -4,7 +4,23 @@
 #include <SFML/Window/Window.hpp>
 
 #include <algorithm>
+#include <numeric>
 #include <sstream>
+
+#include <time.h>
+
+namespace {
+// CPU time the calling thread has used so far: only the loop's own work counts, not the
+// sound or driver threads beside it.
+sf::Time threadBusyTime() {
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return sf::Time::Zero;
+    return sf::microseconds(static_cast<sf::Int64>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+}
+} // namespace
+
+FramePacer::FramePacer() : m_lastBusyReading(threadBusyTime()) {}
 
 bool FramePacer::createWithVerticalSync(sf::Window& window, sf::VideoMode mode, const sf::String& title,
                                         sf::Uint32 style, const sf::ContextSettings& settings) {
@@ -22,19 +38,38 @@ bool FramePacer::createWithVerticalSync(sf::Window& window, sf::VideoMode mode, 
     return !refused;
 }
 
+bool FramePacer::spinning(sf::Time medianFrame, sf::Time watchedWall, sf::Time watchedBusy) {
+    const float frame = medianFrame.asSeconds();
+    if (frame < 1.f / BeyondAnyDisplayHz)
+        return true;
+    if (frame >= 1.f / FastestDisplayHz)
+        return false;
+    return watchedBusy.asSeconds() >= BusyShare * watchedWall.asSeconds();
+}
+
 bool FramePacer::frameShown(sf::Time sinceLastFrame) {
+    const sf::Time busy = threadBusyTime();
+    const sf::Time busySinceLastFrame = busy - m_lastBusyReading;
+    m_lastBusyReading = busy;
+    return frameShown(sinceLastFrame, busySinceLastFrame);
+}
+
+bool FramePacer::frameShown(sf::Time sinceLastFrame, sf::Time busySinceLastFrame) {
     if (m_fallenBack)
         return false;
     m_watched[m_frames] = sinceLastFrame;
+    m_watchedBusy += busySinceLastFrame;
     if (++m_frames < FramesToWatch)
         return false;
-    m_frames = 0;
 
-    // The median frame decides, so that a few stutters of a busy machine neither hide a
-    // spinning loop nor make a paced one look like it spins.
+    // The median frame says how fast frames come, so that a few stutters of a busy machine
+    // neither hide a spinning loop nor make a paced one look like it spins.
+    const sf::Time wall = std::accumulate(m_watched.begin(), m_watched.end(), sf::Time::Zero);
     auto middle = m_watched.begin() + FramesToWatch / 2;
     std::nth_element(m_watched.begin(), middle, m_watched.end());
-    m_fallenBack = middle->asSeconds() < 1.f / FastestDisplayHz;
+    m_fallenBack = spinning(*middle, wall, m_watchedBusy);
+    m_frames = 0;
+    m_watchedBusy = sf::Time::Zero;
     return m_fallenBack;
 }
 
@@ -45,5 +80,7 @@ void FramePacer::frameShown(sf::Window& window, sf::Time sinceLastFrame) {
 
 void FramePacer::reset() {
     m_frames = 0;
+    m_watchedBusy = sf::Time::Zero;
+    m_lastBusyReading = threadBusyTime();
     m_fallenBack = false;
 }

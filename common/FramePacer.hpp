@@ -14,14 +14,26 @@ class Window;
 
 // Watches a loop that relies on vertical synchronisation for its pace. Many drivers, and
 // every virtual display, ignore the request; such a loop would spin as fast as it can, burn a
-// whole core and multiply every per-frame chance of the game. When frames keep coming much
-// faster than any display refreshes, the pacer falls back to a fixed frame-rate limit; a
-// driver that refuses vsync outright is caught already when it is switched on.
+// whole core and multiply every per-frame chance of the game. When the loop is found
+// spinning, the pacer falls back to a fixed frame-rate limit; a driver that refuses vsync
+// outright is caught already when it is switched on.
+//
+// Fast frames alone do not prove a spinning loop: a display of 360 Hz or more whose vsync
+// works also shows a frame every few milliseconds. What such a display cannot fake is the
+// wait: a loop paced by the display sleeps in every frame until the refresh, while a spinning
+// loop keeps its thread busy all the time. So frames faster than any display mean spinning;
+// fast frames that a display could show mean spinning only when the loop's thread was busy
+// for most of them. (A driver that waits for the refresh by spinning itself makes a fast
+// display look busy; such a loop falls back to the limit as any busy one does.)
 class FramePacer {
 public:
-    static constexpr unsigned FallbackLimit = 60;    // frames per second once vsync is found missing
-    static constexpr unsigned FramesToWatch = 30;    // frames watched for one verdict
-    static constexpr float FastestDisplayHz = 300.f; // no display we pace by refreshes faster
+    static constexpr unsigned FallbackLimit = 60;       // frames per second once vsync is found missing
+    static constexpr unsigned FramesToWatch = 30;       // frames watched for one verdict
+    static constexpr float FastestDisplayHz = 300.f;    // frames slower than this are never suspect
+    static constexpr float BeyondAnyDisplayHz = 1000.f; // frames faster than this are always spinning
+    static constexpr float BusyShare = 0.5f; // a paced loop's thread works less than this share of the time
+
+    FramePacer();
 
     // Opens the window and switches vertical synchronisation on. A driver that has no way to
     // wait for the display at all (every virtual display) says so right then, and the window
@@ -31,12 +43,20 @@ public:
     static bool createWithVerticalSync(sf::Window& window, sf::VideoMode mode, const sf::String& title,
                                        sf::Uint32 style, const sf::ContextSettings& settings);
 
-    // Feed the time since the previous frame. Returns true exactly once: in the frame in which
-    // the loop is found unpaced and should fall back to the limit.
+    // Feed the time since the previous frame. The CPU time the calling thread used meanwhile
+    // is read here. Returns true exactly once: in the frame in which the loop is found
+    // spinning and should fall back to the limit.
     bool frameShown(sf::Time sinceLastFrame);
+
+    // The same with the CPU time of the loop's thread since the previous frame given.
+    bool frameShown(sf::Time sinceLastFrame, sf::Time busySinceLastFrame);
 
     // The same, acting on the window itself.
     void frameShown(sf::Window& window, sf::Time sinceLastFrame);
+
+    // The verdict on one watch: the middle frame time of the watched frames, and their wall
+    // and CPU time in total.
+    static bool spinning(sf::Time medianFrame, sf::Time watchedWall, sf::Time watchedBusy);
 
     bool fallenBack() const { return m_fallenBack; }
 
@@ -45,6 +65,8 @@ public:
 
 private:
     std::array<sf::Time, FramesToWatch> m_watched{};
+    sf::Time m_watchedBusy;
+    sf::Time m_lastBusyReading; // the thread's CPU clock at the previous frame
     unsigned m_frames = 0;
     bool m_fallenBack = false;
 };

@@ -6,8 +6,8 @@
 BUILD_PACKAGES=(build-essential cmake pkg-config libsfml-dev libopenal-dev libfreetype-dev
     libgl1-mesa-dri libx11-dev fonts-open-sans)
 # What the tests need on top: GoogleTest, a virtual display and the tools that play the
-# games in it.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime)
+# games in it; XFixes shows the tests whether a window hides the pointer.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime libxfixes-dev)
 # The install tests: dpkg-shlibdeps for the package's dependencies, and the validators of the
 # desktop entries and the AppStream metainfo.
 TEST_PACKAGES+=(dpkg-dev desktop-file-utils appstream)

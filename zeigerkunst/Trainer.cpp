@@ -95,35 +95,43 @@ void Trainer::handleEvent(const sf::Event& event) {
     }
 }
 
-void Trainer::play(sf::RenderTarget& canvas, sf::Vector2i mouse) {
-    if (phase == PhaseEnd) {
-        updateScoreLine();
-        canvas.draw(scoreText);
-    }
+TrainerClocks Trainer::readClocks() const {
+    return {milliseconds(m_frameClock), wholeMilliseconds(m_sampleClock), wholeMilliseconds(titleClock),
+            wholeMilliseconds(phaseClock)};
+}
 
-    const float ms = milliseconds(m_frameClock);
-    wander(target, ms);
+void Trainer::play(sf::RenderTarget& canvas, sf::Vector2i mouse) {
+    play(canvas, mouse, readClocks());
+}
+
+void Trainer::play(sf::RenderTarget& canvas, sf::Vector2i mouse, const TrainerClocks& clocks) {
+    wander(target, clocks.frameMs);
     canvas.draw(target.shape);
     if (phase == PhaseFollow) {
-        followStep(mouse, ms, wholeMilliseconds(titleClock));
+        followStep(mouse, clocks.frameMs, clocks.titleMs);
         canvas.draw(mouseBox.shape);
     } else if (phase == PhaseKeepAway) {
-        keepAwayStep(m_sampledMouse, mouse, ms, wholeMilliseconds(titleClock));
+        keepAwayStep(m_sampledMouse, mouse, clocks.frameMs, clocks.titleMs);
         canvas.draw(mouseBox.shape);
     }
     m_frameClock.restart();
 
-    if (wholeMilliseconds(m_sampleClock) > SampleMs) {
+    if (clocks.sampleMs > SampleMs) {
         m_sampledMouse = mouse;
         m_sampleClock.restart();
     }
 
+    // The list and the score line under it stand above the wandering target.
     for (const sf::Text& line : listTexts)
         canvas.draw(line);
-    if (wholeMilliseconds(titleClock) < TitleShownMs)
+    if (phase == PhaseEnd) {
+        updateScoreLine();
+        canvas.draw(scoreText);
+    }
+    if (clocks.titleMs < TitleShownMs)
         canvas.draw(titleText);
 
-    if (wholeMilliseconds(phaseClock) > PhaseMs)
+    if (clocks.phaseMs > PhaseMs)
         changePhase();
 }
 

@@ -13,6 +13,14 @@
 // stands in for it.
 bool cursorVisible(int phase);
 
+// What the trainer's clocks show when a frame's steps begin.
+struct TrainerClocks {
+    float frameMs; // since the previous frame
+    int sampleMs;  // since the pointer was last sampled
+    int titleMs;   // since the current phase began
+    int phaseMs;   // since the last phase change
+};
+
 // The trainer's frame loop: the phases one after the other, the input, and the order of the
 // steps in each frame. Its state is the program's (Zustand.hpp); it keeps only the clocks and
 // the pointer sample that belong to the loop itself.
@@ -32,6 +40,8 @@ public:
 
     // The frame's game steps and drawing onto canvas, with the pointer at mouse.
     void play(sf::RenderTarget& canvas, sf::Vector2i mouse);
+    // The same with the clocks' readings given.
+    void play(sf::RenderTarget& canvas, sf::Vector2i mouse, const TrainerClocks& clocks);
 
     // On to the next phase: the next exercise with its title, or the end screen.
     void changePhase();
@@ -40,6 +50,7 @@ public:
 
 private:
     void quit();
+    TrainerClocks readClocks() const;
 
     std::string m_highscorePath;
     sf::Clock m_frameClock;      // time since the previous frame

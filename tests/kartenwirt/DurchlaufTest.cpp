@@ -1,14 +1,19 @@
 // Plays the real card game in a window on the test display: a stake, a card from the pile,
-// "Passen", the result, the next stake choice, and the close box.
+// "Passen", the result, the next stake choice, and the close box; and a whole evening, sped
+// up, until the player is broke and the pub closes by itself.
 #include "GameProcess.hpp"
 
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -28,6 +33,8 @@ const sf::IntRect WalletAtRight(640, 262, 160, 70);
 const sf::IntRect LogLines(0, 555, 800, 45);
 const sf::IntRect PlayerHand(0, 430, 800, 125);
 const sf::IntRect Centre(250, 250, 300, 100);
+const sf::Vector2i RiskyMiddle(147, 300);
+const sf::Color BadNews(200, 10, 10, 200); // "Verloren!" and "Sie sind Pleite!"
 
 sf::Image background() {
     sf::Image picture;
@@ -183,6 +190,89 @@ TEST_F(KartenwirtDurchlauf, WithoutPicturesAndFontThePubStillPlaysAndCloses) {
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
     ASSERT_TRUE(status) << "still running after the close box\n" << game.log();
     EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.log();
+}
+
+// The width of a result text in the pub's font at its size, 100.
+float resultWidth(const char* words) {
+    static sf::Font font;
+    static const bool loaded = font.loadFromFile(std::string(TEST_SOURCE_DIR) + "/Daten/Fonts/sansation.ttf");
+    EXPECT_TRUE(loaded);
+    return sf::Text(words, font, 100).getLocalBounds().width;
+}
+
+TEST_F(KartenwirtDurchlauf, ABrokePlayerSeesSieSindPleiteUntilThePubClosesByItself) {
+    // Forty times as fast: beers and the cigarettes empty the wallet within seconds.
+    GameProcess::Options faster;
+    faster.timeFactor = 40.0;
+    // In the sanitizer run, the leak check at exit trips over the faked clocks now and then
+    // (glibc aborts on a futex error) once the table's pictures have been painted. The pub's
+    // memory is checked in the runs above, at its own pace; here only the ending counts.
+    if (const char* sanitizer = std::getenv("ASAN_OPTIONS"))
+        faster.environment = {
+            {"ASAN_OPTIONS", std::string(sanitizer) + ":detect_leaks=0:verify_asan_link_order=0"}};
+    game.start(faster);
+    game.waitForWindow("Kartenwirt", FirstWindow);
+
+    // Red letters of the result where "Verloren!", centred, does not reach: only the wider
+    // "Sie sind Pleite!" shows there, on both sides (the pile lies left of x 110).
+    const float wide = resultWidth("Sie sind Pleite!");
+    const float narrow = resultWidth("Verloren!");
+    ASSERT_GT(wide, narrow + 200.f);
+    const int left = 110;
+    const int leftEnd = static_cast<int>(400.f - narrow / 2.f) - 15;
+    const int rightStart = static_cast<int>(400.f + narrow / 2.f) + 15;
+    const int right = static_cast<int>(400.f + wide / 2.f);
+    auto redIn = [&](const sf::Image& shot, int from, int to) {
+        int count = 0;
+        for (int y = 240; y < 360; ++y)
+            for (int x = from; x < to && x < 800; ++x)
+                count += distance(shot.getPixel(x, y), over(BadNews, picture.getPixel(x, y))) <= 12 ? 1 : 0;
+        return count;
+    };
+    auto showsBroke = [&](const sf::Image& shot) {
+        return redIn(shot, left, leftEnd) > 50 && redIn(shot, rightStart, right) > 50;
+    };
+
+    // Screenshots until one satisfies the wish, the timeout passes or the window is gone;
+    // the last one taken is kept.
+    std::optional<sf::Image> last;
+    auto watch = [&](const std::function<bool(const sf::Image&)>& wish, GameProcess::Milliseconds timeout) {
+        const auto until = GameProcess::Clock::now() + timeout;
+        while (GameProcess::Clock::now() < until && game.running()) {
+            try {
+                last = game.screenshot();
+            } catch (const std::runtime_error&) {
+                return false; // the window has closed
+            }
+            if (wish(*last))
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    };
+
+    // Seven minutes of the pub's time: five beers and the cigarettes leave the wallet well
+    // below zero, so the next deal ends broke whatever its result.
+    ASSERT_TRUE(watch([&](const sf::Image& s) { return showsStakeButtons(s); }, FirstWindow)) << game.log();
+    std::this_thread::sleep_until(game.startedAt() + 11s);
+    int deals = 0;
+    while (deals < 10 && watch([&](const sf::Image& s) { return showsStakeButtons(s); }, Reaction)) {
+        ++deals;
+        game.click(RiskyMiddle.x, RiskyMiddle.y);
+        ASSERT_TRUE(watch([&](const sf::Image& s) { return !showsStakeButtons(s); }, Reaction)) << game.log();
+        game.click(PassMiddle.x, PassMiddle.y);
+    }
+    EXPECT_GE(deals, 1);
+    watch([](const sf::Image&) { return false; }, Reaction);
+
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status) << "still running after \"Sie sind Pleite!\"\n" << game.log();
+    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.log();
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(showsBroke(*last)) << "the last frame shows \"Sie sind Pleite!\" (red letters "
+                                   << redIn(*last, left, leftEnd) << " left, "
+                                   << redIn(*last, rightStart, right) << " right)";
+    EXPECT_LE(deals, 2) << "the wallet was empty long before";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "Kartenwirt.hpp"
 #include "Geld.hpp"
 #include "Offscreen.hpp"
+#include "Resourcemanager.hpp"
 #include "Tischhilfe.hpp"
 
+#include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,13 +30,31 @@ sf::Event press(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
     return event;
 }
 
-sf::Vector2i middleOf(const Button& button) {
-    const sf::Vector2f size = button.frame().getSize();
-    return sf::Vector2i(button.getPosition() + size / 2.f);
-}
+// The pub's layout, worked out from its numbers. The card back is 122 x 202 pixels and cards
+// lie at 70 %, so a card covers 85.4 x 141.4; the pile rests at (13, 280 - 101 * 0.7), and
+// "Passen" stands 20 below it at x 10, 13 + 85.4 + 15 wide and 50 high.
+const sf::Vector2u BackPicture(122, 202);
+const sf::Vector2f PileCorner(13.f, 209.3f);
+const sf::Vector2f CardSize(85.4f, 141.4f);
+const sf::Vector2f PassCorner(10.f, 370.7f);
+const sf::Vector2f PassSize(113.4f, 50.f);
+const float CompiPassTop = 151.4f; // 10 under Compi's cards
+
+// Points a player clicks.
+const sf::Vector2i OnThePile(55, 280);
+const sf::Vector2i OnPassen(66, 395);
+const sf::Vector2i OnRisky(147, 300);
+const sf::Vector2i OnHigh(407, 300);
+const sf::Vector2i OnNormal(660, 300);
 
 std::string shown(const sf::Text& text) {
     return text.getString().toAnsiString();
+}
+
+// The middle of a text's letters, from its own bounds in the font.
+sf::Vector2f middleOf(const sf::Text& text) {
+    const sf::FloatRect bounds = text.getLocalBounds();
+    return text.getPosition() + sf::Vector2f(bounds.width / 2.f, bounds.top + bounds.height / 2.f);
 }
 
 class KartenwirtEvening : public testing::Test {
@@ -51,9 +71,9 @@ protected:
     }
 
     // A deal in progress, the player to move.
-    void toDeal(const Button& stakeButton) {
+    void toDeal(sf::Vector2i stakeButton) {
         toStake();
-        click(middleOf(stakeButton));
+        click(stakeButton);
         game->step(quiet());
         ASSERT_EQ(gameState, PlayerTurn);
     }
@@ -126,9 +146,9 @@ struct StakeClick {
 
 TEST_F(KartenwirtEvening, AStakeButtonStartsTheDealWithAnyMouseButton) {
     const StakeClick cases[] = {
-        {"Riskanter Einsatz", {147, 300}, sf::Mouse::Left, 5.f},
-        {"Hoher Einsatz, right button", {407, 300}, sf::Mouse::Right, 6.67f},
-        {"Normaler Einsatz, middle button", {660, 300}, sf::Mouse::Middle, 7.5f},
+        {"Riskanter Einsatz", OnRisky, sf::Mouse::Left, 5.f},
+        {"Hoher Einsatz, right button", OnHigh, sf::Mouse::Right, 6.67f},
+        {"Normaler Einsatz, middle button", OnNormal, sf::Mouse::Middle, 7.5f},
         {"the frame's first pixel column", {300, 300}, sf::Mouse::Left, 10.f},
         {"between two buttons", {290, 300}, sf::Mouse::Left, 10.f},
     };
@@ -150,56 +170,84 @@ TEST_F(KartenwirtEvening, AStakeButtonStartsTheDealWithAnyMouseButton) {
 }
 
 TEST_F(KartenwirtEvening, TwoPressesOnThePileInOneFrameGiveOneCard) {
-    toDeal(game->normalButton());
-    const sf::Vector2i pile(game->pilePosition() + game->table().cardSize / 2.f);
-    click(pile);
-    click(pile);
+    toDeal(OnNormal);
+    click(OnThePile);
+    click(OnThePile);
     EXPECT_EQ(game->table().playerHand.size(), 3u);
 }
 
-struct PileZoneCase {
+TEST_F(KartenwirtEvening, ThePileRestsAtItsCornerAndPassenStandsUnderIt) {
+    ASSERT_EQ(resources().get<sf::Texture>("Grafik/KarteHinten.png").getSize(), BackPicture);
+    EXPECT_FLOAT_EQ(game->pilePosition().x, PileCorner.x);
+    EXPECT_FLOAT_EQ(game->pilePosition().y, PileCorner.y);
+    EXPECT_FLOAT_EQ(game->table().cardSize.x, CardSize.x);
+    EXPECT_FLOAT_EQ(game->table().cardSize.y, CardSize.y);
+    EXPECT_FLOAT_EQ(game->passButton().getPosition().x, PassCorner.x);
+    EXPECT_FLOAT_EQ(game->passButton().getPosition().y, PassCorner.y);
+    EXPECT_FLOAT_EQ(game->passButton().frame().getSize().x, PassSize.x);
+    EXPECT_FLOAT_EQ(game->passButton().frame().getSize().y, PassSize.y);
+}
+
+enum class Lands { OnThePile, OnPassen, Nowhere };
+
+struct TurnPress {
     const char* what;
     sf::Vector2i at;
-    bool draws;
+    Lands lands;
 };
 
-TEST_F(KartenwirtEvening, ThePileZoneReachesThreePixelsAroundTheRestingCard) {
-    toDeal(game->normalButton());
-    // The zone's outermost whole pixels, from the resting corner and the card's size.
-    const sf::Vector2f corner = game->pilePosition();
-    const sf::Vector2f size = game->table().cardSize;
-    const int left = static_cast<int>(std::ceil(corner.x - 3.f));
-    const int top = static_cast<int>(std::ceil(corner.y - 3.f));
-    const int right = static_cast<int>(std::floor(corner.x + size.x + 3.f));
-    const int bottom = static_cast<int>(std::floor(corner.y + size.y + 3.f));
-    const int midX = (left + right) / 2;
-    const int midY = (top + bottom) / 2;
-    const PileZoneCase cases[] = {
-        {"top-left corner", {left, top}, true},    {"bottom-right corner", {right, bottom}, true},
-        {"left of it", {left - 1, midY}, false},   {"above it", {midX, top - 1}, false},
-        {"right of it", {right + 1, midY}, false}, {"below it", {midX, bottom + 1}, false},
+TEST_F(KartenwirtEvening, APressInThePlayersTurnDrawsOrPassesByWhereItLands) {
+    // The pile zone reaches 3 pixels around the resting card, edges included: x 10 to 101.4,
+    // y 206.3 to 353.7. "Passen" counts strictly inside its frame at (10, 370), the corner
+    // cut to whole pixels: x 11 to 123, y 371 to 419.
+    const TurnPress cases[] = {
+        {"the pile zone's top-left pixel", {10, 207}, Lands::OnThePile},
+        {"the pile zone's bottom-right pixel", {101, 353}, Lands::OnThePile},
+        {"left of the pile zone", {9, 280}, Lands::Nowhere},
+        {"right of the pile zone", {102, 280}, Lands::Nowhere},
+        {"above the pile zone", {55, 206}, Lands::Nowhere},
+        {"below the pile zone", {55, 354}, Lands::Nowhere},
+        {"the middle of Passen", OnPassen, Lands::OnPassen},
+        {"Passen's first inner pixel", {11, 371}, Lands::OnPassen},
+        {"Passen's last inner pixel", {123, 419}, Lands::OnPassen},
+        {"Passen's left frame column", {10, 395}, Lands::Nowhere},
+        {"right of Passen", {124, 395}, Lands::Nowhere},
+        {"Passen's top frame row", {66, 370}, Lands::Nowhere},
+        {"Passen's bottom frame row", {66, 420}, Lands::Nowhere},
     };
-    for (const PileZoneCase& c : cases) {
-        const std::size_t before = game->table().playerHand.size();
-        gameState = PlayerTurn;
+    for (const TurnPress& c : cases) {
+        SetUp();
+        toDeal(OnNormal);
         click(c.at);
-        EXPECT_EQ(game->table().playerHand.size(), before + (c.draws ? 1 : 0)) << c.what;
+        EXPECT_EQ(game->table().playerHand.size(), c.lands == Lands::OnThePile ? 3u : 2u) << c.what;
+        EXPECT_EQ(game->table().playerPassed, c.lands == Lands::OnPassen) << c.what;
     }
 }
 
 TEST_F(KartenwirtEvening, AfterPassingThePileGivesNoMoreCards) {
-    toDeal(game->normalButton());
-    click(middleOf(game->passButton()));
+    toDeal(OnNormal);
+    click(OnPassen);
     EXPECT_TRUE(game->table().playerPassed);
-    click(sf::Vector2i(game->pilePosition() + game->table().cardSize / 2.f));
+    click(OnThePile);
     EXPECT_EQ(game->table().playerHand.size(), 2u);
 }
 
-TEST_F(KartenwirtEvening, PassingCountsOnlyDuringThePlayersTurn) {
-    toStake();
-    click(middleOf(game->passButton()));
-    EXPECT_FALSE(game->table().playerPassed);
-    EXPECT_EQ(gameState, Stake);
+TEST_F(KartenwirtEvening, PassenAndThePileCountOnlyInThePlayersTurn) {
+    for (int shown : {Intro, Stake, CompiTurn, Result}) {
+        SetUp();
+        if (shown == Stake)
+            toStake();
+        else if (shown != Intro)
+            toDeal(OnNormal);
+        gameState = shown;
+        const std::size_t cards = game->table().playerHand.size();
+        click(OnPassen);
+        if (shown != Stake) // where the pile lies during a deal, "Riskanter Einsatz" stands now
+            click(OnThePile);
+        EXPECT_FALSE(game->table().playerPassed) << "phase " << shown;
+        EXPECT_EQ(game->table().playerHand.size(), cards) << "phase " << shown;
+        EXPECT_EQ(gameState, shown);
+    }
 }
 
 TEST_F(KartenwirtEvening, ClosingTheWindowEndsTheEvening) {
@@ -213,8 +261,8 @@ TEST_F(KartenwirtEvening, ClosingTheWindowEndsTheEvening) {
 }
 
 TEST_F(KartenwirtEvening, ThePlayerPassesAndCompiPlaysItOutToTheResult) {
-    toDeal(game->normalButton());
-    click(middleOf(game->passButton()));
+    toDeal(OnNormal);
+    click(OnPassen);
     for (int frame = 0; frame < 20 && gameState != Result; ++frame)
         game->step(quiet());
     ASSERT_EQ(gameState, Result);
@@ -253,22 +301,28 @@ TEST_F(KartenwirtEvening, TheResultTextAndTheWalletAgree) {
     };
     for (const ResultCase& c : cases) {
         SetUp();
-        toDeal(game->riskyButton());
+        toDeal(OnRisky);
         wallet = 5.f;
         stake = 2.f;
         settleWith(c.player, c.compi, c.showdown);
         EXPECT_EQ(shown(resultText), c.text) << c.what;
         EXPECT_EQ(resultText.getFillColor(), c.colour) << c.what;
+        EXPECT_EQ(resultText.getCharacterSize(), 100u) << c.what;
+        EXPECT_NEAR(middleOf(resultText).x, 400.f, 0.01f) << c.what << ": centred on the window's middle";
+        EXPECT_NEAR(middleOf(resultText).y, 300.f, 0.01f) << c.what;
         EXPECT_FLOAT_EQ(wallet, c.walletAfter) << c.what;
     }
 }
 
 TEST_F(KartenwirtEvening, AnEmptyWalletAtTheEndOfADealClosesThePub) {
-    toDeal(game->riskyButton());
+    toDeal(OnRisky);
     wallet = 0.f;
     stake = 2.f;
     settleWith({10, 6, 13}, {10, 8});
     EXPECT_EQ(shown(resultText), "Sie sind Pleite!");
+    EXPECT_EQ(resultText.getFillColor(), sf::Color(200, 10, 10, 200));
+    EXPECT_NEAR(middleOf(resultText).x, 400.f, 0.01f);
+    EXPECT_NEAR(middleOf(resultText).y, 300.f, 0.01f);
     EXPECT_TRUE(broke);
 
     // A coin found meanwhile brings the result back, but the evening still ends.
@@ -282,7 +336,7 @@ TEST_F(KartenwirtEvening, AnEmptyWalletAtTheEndOfADealClosesThePub) {
 }
 
 TEST_F(KartenwirtEvening, TheBeerAndTheCigarettesOfTheResultPauseCanLeaveAWinnerBroke) {
-    toDeal(game->riskyButton());
+    toDeal(OnRisky);
     wallet = 1.f;
     stake = 0.5f;
     settleWith({10, 8}, {10, 6, 13}); // Compi bust: 2 euros in the wallet
@@ -315,11 +369,83 @@ TEST_F(KartenwirtEvening, TheStakeButtonsShowOnlyAtTheStakeChoice) {
     const unsigned frameY = 266;
     toStake();
     const sf::Color atStake = renderToImage(Screen(*game)).getPixel(frameX, frameY);
-    click(middleOf(game->riskyButton()));
+    click(OnRisky);
     game->step(quiet());
     const sf::Color inDeal = renderToImage(Screen(*game)).getPixel(frameX, frameY);
     EXPECT_NE(atStake, inDeal);
     EXPECT_GT(atStake.r + atStake.g + atStake.b, inDeal.r + inDeal.g + inDeal.b) << "the frame is light";
+}
+
+TEST_F(KartenwirtEvening, TheLogEndsAt595AndTheMoneyStandsCentred20UnderItsLabel) {
+    // The greeting, the stake choice, a deal with its stake told, and its result.
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame == 1)
+            toStake();
+        if (frame == 2)
+            toDeal(OnRisky);
+        if (frame == 3)
+            settleWith({10, 9}, {10, 7, 8});
+        game->step(quiet());
+        const sf::FloatRect log = logText.getLocalBounds();
+        ASSERT_GT(log.height, 10.f) << "frame " << frame;
+        EXPECT_NEAR(logText.getPosition().y + log.top + log.height, 595.f, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(logText.getPosition().x + log.width / 2.f, 400.f, 0.01f) << "frame " << frame;
+
+        const sf::FloatRect label = walletLabel.getLocalBounds();
+        const sf::FloatRect money = moneyText.getLocalBounds();
+        ASSERT_GT(money.width, 10.f);
+        EXPECT_FLOAT_EQ(moneyText.getPosition().y, walletLabel.getPosition().y + 20.f) << "frame " << frame;
+        EXPECT_NEAR(moneyText.getPosition().x + money.width / 2.f,
+                    walletLabel.getPosition().x + label.width / 2.f, 0.01f)
+            << "frame " << frame;
+        EXPECT_EQ(moneyText.getCharacterSize(), 30u);
+        EXPECT_EQ(walletLabel.getCharacterSize(), 15u);
+        EXPECT_EQ(logText.getCharacterSize(), 20u);
+    }
+}
+
+// Blue pixels of "Compi passt" in the band under Compi's cards.
+int compiPassPixels(const sf::Image& shot) {
+    int count = 0;
+    for (unsigned y = 150; y < 200; ++y)
+        for (unsigned x = 250; x < 550; ++x) {
+            const sf::Color c = shot.getPixel(x, y);
+            count += c.b > c.r + 60 && c.b > c.g + 60 ? 1 : 0;
+        }
+    return count;
+}
+
+struct PassShown {
+    int phase;
+    bool compiPassed;
+    bool shown;
+};
+
+TEST_F(KartenwirtEvening, CompiPasstStandsUnderHisCardsWhileTheDealRuns) {
+    EXPECT_EQ(shown(compiPassText), "Compi passt");
+    EXPECT_EQ(compiPassText.getFillColor(), sf::Color(0, 0, 200, 255));
+    EXPECT_EQ(compiPassText.getCharacterSize(), 30u);
+    EXPECT_NEAR(compiPassText.getPosition().x + compiPassText.getLocalBounds().width / 2.f, 400.f, 0.01f);
+    EXPECT_FLOAT_EQ(compiPassText.getPosition().y, CompiPassTop);
+
+    const PassShown cases[] = {
+        {PlayerTurn, true, true}, {CompiTurn, true, true}, {PlayerTurn, false, false},
+        {Intro, true, false},     {Stake, true, false},    {Result, true, false},
+    };
+    for (const PassShown& c : cases) {
+        SetUp();
+        if (c.phase == Stake)
+            toStake();
+        else if (c.phase != Intro)
+            toDeal(OnNormal);
+        gameState = c.phase;
+        game->table().compiPassed = c.compiPassed;
+        const int blue = compiPassPixels(renderToImage(Screen(*game)));
+        if (c.shown)
+            EXPECT_GT(blue, 100) << "phase " << c.phase;
+        else
+            EXPECT_EQ(blue, 0) << "phase " << c.phase << (c.compiPassed ? ", Compi passed" : "");
+    }
 }
 
 } // namespace

@@ -69,6 +69,48 @@ TEST(KartenwirtOrderBeer, ComesBetweenEightyAndAHundredSecondsAndSometimesBrings
     }
 }
 
+// A seed whose first draw (the event's threshold, from -spread to spread) lets the event
+// come, whose second finds a coin (0 from 0 to 15), and whose third picks this coin.
+unsigned seedFindingCoin(int spread, int coin) {
+    for (unsigned seed = 1;; ++seed) {
+        std::srand(seed);
+        Random(-spread, spread);
+        if (Random(0, 15) == 0 && Random(0, 7) == coin)
+            return seed;
+    }
+}
+
+struct Walk {
+    const char* where;
+    int spread;               // of the event's threshold
+    void (*event)();          // the event, long after its time
+    const char* eventMessage; // what the log tells first
+    float walletAfterEvent;   // from 10 euros, before the coin
+};
+
+TEST(KartenwirtFoundMoney, IsToldWordForWordAfterTheBeerAndAfterTheCigarettes) {
+    const Walk walks[] = {
+        {"Tresen", 10, [] { orderBeer(101.f); }, "Sie bestellen sich ein neues Bier (2 EUR)", 8.f},
+        {"Automaten", 30, [] { buyCigarettes(231.f); },
+         "Ihre Schachtel Zigarretten ist aufge(b)raucht.\n"
+         "    Gefangen in Ihrer Sucht kaufen Sie sich eine Neue für 5 EUR",
+         5.f},
+    };
+    const float coins[] = {0.01f, 0.02f, 0.05f, 0.10f, 0.20f, 0.50f, 1.00f, 2.00f};
+    const char* const shownAs[] = {"1 ct", "2 ct", "5 ct", "10 ct", "20 ct", "50 ct", "1,- EUR", "2,- EUR"};
+    for (const Walk& walk : walks)
+        for (int coin = 0; coin < 8; ++coin) {
+            const unsigned seed = seedFindingCoin(walk.spread, coin);
+            freshEvening(seed);
+            wallet = 10.f;
+            walk.event();
+            EXPECT_EQ(log(), std::string("\n") + walk.eventMessage + "\nSie haben auf dem Weg zum " +
+                                 walk.where + " Geld gefunden. (" + shownAs[coin] + ")")
+                << walk.where << ", coin " << coin;
+            EXPECT_FLOAT_EQ(wallet, walk.walletAfterEvent + coins[coin]) << walk.where << ", coin " << coin;
+        }
+}
+
 TEST(KartenwirtOrderBeer, RestartsTheBeerClock) {
     freshEvening();
     sf::sleep(sf::milliseconds(20));

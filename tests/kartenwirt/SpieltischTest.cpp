@@ -1,3 +1,4 @@
+#include "Random.hpp"
 #include "Resourcemanager.hpp"
 #include "Tischhilfe.hpp"
 
@@ -40,6 +41,16 @@ protected:
 
     Spieltisch table{PileCorner};
 };
+
+// The table as the window shows it: antialiased, over the pub's green.
+sf::Image photograph(const Spieltisch& table) {
+    sf::RenderTexture canvas;
+    EXPECT_TRUE(canvas.create(200, 400, sf::ContextSettings(0, 0, 4)));
+    canvas.clear(sf::Color(24, 72, 44));
+    table.draw(canvas);
+    canvas.display();
+    return canvas.getTexture().copyToImage();
+}
 
 struct TotalCase {
     std::initializer_list<int> ranks;
@@ -193,6 +204,82 @@ TEST_F(KartenwirtTable, ShufflingMixesThePile) {
     EXPECT_LT(inDeckOrder, 10);
 }
 
+TEST_F(KartenwirtTable, EveryCardShowsItsOwnCellOfTheSheetAndCountsItsRank) {
+    // The deck lies suit by suit, ace to king; the sheet holds the suits in rows and the ranks
+    // in columns, each cell 122 x 202 pixels.
+    const int points[] = {11, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10}; // ace to king
+    for (int index = 0; index < 52; ++index) {
+        const int suit = index / 13;
+        const int rank = index % 13 + 1;
+        Karte& card = table.cards[index];
+        EXPECT_EQ(card.value, points[rank - 1]) << "card " << index;
+        card.showFace();
+        EXPECT_EQ(card.getTexture(), sheet()) << "card " << index;
+        EXPECT_EQ(card.getTextureRect(), sf::IntRect(122 * (rank - 1), 202 * suit, 122, 202))
+            << "suit " << suit << ", rank " << rank;
+        EXPECT_EQ(card.getScale(), sf::Vector2f(0.7f, 0.7f));
+        card.showBack();
+        EXPECT_EQ(card.getTexture(), back()) << "card " << index;
+        EXPECT_EQ(card.getTextureRect(), sf::IntRect(0, 0, 122, 202)) << "the whole back again";
+    }
+}
+
+TEST_F(KartenwirtTable, ARefilledPileLiesTiltedAndShiftedAroundItsCorner) {
+    // For each card of the deck in turn: the tilt in hundredths of a degree, then the shift
+    // down, then the shift across.
+    struct Scatter {
+        float tilt;
+        sf::Vector2f position;
+    };
+    std::vector<Scatter> expected;
+    std::srand(11);
+    for (int card = 0; card < 52; ++card) {
+        const float tilt = static_cast<float>(Random(-200, 200)) / 100.f;
+        const int dy = Random(-5, 5);
+        const int dx = Random(-2, 2);
+        expected.push_back(
+            {tilt < 0.f ? tilt + 360.f : tilt,
+             sf::Vector2f(PileCorner.x - static_cast<float>(dx), PileCorner.y - static_cast<float>(dy))});
+    }
+    std::srand(11);
+    table.pile.clear();
+    table.newDeal();
+    for (int card = 0; card < 52; ++card) {
+        EXPECT_NEAR(table.cards[card].getRotation(), expected[card].tilt, 1e-3f) << "card " << card;
+        EXPECT_EQ(table.cards[card].getPosition(), expected[card].position) << "card " << card;
+    }
+}
+
+TEST_F(KartenwirtTable, ThePileIsDrawnFromItsBackSoTheNextCardLiesOnTop) {
+    // Three cards exactly on top of each other: the next one as it is, the others darkened.
+    // Whatever lies on top must look like the next card alone.
+    Karte* next = cardOf(table, 0, 1);
+    Karte* second = cardOf(table, 1, 1);
+    Karte* third = cardOf(table, 2, 1);
+    for (Karte* card : {next, second, third}) {
+        card->setRotation(0.f);
+        card->setPosition(PileCorner);
+    }
+    second->setColor(sf::Color(0, 0, 0));
+    third->setColor(sf::Color(0, 0, 0));
+    for (bool painted : {false, true}) {
+        table.pile = {next};
+        if (painted)
+            table.refreshPile();
+        const sf::Image alone = photograph(table);
+        table.pile = {next, second, third};
+        if (painted)
+            table.refreshPile();
+        ASSERT_EQ(table.pilePictureCurrent(), painted);
+        const sf::Image stacked = photograph(table);
+        int differing = 0;
+        for (unsigned y = 215; y < 345; ++y)
+            for (unsigned x = 18; x < 95; ++x)
+                differing += alone.getPixel(x, y) != stacked.getPixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << (painted ? "the painted pile" : "card by card");
+    }
+}
+
 struct LayoutCase {
     std::size_t cards;
     float firstX;
@@ -274,16 +361,6 @@ TEST_F(KartenwirtTable, AnEmptyPileIsRefilledFromTheCardsInNeitherHand) {
     everywhere.insert(table.compiHand.begin(), table.compiHand.end());
     EXPECT_EQ(everywhere.size(), 52u);
     EXPECT_EQ(std::set<const Karte*>(everywhere.begin(), everywhere.end()).size(), 52u) << "no card twice";
-}
-
-// The table as the window shows it: antialiased, over the pub's green.
-sf::Image photograph(const Spieltisch& table) {
-    sf::RenderTexture canvas;
-    EXPECT_TRUE(canvas.create(200, 400, sf::ContextSettings(0, 0, 4)));
-    canvas.clear(sf::Color(24, 72, 44));
-    table.draw(canvas);
-    canvas.display();
-    return canvas.getTexture().copyToImage();
 }
 
 TEST_F(KartenwirtTable, ThePilesPictureLooksLikeTheCardsDrawnInTurn) {

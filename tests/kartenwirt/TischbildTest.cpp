@@ -1,5 +1,5 @@
-#include "Resourcemanager.hpp"
 #include "Tischbild.hpp"
+#include "Resourcemanager.hpp"
 #include "Tischhilfe.hpp"
 
 #include <gtest/gtest.h>
@@ -21,16 +21,32 @@ sf::Image photograph(const Tischbild& picture, const sf::Sprite& background, con
     return window.getTexture().copyToImage();
 }
 
-// Pixels farther apart than a sample or so at a card's edge.
-int differingPixels(const sf::Image& a, const sf::Image& b) {
+// How far two frames are apart: the largest difference in any channel, and the pixels that
+// differ by more than a few levels.
+struct Apart {
+    int worst = 0;
     int differing = 0;
+};
+
+Apart apart(const sf::Image& a, const sf::Image& b) {
+    Apart result;
     for (unsigned y = 0; y < 600; ++y)
         for (unsigned x = 0; x < 800; ++x) {
             const sf::Color p = a.getPixel(x, y), q = b.getPixel(x, y);
-            const int apart = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-            differing += apart > 64 ? 1 : 0;
+            const int channel = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            result.worst = std::max(result.worst, channel);
+            result.differing += channel > 3 ? 1 : 0;
         }
-    return differing;
+    return result;
+}
+
+// The painted table must look like its parts drawn in turn: the same to a few levels per
+// channel, but for a pixel or two where two card edges meet and a sample on the edge falls
+// to either card (one sample of four).
+void expectAlike(const sf::Image& painted, const sf::Image& partByPart, const char* when) {
+    const Apart found = apart(painted, partByPart);
+    EXPECT_LE(found.worst, 64) << when;
+    EXPECT_LE(found.differing, 5) << when;
 }
 
 TEST(KartenwirtTischbild, ThePaintedTableLooksLikeItsPartsAndFollowsEveryCard) {
@@ -47,7 +63,7 @@ TEST(KartenwirtTischbild, ThePaintedTableLooksLikeItsPartsAndFollowsEveryCard) {
     const sf::Image partByPart = photograph(picture, background, table);
     picture.update(background, table, true);
     ASSERT_TRUE(picture.current(table));
-    EXPECT_LE(differingPixels(partByPart, photograph(picture, background, table)), 20);
+    expectAlike(photograph(picture, background, table), partByPart, "two cards dealt");
 
     // Every change of the cards makes the picture stale until it is painted again: a card
     // dealt, and Compi's card turned face up.
@@ -62,7 +78,7 @@ TEST(KartenwirtTischbild, ThePaintedTableLooksLikeItsPartsAndFollowsEveryCard) {
     picture.update(background, table, true);
     const sf::Image painted = photograph(picture, background, table);
     Tischbild unpainted;
-    EXPECT_LE(differingPixels(photograph(unpainted, background, table), painted), 20);
+    expectAlike(painted, photograph(unpainted, background, table), "Compi's card turned");
 
     // Off the screen the table is not painted at all.
     table.newDeal();

@@ -1,5 +1,6 @@
 #include "Box.hpp"
 #include "Frisch.hpp"
+#include "Losfolge.hpp"
 
 #include <SFML/System/Sleep.hpp>
 #include <gtest/gtest.h>
@@ -35,16 +36,20 @@ TEST(ZeigerkunstBox, madeBoxesLieInsideTheWindowWithTheirRanges) {
     }
 }
 
-TEST(ZeigerkunstBox, madeBoxesFollowTheRandomSequence) {
-    // Unseeded, every run draws the same boxes: one seed, one box.
-    std::srand(7);
-    const Box first = makeBox();
-    std::srand(7);
-    const Box again = makeBox();
-    EXPECT_EQ(first.shape.getPosition(), again.shape.getPosition());
-    EXPECT_EQ(first.size, again.size);
-    EXPECT_EQ(first.velocity, again.velocity);
-    EXPECT_EQ(first.shape.getFillColor(), again.shape.getFillColor());
+TEST(ZeigerkunstBox, aBoxTakesItsNumbersFromTheSequenceInItsOrder) {
+    for (unsigned seed : {1u, 7u, 2024u}) {
+        std::srand(seed);
+        const DrawnBox expected[] = {nextDrawnBox(), nextDrawnBox()};
+        std::srand(seed);
+        for (const DrawnBox& drawn : expected) {
+            const Box box = makeBox();
+            EXPECT_EQ(box.velocity, drawn.velocity) << "seed " << seed;
+            EXPECT_EQ(box.size, drawn.size) << "seed " << seed;
+            EXPECT_EQ(box.shape.getSize(), drawn.size) << "seed " << seed;
+            EXPECT_EQ(box.shape.getFillColor(), drawn.colour) << "seed " << seed;
+            EXPECT_EQ(box.shape.getPosition(), drawn.position) << "seed " << seed;
+        }
+    }
 }
 
 struct WanderCase {

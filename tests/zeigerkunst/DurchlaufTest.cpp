@@ -2,6 +2,7 @@
 // takes about twelve seconds instead of two minutes.
 #include "Box.hpp"
 #include "GameProcess.hpp"
+#include "Losfolge.hpp"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +66,9 @@ TEST(ZeigerkunstDurchlauf, everyRunDrawsItsBoxesFromTheSameSequence) {
     // box are made before main, the next box when the first target is hit; a target keeps its
     // course for 400 ms and draws nothing before, so a quick hit brings the third box.
     std::srand(1);
-    const Box first = makeBox();
-    makeBox();
-    const sf::Color third = makeBox().shape.getFillColor();
+    const DrawnBox first = nextDrawnBox();
+    nextDrawnBox();
+    const sf::Color third = nextDrawnBox().colour;
 
     // The trainer's clocks run ten times as slow, so there is time to aim while the first
     // target still keeps its course.
@@ -80,8 +81,7 @@ TEST(ZeigerkunstDurchlauf, everyRunDrawsItsBoxesFromTheSameSequence) {
         std::chrono::duration<double>(GameProcess::Clock::now() - game.startedAt()).count();
     ASSERT_LT(seconds, 3.0) << "the window came too late for a quick hit";
     const float gone = static_cast<float>(seconds * slower.timeFactor + 0.02); // the next frame's too
-    const sf::Vector2f place =
-        first.shape.getPosition() + clampStep(first.shape.getPosition(), first.size, first.velocity * gone);
+    const sf::Vector2f place = first.position + clampStep(first.position, first.size, first.velocity * gone);
     game.click(static_cast<int>(place.x + first.size.x / 2.f),
                static_cast<int>(place.y + first.size.y / 2.f));
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& shot) { return showsColour(shot, third); }, 5s))

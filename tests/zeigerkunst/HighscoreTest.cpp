@@ -1,5 +1,6 @@
 #include "Highscore.hpp"
 #include "Frisch.hpp"
+#include "Trainer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,16 @@
 namespace {
 
 using ZeigerkunstHighscoredatei = Frisch;
+
+// The end screen's lines as the trainer has them: with the font, so that they have a width
+// and a height that centring and spacing can get wrong.
+class ZeigerkunstEndliste : public Frisch {
+protected:
+    void SetUp() override {
+        Frisch::SetUp();
+        Trainer(highscorePath()).start();
+    }
+};
 
 struct ReadCase {
     const char* name;
@@ -156,7 +167,7 @@ TEST_F(ZeigerkunstHighscoredatei, withoutAFileTheListIsZerosAndTheRunAndTheFileI
     EXPECT_EQ(readFile(highscorePath()), "123.25\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
-TEST_F(ZeigerkunstHighscoredatei, theRunsLineIsMarkedAndEveryLineCentredAtItsPlace) {
+TEST_F(ZeigerkunstEndliste, theRunsLineIsMarkedAndEveryLineCentredAtItsPlace) {
     writeFile(highscorePath(), "900\n800\n700\n600\n500\n400\n300\n200\n100\n50\n");
     score = 400.f; // equal to a stored value, which stays first and carries the mark
     buildAndSaveHighscores(highscorePath());
@@ -167,7 +178,12 @@ TEST_F(ZeigerkunstHighscoredatei, theRunsLineIsMarkedAndEveryLineCentredAtItsPla
             << "line " << i;
         EXPECT_EQ(line.getFillColor(), marked ? sf::Color(255, 150, 150, 255) : sf::Color::White) << i;
         EXPECT_FLOAT_EQ(line.getPosition().y, 40.f + 50.f * i);
-        EXPECT_NEAR(line.getPosition().x + line.getLocalBounds().width / 2.f, 400.f, 0.01f);
+        ASSERT_GT(line.getLocalBounds().width, 50.f) << "line " << i;
+        EXPECT_NEAR(line.getPosition().x + line.getLocalBounds().width / 2.f, 400.f, 0.01f) << "line " << i;
+        if (i > 0) {
+            const sf::FloatRect above = listTexts[i - 1].getGlobalBounds();
+            EXPECT_LT(above.top + above.height, line.getGlobalBounds().top) << "line " << i << " overlaps";
+        }
     }
     EXPECT_EQ(readFile(highscorePath()), "900\n800\n700\n600\n500\n400\n400\n300\n200\n100\n");
 }
@@ -190,19 +206,21 @@ TEST_F(ZeigerkunstHighscoredatei, aGarbledFileIsWrittenBackAsTenCleanLines) {
     EXPECT_EQ(readFile(highscorePath()), "7\n3\n0\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
-TEST_F(ZeigerkunstHighscoredatei, theScoreLineStandsCentredBelowTheList) {
+TEST_F(ZeigerkunstEndliste, theScoreLineStandsCentredBelowTheList) {
     score = -31020.6f;
-    scoreText.setFont(*titleText.getFont());
     buildAndSaveHighscores(highscorePath());
     updateScoreLine();
     EXPECT_EQ(scoreText.getString().toAnsiString(), "-31020.599609 Punkte");
+    ASSERT_GT(scoreText.getLocalBounds().width, 100.f);
     EXPECT_NEAR(scoreText.getPosition().x + scoreText.getLocalBounds().width / 2.f, 400.f, 0.01f);
     const sf::FloatRect bounds = scoreText.getGlobalBounds();
     EXPECT_FLOAT_EQ(scoreText.getPosition().y, 590.f - scoreText.getLocalBounds().height);
     // It is a line of its own: the best value still shows above, and the last list line
     // ends before the score line begins.
     EXPECT_EQ(listTexts[0].getString().toAnsiString(), "0.000000");
-    EXPECT_LT(listTexts[10].getGlobalBounds().top + listTexts[10].getGlobalBounds().height, bounds.top);
+    const sf::FloatRect last = listTexts[10].getGlobalBounds();
+    ASSERT_GT(last.height, 10.f);
+    EXPECT_LT(last.top + last.height, bounds.top);
 }
 
 } // namespace

@@ -175,4 +175,103 @@ TEST_F(ZeigerkunstTrainer, aFrameDrawsTheBoxesOfItsPhase) {
     EXPECT_NE(scoreText.getString().find(" Punkte"), sf::String::InvalidPos);
 }
 
+// A frame's clocks: 16 ms since the previous frame, the pointer sampled just now, and the
+// title and phase clocks at the given readings.
+TrainerClocks clocksAt(int titleMs, int phaseMs, int sampleMs = 0) {
+    return {16.f, sampleMs, titleMs, phaseMs};
+}
+
+// Pixels of the title's colour, (255, 255, 255, 200) over black, in the title's band at the
+// top; the boxes are kept away from it.
+int titlePixels(const sf::Image& shown) {
+    int count = 0;
+    for (unsigned y = 5; y < 38; ++y)
+        for (unsigned x = 200; x < 600; ++x) {
+            const sf::Color c = shown.getPixel(x, y);
+            count += c.r > 150 && c.r == c.g && c.g == c.b ? 1 : 0;
+        }
+    return count;
+}
+
+class ZeigerkunstFrame : public ZeigerkunstTrainer {
+protected:
+    void SetUp() override {
+        ZeigerkunstTrainer::SetUp();
+        ASSERT_TRUE(m_canvas.create(800, 600));
+    }
+
+    // Boxes of plain colours, at rest, well away from the title and the score line.
+    void quietBoxes() {
+        target = boxAt({380.f, 300.f}, {20.f, 20.f});
+        target.shape.setFillColor(sf::Color(0, 200, 0));
+        mouseBox.shape.setFillColor(sf::Color(0, 0, 200));
+    }
+
+    sf::Image frame(const TrainerClocks& clocks, sf::Vector2i mouse = {600, 400}) {
+        m_canvas.clear();
+        m_trainer->play(m_canvas, mouse, clocks);
+        m_canvas.display();
+        return m_canvas.getTexture().copyToImage();
+    }
+
+    sf::RenderTexture m_canvas;
+};
+
+TEST_F(ZeigerkunstFrame, theTitleShowsForFiveSecondsOfEachPhaseAndEachPhaseLastsThirty) {
+    for (int shownPhase : {PhaseClick, PhaseFollow, PhaseKeepAway, PhaseEnd}) {
+        advanceTo(shownPhase);
+        quietBoxes();
+        EXPECT_GT(titlePixels(frame(clocksAt(0, 0))), 200) << "phase " << shownPhase;
+        EXPECT_GT(titlePixels(frame(clocksAt(4999, 30000))), 200) << "phase " << shownPhase;
+        EXPECT_EQ(phase, shownPhase) << "30000 ms are not yet over";
+        EXPECT_EQ(titlePixels(frame(clocksAt(5000, 30000))), 0) << "phase " << shownPhase;
+        EXPECT_EQ(phase, shownPhase);
+        frame(clocksAt(5000, 30001));
+        EXPECT_EQ(phase, shownPhase + 1) << "a phase ends once 30000 ms are over";
+        if (shownPhase != PhaseEnd) {
+            EXPECT_GT(titlePixels(frame(clocksAt(0, 0))), 200) << "the next phase's title";
+        }
+    }
+}
+
+TEST_F(ZeigerkunstFrame, keepingAwayTheTargetChasesThePointerSampledEveryHundredMilliseconds) {
+    advanceTo(PhaseKeepAway);
+    quietBoxes();
+    struct Step {
+        int sampleMs;          // since the last sample, when the frame begins
+        sf::Vector2i mouse;    // where the pointer is in this frame
+        sf::Vector2f targetAt; // where the frame leaves the target: at the sample before it
+    };
+    const Step steps[] = {
+        {101, {300, 200}, {0.f, 0.f}},     // sampled after the step: the target keeps to the old one
+        {50, {500, 400}, {300.f, 200.f}},  // now it chases (300, 200)
+        {100, {600, 450}, {300.f, 200.f}}, // 100 ms are not more than 100 ms: no new sample
+        {101, {700, 500}, {300.f, 200.f}}, // a new sample, taken after the step
+        {10, {100, 500}, {700.f, 500.f}},
+    };
+    for (const Step& step : steps) {
+        frame(clocksAt(10000, 0, step.sampleMs), step.mouse);
+        EXPECT_EQ(target.shape.getPosition(), step.targetAt) << "pointer at " << step.mouse.x;
+        EXPECT_EQ(mouseBox.shape.getPosition(), sf::Vector2f(step.mouse)) << "the mouse box at the pointer";
+    }
+}
+
+TEST_F(ZeigerkunstFrame, theScoreLineStandsAboveAWanderingTarget) {
+    phase = PhaseEnd;
+    score = 1234.5f;
+    // A large target right where the score line stands near the bottom.
+    target = boxAt({250.f, 550.f}, {300.f, 50.f});
+    target.shape.setFillColor(sf::Color(0, 200, 0));
+    const sf::Image shown = frame(clocksAt(10000, 0));
+    const sf::FloatRect line = scoreText.getGlobalBounds();
+    ASSERT_GT(line.width, 0.f) << "the score line has the font";
+    int white = 0;
+    for (unsigned y = 550; y < 600; ++y)
+        for (unsigned x = 250; x < 550; ++x) {
+            const sf::Color c = shown.getPixel(x, y);
+            white += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+        }
+    EXPECT_GT(white, 100) << "the score line's letters over the target";
+}
+
 } // namespace

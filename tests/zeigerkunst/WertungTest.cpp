@@ -1,11 +1,14 @@
 #include "Wertung.hpp"
 #include "Frisch.hpp"
 #include "Highscore.hpp"
+#include "Losfolge.hpp"
 #include "Resourcemanager.hpp"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -55,17 +58,27 @@ TEST_F(ZeigerkunstWertung, aHitsPointsLandOnTheScoreInOneRounding) {
 }
 
 TEST_F(ZeigerkunstWertung, settingUpAnExerciseChargesTheTargetsAgeAndCopiesTheNewTarget) {
-    const sf::Vector2f oldPlace = target.shape.getPosition();
     for (int exercise : {PhaseFollow, PhaseKeepAway}) {
         phase = exercise;
         score = 1000.f;
+        std::srand(static_cast<unsigned>(exercise) + 40);
+        const DrawnBox newTarget = nextDrawnBox();
+        const sf::Color mouseColour = nextDrawnColour();
+        std::srand(static_cast<unsigned>(exercise) + 40);
+
         setUpExercise(30412);
+
         EXPECT_FLOAT_EQ(score, 1000.f - 30412.f) << exercise;
-        EXPECT_EQ(mouseBox.shape.getPosition(), target.shape.getPosition()) << exercise;
-        EXPECT_EQ(mouseBox.size, target.size) << exercise;
-        EXPECT_EQ(mouseBox.velocity, target.velocity) << exercise;
-        EXPECT_EQ(mouseBox.shape.getFillColor().a, 255) << exercise;
-        EXPECT_NE(target.shape.getPosition(), oldPlace) << exercise;
+        EXPECT_EQ(target.shape.getPosition(), newTarget.position) << exercise;
+        EXPECT_EQ(target.size, newTarget.size) << exercise;
+        EXPECT_EQ(target.velocity, newTarget.velocity) << exercise;
+        EXPECT_EQ(target.shape.getFillColor(), newTarget.colour) << exercise;
+        // The mouse box is the new target in all but its colour, drawn after it.
+        EXPECT_EQ(mouseBox.shape.getPosition(), newTarget.position) << exercise;
+        EXPECT_EQ(mouseBox.size, newTarget.size) << exercise;
+        EXPECT_EQ(mouseBox.shape.getSize(), newTarget.size) << exercise;
+        EXPECT_EQ(mouseBox.velocity, newTarget.velocity) << exercise;
+        EXPECT_EQ(mouseBox.shape.getFillColor(), mouseColour) << exercise;
     }
 }
 
