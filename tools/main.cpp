@@ -3,6 +3,7 @@
 
 #include "KartenwirtBilder.hpp"
 #include "Schriftkopie.hpp"
+#include "WabenfallLieder.hpp"
 #include "ZeigerkunstKlang.hpp"
 
 #include <iostream>
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     }
     if (!zeigerkunst::klangErzeugen(daten)) {
         std::cerr << "Zeigerkunst-Klang nicht geschrieben\n";
+        gut = false;
+    }
+    if (!wabenfall::liederErzeugen(daten)) {
+        std::cerr << "Wabenfall-Musik nicht geschrieben\n";
         gut = false;
     }
     return gut ? 0 : 1;

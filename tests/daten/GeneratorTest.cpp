@@ -47,7 +47,10 @@ TEST(Generator, WritesExactlyTheCommittedFiles) {
                               "Kartenwirt/Grafik/Hintergrund.png",
                               "Kartenwirt/Grafik/KarteHinten.png",
                               "Kartenwirt/Grafik/Kartensatz.png",
-                              "Zeigerkunst/Tuuuut.ogg"};
+                              "Zeigerkunst/Tuuuut.ogg",
+                              "Wabenfall/Musik/Nikolaus.ogg",
+                              "Wabenfall/Musik/Tannebaum.ogg",
+                              "Wabenfall/Musik/Alle Jahre.ogg"};
     for (const char* teil : erwartet)
         EXPECT_TRUE(fs::is_regular_file(ziel / teil)) << teil;
     fs::remove_all(ziel);

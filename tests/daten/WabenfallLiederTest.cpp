@@ -1,0 +1,160 @@
+// The battle's three committed songs, as the game decodes them: mono, one to two minutes
+// long, all at one level, faded at both ends, without a click, and opening with the tune
+// that their title promises.
+
+#include "WabenfallLieder.hpp"
+#include "Tonhoehe.hpp"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Dekodiert {
+    unsigned kanaele = 0;
+    unsigned rate = 0;
+    std::vector<sf::Int16> proben;
+};
+
+// Each file decoded once for all tests.
+const Dekodiert& dekodiert(const std::string& datei) {
+    static std::map<std::string, Dekodiert> schon;
+    auto gefunden = schon.find(datei);
+    if (gefunden != schon.end())
+        return gefunden->second;
+    Dekodiert d;
+    sf::InputSoundFile f;
+    if (f.openFromFile(std::string(TEST_SOURCE_DIR) + "/Daten/Wabenfall/" + datei)) {
+        d.kanaele = f.getChannelCount();
+        d.rate = f.getSampleRate();
+        d.proben.resize(static_cast<std::size_t>(f.getSampleCount()));
+        d.proben.resize(static_cast<std::size_t>(f.read(d.proben.data(), d.proben.size())));
+    }
+    return schon.emplace(datei, std::move(d)).first->second;
+}
+
+int spitze(const std::vector<sf::Int16>& p) {
+    int s = 0;
+    for (sf::Int16 x : p)
+        s = std::max(s, std::abs(static_cast<int>(x)));
+    return s;
+}
+
+const char* const kDateien[] = {"Musik/Nikolaus.ogg", "Musik/Tannebaum.ogg", "Musik/Alle Jahre.ogg"};
+
+} // namespace
+
+TEST(WabenfallLieder, EachSongDecodesAsMonoOfOneToTwoMinutes) {
+    for (const char* datei : kDateien) {
+        const Dekodiert& d = dekodiert(datei);
+        ASSERT_FALSE(d.proben.empty()) << datei << " does not decode";
+        EXPECT_EQ(d.kanaele, 1u) << datei;
+        EXPECT_EQ(d.rate, 22050u) << datei;
+        const double sekunden = static_cast<double>(d.proben.size()) / std::max(1u, d.rate);
+        EXPECT_GE(sekunden, 60.0) << datei;
+        EXPECT_LE(sekunden, 120.0) << datei;
+    }
+}
+
+TEST(WabenfallLieder, AllSongsPeakAtOneLevelWithoutClipping) {
+    // Levelled close to full scale (between -3 and -0.5 dB), within 1 dB of each other, so
+    // the playlist does not jump in loudness from song to song.
+    std::vector<int> spitzen;
+    for (const char* datei : kDateien) {
+        const Dekodiert& d = dekodiert(datei);
+        ASSERT_FALSE(d.proben.empty()) << datei;
+        const int s = spitze(d.proben);
+        EXPECT_GE(s, 0.708 * 32767) << datei;
+        EXPECT_LE(s, 0.944 * 32767) << datei;
+        spitzen.push_back(s);
+    }
+    const auto [leiseste, lauteste] = std::minmax_element(spitzen.begin(), spitzen.end());
+    EXPECT_LE(20.0 * std::log10(static_cast<double>(*lauteste) / *leiseste), 1.0);
+}
+
+TEST(WabenfallLieder, SongsFadeInAndOutAndNeverClick) {
+    for (const char* datei : kDateien) {
+        const Dekodiert& d = dekodiert(datei);
+        ASSERT_GT(d.proben.size(), 2u * d.rate) << datei;
+        const std::vector<sf::Int16>& p = d.proben;
+        const int s = spitze(p);
+        // A click is a step towards silence or back: as large as the wave itself. The songs'
+        // steepest steps must stay far below that.
+        EXPECT_LT(klang::groessterSprung(p, 1), s / 4) << datei;
+        // The first and the last hundredth of a second are all but silent.
+        const std::size_t rand = d.rate / 100;
+        const std::vector<sf::Int16> anfang(p.begin(), p.begin() + rand), ende(p.end() - rand, p.end());
+        EXPECT_LT(spitze(anfang), s / 100) << datei << " starts on a step";
+        EXPECT_LT(spitze(ende), s / 100) << datei << " ends on a step";
+    }
+}
+
+TEST(WabenfallLieder, FirstVerseOpensWithTheTune) {
+    // The tunes' opening phrases as they are sung, in this game's keys: each note's strongest
+    // semitone near the melody must be the note itself.
+    struct Ton {
+        int midi;
+        double schlaege;
+    };
+    struct Fall {
+        const char* datei;
+        std::vector<Ton> anfang;
+    };
+    // C4 = 60, A4 = 69.
+    const Fall faelle[] = {
+        // Lasst uns froh und munter sein, und uns recht von Herzen freun (F major)
+        {"Musik/Nikolaus.ogg",
+         {{72, .5},
+          {72, .5},
+          {72, .5},
+          {74, .5},
+          {72, .5},
+          {70, .5},
+          {69, 1},
+          {70, .5},
+          {70, .5},
+          {70, .5},
+          {72, .5},
+          {70, .5},
+          {69, .5},
+          {67, 1}}},
+        // O Tannenbaum, o Tannenbaum (G major)
+        {"Musik/Tannebaum.ogg",
+         {{62, 1}, {67, .75}, {67, .25}, {67, 1}, {69, 1}, {71, .75}, {71, .25}, {71, 1.5}}},
+        // Alle Jahre wieder, kommt das Christuskind (F major)
+        {"Musik/Alle Jahre.ogg",
+         {{72, 1}, {72, 1}, {74, 1}, {72, 1}, {70, 2}, {69, 2}, {69, 1}, {69, 1}, {70, 1}, {69, 1}, {67, 4}}},
+    };
+    const std::vector<wabenfall::Lied> lieder = wabenfall::lieder();
+    for (const Fall& f : faelle) {
+        const auto lied = std::find_if(lieder.begin(), lieder.end(),
+                                       [&](const wabenfall::Lied& l) { return l.datei == f.datei; });
+        ASSERT_NE(lied, lieder.end()) << f.datei;
+        const Dekodiert& d = dekodiert(f.datei);
+        ASSERT_FALSE(d.proben.empty()) << f.datei;
+        std::vector<float> p(d.proben.begin(), d.proben.end());
+        int tiefste = 127, hoechste = 0;
+        for (const Ton& t : f.anfang) {
+            tiefste = std::min(tiefste, t.midi);
+            hoechste = std::max(hoechste, t.midi);
+        }
+        double schlag = lied->strophenBeginn;
+        for (std::size_t i = 0; i < f.anfang.size(); ++i) {
+            const Ton& t = f.anfang[i];
+            // The middle of the note: past its attack and the previous note's release.
+            const double von = lied->partitur.sekunden(schlag + 0.3 * t.schlaege);
+            const double bis = std::min(von + 0.4, lied->partitur.sekunden(schlag + 0.95 * t.schlaege));
+            const int gehoert = tonhoehe::staerksterHalbton(p, static_cast<std::size_t>(von * d.rate),
+                                                            static_cast<std::size_t>(bis * d.rate),
+                                                            tiefste - 5, hoechste + 5, d.rate);
+            EXPECT_EQ(gehoert, t.midi) << f.datei << ", note " << i + 1 << " at " << von << " s";
+            schlag += t.schlaege;
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#include "Klangfarbe.hpp"
+
+Klangfarbe Klangfarbe::celesta() {
+    Klangfarbe f;
+    f.teiltoene = {{1.0, 1.0, 1.4}, {2.0, 0.30, 0.55}, {3.0, 0.10, 0.25}, {4.0, 0.05, 0.12}};
+    f.anschlag = 0.005;
+    f.ausklang = 0.18;
+    f.verstimmung = 2.0;
+    f.hoehenDaempfung = 0.5;
+    return f;
+}
+
+Klangfarbe Klangfarbe::glocke() {
+    Klangfarbe f;
+    f.teiltoene = {{1.0, 1.0, 2.2}, {2.76, 0.22, 0.45}, {5.40, 0.07, 0.12}};
+    f.anschlag = 0.005;
+    f.ausklang = 0.6;
+    f.verstimmung = 1.0;
+    f.hoehenDaempfung = 0.4;
+    return f;
+}
+
+Klangfarbe Klangfarbe::epiano() {
+    Klangfarbe f;
+    f.teiltoene = {{1.0, 1.0, 2.0}, {2.0, 0.22, 0.7}, {3.0, 0.07, 0.3}, {7.0, 0.035, 0.04}};
+    f.anschlag = 0.006;
+    f.ausklang = 0.2;
+    f.verstimmung = 3.0;
+    f.hoehenDaempfung = 0.3;
+    return f;
+}
+
+Klangfarbe Klangfarbe::orgel() {
+    Klangfarbe f;
+    f.teiltoene = {{1.0, 1.0, 0.0}, {2.0, 0.40, 0.0}, {3.0, 0.12, 0.0}, {4.0, 0.06, 0.0}};
+    f.anschlag = 0.09;
+    f.ausklang = 0.3;
+    f.verstimmung = 5.0;
+    return f;
+}
+
+Klangfarbe Klangfarbe::bass() {
+    Klangfarbe f;
+    f.teiltoene = {{1.0, 1.0, 1.6}, {2.0, 0.45, 0.6}, {3.0, 0.12, 0.3}};
+    f.anschlag = 0.008;
+    f.ausklang = 0.12;
+    f.verstimmung = 0.0;
+    return f;
+}
