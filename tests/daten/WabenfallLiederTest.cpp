@@ -87,6 +87,12 @@ TEST(WabenfallLieder, SongsFadeInAndOutAndNeverClick) {
         // A click is a step towards silence or back: as large as the wave itself. The songs'
         // steepest steps must stay far below that.
         EXPECT_LT(klang::groessterSprung(p, 1), s / 4) << datei;
+        // A step also bends the wave as sharply as it is high, while music, even a loud high
+        // note, bends gently from sample to sample: the second difference finds smaller clicks.
+        int knick = 0;
+        for (std::size_t i = 1; i + 1 < p.size(); ++i)
+            knick = std::max(knick, std::abs(p[i + 1] - 2 * p[i] + p[i - 1]));
+        EXPECT_LT(knick, s / 5) << datei;
         // The first and the last hundredth of a second are all but silent.
         const std::size_t rand = d.rate / 100;
         const std::vector<sf::Int16> anfang(p.begin(), p.begin() + rand), ende(p.end() - rand, p.end());

@@ -2,7 +2,7 @@
 
 Klangfarbe Klangfarbe::celesta() {
     Klangfarbe f;
-    f.teiltoene = {{1.0, 1.0, 1.4}, {2.0, 0.30, 0.55}, {3.0, 0.10, 0.25}, {4.0, 0.05, 0.12}};
+    f.teiltoene = {{1.0, 1.0, 1.4}, {2.0, 0.35, 0.6}, {3.0, 0.14, 0.3}, {4.0, 0.12, 0.2}, {6.0, 0.04, 0.08}};
     f.anschlag = 0.005;
     f.ausklang = 0.18;
     f.verstimmung = 2.0;
@@ -12,7 +12,7 @@ Klangfarbe Klangfarbe::celesta() {
 
 Klangfarbe Klangfarbe::glocke() {
     Klangfarbe f;
-    f.teiltoene = {{1.0, 1.0, 2.2}, {2.76, 0.22, 0.45}, {5.40, 0.07, 0.12}};
+    f.teiltoene = {{1.0, 1.0, 2.2}, {2.76, 0.3, 0.6}, {5.40, 0.08, 0.15}, {8.93, 0.03, 0.05}};
     f.anschlag = 0.005;
     f.ausklang = 0.6;
     f.verstimmung = 1.0;
@@ -22,7 +22,7 @@ Klangfarbe Klangfarbe::glocke() {
 
 Klangfarbe Klangfarbe::epiano() {
     Klangfarbe f;
-    f.teiltoene = {{1.0, 1.0, 2.0}, {2.0, 0.22, 0.7}, {3.0, 0.07, 0.3}, {7.0, 0.035, 0.04}};
+    f.teiltoene = {{1.0, 1.0, 2.0}, {2.0, 0.3, 0.8}, {3.0, 0.1, 0.4}, {7.0, 0.06, 0.05}};
     f.anschlag = 0.006;
     f.ausklang = 0.2;
     f.verstimmung = 3.0;

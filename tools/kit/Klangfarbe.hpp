@@ -23,8 +23,8 @@ struct Klangfarbe {
 
     // Struck metal bars under felt hammers: a round tone that fades within a second or two.
     static Klangfarbe celesta();
-    // A small bell or glockenspiel bar: the bar's own partials (2.76 and 5.40 times the
-    // base) give the bright ring, and they fade quickly.
+    // A small bell or glockenspiel bar: the bar's own partials (2.76, 5.40 and 8.93 times
+    // the base) give the bright ring, and they fade quickly.
     static Klangfarbe glocke();
     // An electric piano: a soft tine with a short bright bite and a long round body.
     static Klangfarbe epiano();

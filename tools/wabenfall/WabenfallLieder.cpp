@@ -128,7 +128,7 @@ constexpr float kMelodie = 0.5f;
 constexpr float kOktave = 0.16f;  // the melody an octave up on bells, in the last verse
 constexpr float kAkkord = 0.085f; // each tone of a held chord
 constexpr float kGebrochen = 0.13f;
-constexpr float kBass = 0.36f;
+constexpr float kBass = 0.3f;
 
 // The chord that sounds at a beat of the chord line.
 std::string akkordBei(const std::vector<Note>& akkorde, double schlag) {
