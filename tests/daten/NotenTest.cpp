@@ -112,4 +112,6 @@ TEST(Partitur, BeatsTurnIntoSecondsByTheTempo) {
     p.setzen({{"C4", 1}, {"D4", 3}}, 2.0, Klangfarbe::celesta(), 1.f);
     p.setzen({{"C3", 2}}, 0.0, Klangfarbe::bass(), 1.f);
     EXPECT_DOUBLE_EQ(p.ende(), 6.0) << "the voice that ends last";
+    p.setzen({{"C3", 2}}, 4.0, Klangfarbe::bass(), 1.f, 1.5);
+    EXPECT_DOUBLE_EQ(p.ende(), 7.0) << "a broadened voice ends later";
 }

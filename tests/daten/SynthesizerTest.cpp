@@ -108,22 +108,31 @@ TEST(Synthesizer, StruckNotesDieAwayAndHeldOnesStay) {
 }
 
 TEST(Synthesizer, NotesLandOnTheirBeats) {
-    // 120 beats a minute: beat 2 is at one second, beat 3 at one and a half.
-    Partitur p(120, 4);
-    p.setzen({{"-", 2}, {"A4", 1}, {"E5", 1}}, 0.0, Klangfarbe::orgel(), 1.f);
-    const Synthesizer synth(kRate);
-    const Tonspur spur = synth.spielen(p, 0.5);
-    EXPECT_NEAR(spur.sekunden(), 2.0 + 0.5, 1e-3) << "four beats and the tail";
-    std::vector<float> mono(spur.laenge());
-    for (std::size_t i = 0; i < mono.size(); ++i)
-        mono[i] = spur.probe(i, 0);
-    const std::size_t s = kRate;
-    EXPECT_EQ(spitze(std::vector<float>(mono.begin(), mono.begin() + s - 1)), 0.0) << "silent before beat 2";
-    EXPECT_GT(spitze(std::vector<float>(mono.begin() + s, mono.begin() + s + kRate / 5)), 0.1);
-    EXPECT_EQ(tonhoehe::staerksterHalbton(mono, s + kRate / 10, s + kRate * 4 / 10, 60, 84, kRate), 69);
-    EXPECT_EQ(
-        tonhoehe::staerksterHalbton(mono, s * 3 / 2 + kRate / 10, s * 3 / 2 + kRate * 4 / 10, 60, 84, kRate),
-        76);
+    // 120 beats a minute: a beat is half a second. A4 then E5, one beat each, after a rest
+    // of two beats; played broader by 1.5 the same line takes three beats' time.
+    struct Fall {
+        double dehnung;
+        double a4Ab, e5Ab; // seconds
+    };
+    const Fall faelle[] = {{1.0, 1.0, 1.5}, {1.5, 1.5, 2.25}};
+    for (const Fall& f : faelle) {
+        Partitur p(120, 4);
+        p.setzen({{"-", 2}, {"A4", 1}, {"E5", 1}}, 0.0, Klangfarbe::orgel(), 1.f, f.dehnung);
+        const Tonspur spur = Synthesizer(kRate).spielen(p, 0.5);
+        EXPECT_NEAR(spur.sekunden(), 2.0 * f.dehnung + 0.5, 1e-3) << "four beats and the tail";
+        std::vector<float> mono(spur.laenge());
+        for (std::size_t i = 0; i < mono.size(); ++i)
+            mono[i] = spur.probe(i, 0);
+        const std::size_t a4 = static_cast<std::size_t>(f.a4Ab * kRate);
+        const std::size_t e5 = static_cast<std::size_t>(f.e5Ab * kRate);
+        EXPECT_EQ(spitze(std::vector<float>(mono.begin(), mono.begin() + a4 - 1)), 0.0)
+            << f.dehnung << ": silent before A4";
+        EXPECT_GT(spitze(std::vector<float>(mono.begin() + a4, mono.begin() + a4 + kRate / 5)), 0.1);
+        EXPECT_EQ(tonhoehe::staerksterHalbton(mono, a4 + kRate / 10, a4 + kRate * 4 / 10, 60, 84, kRate), 69)
+            << f.dehnung;
+        EXPECT_EQ(tonhoehe::staerksterHalbton(mono, e5 + kRate / 10, e5 + kRate * 4 / 10, 60, 84, kRate), 76)
+            << f.dehnung;
+    }
 }
 
 TEST(Synthesizer, ChordNamesSoundTogether) {

@@ -52,13 +52,17 @@ public:
         double abSchlag;
         Klangfarbe farbe;
         float lautstaerke;
+        // Beats of this entry last this many beats of the score: above 1 a line is played
+        // broader, as the last line of a song often is.
+        double dehnung;
     };
 
     // Beats per minute and beats per bar (a note on the first beat of a bar is leant on a
     // little, as a player would).
     Partitur(double schlaegeProMinute, int taktSchlaege);
 
-    void setzen(const std::vector<Note>& noten, double abSchlag, const Klangfarbe& farbe, float lautstaerke);
+    void setzen(const std::vector<Note>& noten, double abSchlag, const Klangfarbe& farbe, float lautstaerke,
+                double dehnung = 1.0);
 
     double tempo() const { return m_tempo; }
     int taktSchlaege() const { return m_taktSchlaege; }

@@ -150,12 +150,15 @@ std::vector<float> Synthesizer::ton(double hz, double dauer, const Klangfarbe& f
 Tonspur Synthesizer::spielen(const Partitur& partitur, double nachklang) const {
     Tonspur spur(m_abtastrate, 1, partitur.sekunden(partitur.ende()) + nachklang);
     for (const Partitur::Einsatz& einsatz : partitur.einsaetze()) {
-        double schlag = einsatz.abSchlag;
+        // Beats within the entry; the metre's accents follow them, the clock the broadened ones.
+        double schlag = 0.0;
         for (const Note& note : einsatz.noten) {
-            const double dauer = partitur.sekunden(note.schlaege);
-            const float pegel = einsatz.lautstaerke * betonung(schlag, partitur.taktSchlaege());
+            const double dauer = partitur.sekunden(note.schlaege * einsatz.dehnung);
+            const double ab = partitur.sekunden(einsatz.abSchlag + schlag * einsatz.dehnung);
+            const float pegel =
+                einsatz.lautstaerke * betonung(einsatz.abSchlag + schlag, partitur.taktSchlaege());
             for (double hz : frequenzen(note.hoehe))
-                spur.mischen(ton(hz, dauer, einsatz.farbe), partitur.sekunden(schlag), pegel);
+                spur.mischen(ton(hz, dauer, einsatz.farbe), ab, pegel);
             schlag += note.schlaege;
         }
     }

@@ -121,7 +121,8 @@ constexpr double kNachklang = 3.0;  // seconds after the last beat for the echo 
 constexpr double kEinblenden = 0.4; // seconds of the track's own fades
 constexpr double kAusblenden = 2.5;
 constexpr float kHallAnteil = 0.3f;
-constexpr int kSchlussTakte = 2; // the last chord is held this many bars
+constexpr int kSchlussTakte = 2;         // the last chord is held this many bars
+constexpr double kSchlussDehnung = 1.15; // the postlude's line is played this much broader
 
 // Levels of the voices before the whole is levelled.
 constexpr float kMelodie = 0.5f;
@@ -129,6 +130,8 @@ constexpr float kOktave = 0.16f;  // the melody an octave up on bells, in the la
 constexpr float kAkkord = 0.085f; // each tone of a held chord
 constexpr float kGebrochen = 0.13f;
 constexpr float kBass = 0.3f;
+// The melody's level in each verse: the second, over the broken chords, a little softer.
+constexpr float kStrophenPegel[3] = {1.f, 0.85f, 1.f};
 
 // The chord that sounds at a beat of the chord line.
 std::string akkordBei(const std::vector<Note>& akkorde, double schlag) {
@@ -148,11 +151,19 @@ std::string namen(const std::vector<int>& halbtoene) {
     return text;
 }
 
-// The chords held, each voiced in the octave above von.
+// The chords held, each voiced in the octave above von; a chord that repeats is held on
+// rather than struck again.
 std::vector<Note> gehalten(const std::vector<Note>& akkorde, int von) {
     std::vector<Note> linie;
-    for (const Note& a : akkorde)
+    std::string vorher;
+    for (const Note& a : akkorde) {
+        if (!linie.empty() && a.hoehe == vorher) {
+            linie.back().schlaege += a.schlaege;
+            continue;
+        }
         linie.push_back({namen(noten::lage(a.hoehe, von, von + 11)), a.schlaege});
+        vorher = a.hoehe;
+    }
     return linie;
 }
 
@@ -209,14 +220,17 @@ std::vector<Bassschlag> bewegterBass(int takt) {
 }
 
 // The prelude (and interlude, and postlude): the tune's last line on bells over its chords.
-void rahmen(Partitur& p, const Satz& s, double ab, const Klangfarbe& farbe, float pegel) {
+// Returns the beats of the score it took.
+double rahmen(Partitur& p, const Satz& s, double ab, const Klangfarbe& farbe, float pegel, double dehnung) {
     const double strophe = noten::laenge(s.akkorde);
     const double von = strophe - s.rahmenTakte * s.takt;
     // The melody's beats run ahead of the chords' by the pickup.
-    p.setzen(noten::ausschnitt(s.melodie, von + s.auftakt, strophe + s.auftakt - 1e-6), ab, farbe, pegel);
+    p.setzen(noten::ausschnitt(s.melodie, von + s.auftakt, strophe + s.auftakt - 1e-6), ab, farbe, pegel,
+             dehnung);
     const std::vector<Note> akkorde = noten::ausschnitt(s.akkorde, von, strophe);
-    p.setzen(gehalten(akkorde, s.akkordLage), ab, Klangfarbe::orgel(), kAkkord);
-    p.setzen(bass(akkorde, s.takt, schlichterBass(s.takt)), ab, Klangfarbe::bass(), kBass);
+    p.setzen(gehalten(akkorde, s.akkordLage), ab, Klangfarbe::orgel(), kAkkord, dehnung);
+    p.setzen(bass(akkorde, s.takt, schlichterBass(s.takt)), ab, Klangfarbe::bass(), kBass, dehnung);
+    return s.rahmenTakte * s.takt * dehnung;
 }
 
 Lied arrangieren(const Satz& s) {
@@ -224,12 +238,11 @@ Lied arrangieren(const Satz& s) {
     const double strophe = noten::laenge(s.akkorde);
     double schlag = 0.0;
 
-    rahmen(p, s, schlag, Klangfarbe::glocke(), kMelodie * 0.7f);
-    schlag += s.rahmenTakte * s.takt;
+    schlag += rahmen(p, s, schlag, Klangfarbe::glocke(), kMelodie * 0.7f, 1.0);
 
     const double ersteStrophe = schlag - s.auftakt;
     for (int vers = 0; vers < 3; ++vers) {
-        p.setzen(s.melodie, schlag - s.auftakt, s.farben[vers], kMelodie);
+        p.setzen(s.melodie, schlag - s.auftakt, s.farben[vers], kMelodie * kStrophenPegel[vers]);
         const float akkordPegel = vers == 1 ? kAkkord * 0.7f : kAkkord;
         p.setzen(gehalten(s.akkorde, s.akkordLage), schlag, Klangfarbe::orgel(), akkordPegel);
         p.setzen(bass(s.akkorde, s.takt, vers == 0 ? schlichterBass(s.takt) : bewegterBass(s.takt)), schlag,
@@ -240,13 +253,11 @@ Lied arrangieren(const Satz& s) {
             p.setzen(noten::versetzt(s.melodie, 12), schlag - s.auftakt, Klangfarbe::glocke(), kOktave);
         schlag += strophe;
         if (vers == 1 && s.zwischenspiel) {
-            rahmen(p, s, schlag, Klangfarbe::glocke(), kMelodie * 0.7f);
-            schlag += s.rahmenTakte * s.takt;
+            schlag += rahmen(p, s, schlag, Klangfarbe::glocke(), kMelodie * 0.7f, 1.0);
         }
     }
 
-    rahmen(p, s, schlag, s.farben[0], kMelodie * 0.8f);
-    schlag += s.rahmenTakte * s.takt;
+    schlag += rahmen(p, s, schlag, s.farben[0], kMelodie * 0.8f, kSchlussDehnung);
     // The last chord held, with the tonic rung once more high up on a bell.
     const std::string schluss = s.akkorde.back().hoehe;
     const double gehaltenSchlaege = kSchlussTakte * s.takt;
