@@ -252,9 +252,8 @@ Lied arrangieren(const Satz& s) {
         if (vers == 2)
             p.setzen(noten::versetzt(s.melodie, 12), schlag - s.auftakt, Klangfarbe::glocke(), kOktave);
         schlag += strophe;
-        if (vers == 1 && s.zwischenspiel) {
+        if (vers == 1 && s.zwischenspiel)
             schlag += rahmen(p, s, schlag, Klangfarbe::glocke(), kMelodie * 0.7f, 1.0);
-        }
     }
 
     schlag += rahmen(p, s, schlag, s.farben[0], kMelodie * 0.8f, kSchlussDehnung);
@@ -272,41 +271,27 @@ Lied arrangieren(const Satz& s) {
 } // namespace
 
 std::vector<Lied> lieder() {
+    // Title and file; tempo, beats per bar, pickup; tune and chords; bars of the prelude,
+    // an interlude or not, lowest note of the held chords; the melody's timbre per verse.
+    // clang-format off
     const Satz saetze[] = {
-        {"Lasst uns froh und munter sein",
-         "Musik/Nikolaus.ogg",
-         76,
-         2,
-         0,
-         kNikolausMelodie,
-         kNikolausAkkorde,
-         4,
-         true,
-         53,
+        {"Lasst uns froh und munter sein", "Musik/Nikolaus.ogg", // a short tune in lively eighths
+         76, 2, 0,
+         kNikolausMelodie, kNikolausAkkorde,
+         4, true, 53,
          {Klangfarbe::celesta(), Klangfarbe::epiano(), Klangfarbe::celesta()}},
-        {"O Tannenbaum",
-         "Musik/Tannebaum.ogg",
-         100,
-         3,
-         1,
-         kTannenbaumMelodie,
-         kTannenbaumAkkorde,
-         4,
-         false,
-         50,
+        {"O Tannenbaum", "Musik/Tannebaum.ogg", // a gentle waltz
+         100, 3, 1,
+         kTannenbaumMelodie, kTannenbaumAkkorde,
+         4, false, 50,
          {Klangfarbe::epiano(), Klangfarbe::celesta(), Klangfarbe::epiano()}},
-        {"Alle Jahre wieder",
-         "Musik/Alle Jahre.ogg",
-         84,
-         4,
-         0,
-         kAlleJahreMelodie,
-         kAlleJahreAkkorde,
-         2,
-         false,
-         53,
+        {"Alle Jahre wieder", "Musik/Alle Jahre.ogg", // a calm hymn, like a music box
+         84, 4, 0,
+         kAlleJahreMelodie, kAlleJahreAkkorde,
+         2, false, 53,
          {Klangfarbe::glocke(), Klangfarbe::epiano(), Klangfarbe::celesta()}},
     };
+    // clang-format on
     std::vector<Lied> alle;
     for (const Satz& s : saetze)
         alle.push_back(arrangieren(s));
