@@ -164,3 +164,46 @@ TEST(WabenfallLieder, FirstVerseOpensWithTheTune) {
         }
     }
 }
+
+TEST(WabenfallLieder, FirstVerseStandsOnBassAndChordOfItsKey) {
+    // Each song begins its first verse on its key's chord: the bass plays the tonic in the
+    // octave from E2 (MIDI 40), and the three strongest tones below the melody, from C3 (48)
+    // to F4 (65), belong to the tonic triad.
+    struct Fall {
+        const char* datei;
+        int tonika;                 // pitch class: C 0 .. B 11
+        std::vector<int> dreiklang; // pitch classes of the tonic triad
+    };
+    const Fall faelle[] = {
+        {"Musik/Nikolaus.ogg", 5, {5, 9, 0}},   // F major: F A C
+        {"Musik/Tannebaum.ogg", 7, {7, 11, 2}}, // G major: G B D
+        {"Musik/Alle Jahre.ogg", 5, {5, 9, 0}}, // F major
+    };
+    const std::vector<wabenfall::Lied> lieder = wabenfall::lieder();
+    for (const Fall& f : faelle) {
+        const auto lied = std::find_if(lieder.begin(), lieder.end(),
+                                       [&](const wabenfall::Lied& l) { return l.datei == f.datei; });
+        ASSERT_NE(lied, lieder.end()) << f.datei;
+        const Dekodiert& d = dekodiert(f.datei);
+        ASSERT_FALSE(d.proben.empty()) << f.datei;
+        const std::vector<float> p(d.proben.begin(), d.proben.end());
+        // The first downbeat of the verse: its melody may begin a pickup earlier.
+        double eins = lied->strophenBeginn;
+        while (std::fmod(eins, lied->partitur.taktSchlaege()) > 1e-9)
+            eins += 0.5;
+        const std::size_t von = static_cast<std::size_t>((lied->partitur.sekunden(eins) + 0.05) * d.rate);
+        const std::size_t bis = static_cast<std::size_t>(lied->partitur.sekunden(eins + 0.95) * d.rate);
+
+        const int bass = tonhoehe::staerksterHalbton(p, von, bis, 40, 51, d.rate);
+        EXPECT_EQ(bass % 12, f.tonika) << f.datei << ": the bass plays MIDI " << bass;
+
+        std::vector<std::pair<double, int>> toene;
+        for (int m = 48; m <= 65; ++m)
+            toene.push_back({tonhoehe::staerke(p, von, bis, tonhoehe::hz(m), d.rate), m});
+        std::sort(toene.rbegin(), toene.rend());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NE(std::find(f.dreiklang.begin(), f.dreiklang.end(), toene[i].second % 12),
+                      f.dreiklang.end())
+                << f.datei << ": MIDI " << toene[i].second << " is not in the key's chord";
+    }
+}
