@@ -172,6 +172,10 @@ std::vector<Note> gebrochen(const std::vector<Note>& akkorde, int von) {
     std::vector<Note> linie;
     for (const Note& a : akkorde) {
         const std::vector<int> toene = noten::lage(a.hoehe, von, von + 17);
+        if (toene.empty()) { // a rest in the chord line
+            linie.push_back({"-", a.schlaege});
+            continue;
+        }
         std::vector<int> auf = toene;
         for (std::size_t i = toene.size() - 1; i-- > 1;)
             auf.push_back(toene[i]); // and back down, without repeating the turns
