@@ -1,6 +1,7 @@
 // Scores are written as note names and chord symbols: each name must give the pitch a
 // musician means by it, and each chord the tones of its kind.
 
+#include "Note.hpp"
 #include "Partitur.hpp"
 
 #include <gtest/gtest.h>

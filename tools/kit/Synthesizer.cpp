@@ -19,7 +19,7 @@ constexpr double kBezugHz = 261.63;
 constexpr float kBetonungTakt = 1.12f;
 constexpr float kBetonungZwischen = 0.9f;
 
-// The room (see hall): delays in samples at 22050 Hz, scaled for other rates. Primes, so
+// The room (see mitHall): delays in samples at 22050 Hz, scaled for other rates. Primes, so
 // the echoes of the four combs never coincide and ring as one pitch.
 constexpr int kKammVerzoegerung[] = {557, 593, 641, 677};
 constexpr int kAllpassVerzoegerung[] = {277, 113};
