@@ -1,6 +1,6 @@
 // The battle's three committed songs, as the game decodes them: mono, one to two minutes
-// long, all at one level, faded at both ends, without a click, and opening with the tune
-// that their title promises.
+// long, all at one level, faded at both ends, without a click, and each verse opening with
+// the tune that their title promises, over the bass and chord of its key.
 
 #include "WabenfallLieder.hpp"
 #include "Tonhoehe.hpp"
@@ -101,9 +101,10 @@ TEST(WabenfallLieder, SongsFadeInAndOutAndNeverClick) {
     }
 }
 
-TEST(WabenfallLieder, FirstVerseOpensWithTheTune) {
-    // The tunes' opening phrases as they are sung, in this game's keys: each note's strongest
-    // semitone near the melody must be the note itself.
+TEST(WabenfallLieder, EveryVerseOpensWithTheTune) {
+    // Two or three verses, each beginning with the tune's opening phrase as it is sung, in
+    // this game's keys: each note's strongest semitone near the melody is the note itself,
+    // whatever else the verse plays around it.
     struct Ton {
         int midi;
         double schlaege;
@@ -150,17 +151,22 @@ TEST(WabenfallLieder, FirstVerseOpensWithTheTune) {
             tiefste = std::min(tiefste, t.midi);
             hoechste = std::max(hoechste, t.midi);
         }
-        double schlag = lied->strophenBeginn;
-        for (std::size_t i = 0; i < f.anfang.size(); ++i) {
-            const Ton& t = f.anfang[i];
-            // The middle of the note: past its attack and the previous note's release.
-            const double von = lied->partitur.sekunden(schlag + 0.3 * t.schlaege);
-            const double bis = std::min(von + 0.4, lied->partitur.sekunden(schlag + 0.95 * t.schlaege));
-            const int gehoert = tonhoehe::staerksterHalbton(p, static_cast<std::size_t>(von * d.rate),
-                                                            static_cast<std::size_t>(bis * d.rate),
-                                                            tiefste - 5, hoechste + 5, d.rate);
-            EXPECT_EQ(gehoert, t.midi) << f.datei << ", note " << i + 1 << " at " << von << " s";
-            schlag += t.schlaege;
+        EXPECT_GE(lied->strophen.size(), 2u) << f.datei;
+        EXPECT_LE(lied->strophen.size(), 3u) << f.datei;
+        for (std::size_t vers = 0; vers < lied->strophen.size(); ++vers) {
+            double schlag = lied->strophen[vers];
+            for (std::size_t i = 0; i < f.anfang.size(); ++i) {
+                const Ton& t = f.anfang[i];
+                // The middle of the note: past its attack and the previous note's release.
+                const double von = lied->partitur.sekunden(schlag + 0.3 * t.schlaege);
+                const double bis = std::min(von + 0.4, lied->partitur.sekunden(schlag + 0.95 * t.schlaege));
+                const int gehoert = tonhoehe::staerksterHalbton(p, static_cast<std::size_t>(von * d.rate),
+                                                                static_cast<std::size_t>(bis * d.rate),
+                                                                tiefste - 5, hoechste + 5, d.rate);
+                EXPECT_EQ(gehoert, t.midi)
+                    << f.datei << ", verse " << vers + 1 << ", note " << i + 1 << " at " << von << " s";
+                schlag += t.schlaege;
+            }
         }
     }
 }
@@ -188,7 +194,8 @@ TEST(WabenfallLieder, FirstVerseStandsOnBassAndChordOfItsKey) {
         ASSERT_FALSE(d.proben.empty()) << f.datei;
         const std::vector<float> p(d.proben.begin(), d.proben.end());
         // The first downbeat of the verse: its melody may begin a pickup earlier.
-        double eins = lied->strophenBeginn;
+        ASSERT_FALSE(lied->strophen.empty()) << f.datei;
+        double eins = lied->strophen.front();
         while (std::fmod(eins, lied->partitur.taktSchlaege()) > 1e-9)
             eins += 0.5;
         const std::size_t von = static_cast<std::size_t>((lied->partitur.sekunden(eins) + 0.05) * d.rate);

@@ -244,8 +244,9 @@ Lied arrangieren(const Satz& s) {
 
     schlag += rahmen(p, s, schlag, Klangfarbe::glocke(), kMelodie * 0.7f, 1.0);
 
-    const double ersteStrophe = schlag - s.auftakt;
+    std::vector<double> strophen;
     for (int vers = 0; vers < 3; ++vers) {
+        strophen.push_back(schlag - s.auftakt);
         p.setzen(s.melodie, schlag - s.auftakt, s.farben[vers], kMelodie * kStrophenPegel[vers]);
         const float akkordPegel = vers == 1 ? kAkkord * 0.7f : kAkkord;
         p.setzen(gehalten(s.akkorde, s.akkordLage), schlag, Klangfarbe::orgel(), akkordPegel);
@@ -269,7 +270,7 @@ Lied arrangieren(const Satz& s) {
              Klangfarbe::bass(), kBass);
     p.setzen({{noten::name(noten::grundton(schluss, 72)), gehaltenSchlaege}}, schlag, Klangfarbe::glocke(),
              kMelodie * 0.6f);
-    return {s.titel, s.datei, p, ersteStrophe};
+    return {s.titel, s.datei, p, strophen};
 }
 
 } // namespace

@@ -18,8 +18,8 @@ struct Lied {
     std::string titel;
     std::string datei; // below the game's data folder
     Partitur partitur;
-    // The beat at which the melody of the first verse begins (its pickup included).
-    double strophenBeginn;
+    // The beats at which the melody of each verse begins (its pickup included).
+    std::vector<double> strophen;
 };
 
 // "Lasst uns froh und munter sein", "O Tannenbaum", "Alle Jahre wieder": the playlist's order.
