@@ -20,6 +20,7 @@ struct Dekodiert {
     unsigned kanaele = 0;
     unsigned rate = 0;
     std::vector<sf::Int16> proben;
+    std::vector<float> alsZahlen; // the same samples, for measuring pitches
 };
 
 // Each file decoded once for all tests.
@@ -35,6 +36,7 @@ const Dekodiert& dekodiert(const std::string& datei) {
         d.rate = f.getSampleRate();
         d.proben.resize(static_cast<std::size_t>(f.getSampleCount()));
         d.proben.resize(static_cast<std::size_t>(f.read(d.proben.data(), d.proben.size())));
+        d.alsZahlen.assign(d.proben.begin(), d.proben.end());
     }
     return schon.emplace(datei, std::move(d)).first->second;
 }
@@ -44,6 +46,15 @@ int spitze(const std::vector<sf::Int16>& p) {
     for (sf::Int16 x : p)
         s = std::max(s, std::abs(static_cast<int>(x)));
     return s;
+}
+
+// The score of the song saved under datei, or null.
+const wabenfall::Lied* liedZu(const std::string& datei) {
+    static const std::vector<wabenfall::Lied> lieder = wabenfall::lieder();
+    for (const wabenfall::Lied& l : lieder)
+        if (l.datei == datei)
+            return &l;
+    return nullptr;
 }
 
 const char* const kDateien[] = {"Musik/Nikolaus.ogg", "Musik/Tannebaum.ogg", "Musik/Alle Jahre.ogg"};
@@ -138,14 +149,11 @@ TEST(WabenfallLieder, EveryVerseOpensWithTheTune) {
         {"Musik/Alle Jahre.ogg",
          {{72, 1}, {72, 1}, {74, 1}, {72, 1}, {70, 2}, {69, 2}, {69, 1}, {69, 1}, {70, 1}, {69, 1}, {67, 4}}},
     };
-    const std::vector<wabenfall::Lied> lieder = wabenfall::lieder();
     for (const Fall& f : faelle) {
-        const auto lied = std::find_if(lieder.begin(), lieder.end(),
-                                       [&](const wabenfall::Lied& l) { return l.datei == f.datei; });
-        ASSERT_NE(lied, lieder.end()) << f.datei;
+        const wabenfall::Lied* lied = liedZu(f.datei);
         const Dekodiert& d = dekodiert(f.datei);
-        ASSERT_FALSE(d.proben.empty()) << f.datei;
-        std::vector<float> p(d.proben.begin(), d.proben.end());
+        ASSERT_TRUE(lied && !d.proben.empty()) << f.datei;
+        const std::vector<float>& p = d.alsZahlen;
         int tiefste = 127, hoechste = 0;
         for (const Ton& t : f.anfang) {
             tiefste = std::min(tiefste, t.midi);
@@ -185,14 +193,11 @@ TEST(WabenfallLieder, FirstVerseStandsOnBassAndChordOfItsKey) {
         {"Musik/Tannebaum.ogg", 7, {7, 11, 2}}, // G major: G B D
         {"Musik/Alle Jahre.ogg", 5, {5, 9, 0}}, // F major
     };
-    const std::vector<wabenfall::Lied> lieder = wabenfall::lieder();
     for (const Fall& f : faelle) {
-        const auto lied = std::find_if(lieder.begin(), lieder.end(),
-                                       [&](const wabenfall::Lied& l) { return l.datei == f.datei; });
-        ASSERT_NE(lied, lieder.end()) << f.datei;
+        const wabenfall::Lied* lied = liedZu(f.datei);
         const Dekodiert& d = dekodiert(f.datei);
-        ASSERT_FALSE(d.proben.empty()) << f.datei;
-        const std::vector<float> p(d.proben.begin(), d.proben.end());
+        ASSERT_TRUE(lied && !d.proben.empty()) << f.datei;
+        const std::vector<float>& p = d.alsZahlen;
         // The first downbeat of the verse: its melody may begin a pickup earlier.
         ASSERT_FALSE(lied->strophen.empty()) << f.datei;
         double eins = lied->strophen.front();
