@@ -6,6 +6,7 @@
 #include "PrallduellKlang.hpp"
 #include "Schriftkopie.hpp"
 #include "Symbole.hpp"
+#include "WabenfallLieder.hpp"
 #include "ZeigerkunstKlang.hpp"
 
 #include <iostream>
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
     }
     if (!symbole::symboleErzeugen(daten)) {
         std::cerr << "Symbole nicht geschrieben\n";
+        gut = false;
+    }
+    if (!wabenfall::liederErzeugen(daten)) {
+        std::cerr << "Wabenfall-Musik nicht geschrieben\n";
         gut = false;
     }
     return gut ? 0 : 1;
