@@ -2,6 +2,7 @@
 // copies the shared font, all into the given folder. The same bytes every run.
 
 #include "KartenwirtBilder.hpp"
+#include "MauerballDaten.hpp"
 #include "Schriftkopie.hpp"
 #include "ZeigerkunstKlang.hpp"
 
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     }
     if (!zeigerkunst::klangErzeugen(daten)) {
         std::cerr << "Zeigerkunst-Klang nicht geschrieben\n";
+        gut = false;
+    }
+    if (!mauerball::bilderErzeugen(daten) || !mauerball::klangErzeugen(daten) || !mauerball::levelSchreiben(daten)) {
+        std::cerr << "Mauerball-Daten nicht geschrieben\n";
         gut = false;
     }
     return gut ? 0 : 1;

@@ -47,7 +47,32 @@ TEST(Generator, WritesExactlyTheCommittedFiles) {
                               "Kartenwirt/Grafik/Hintergrund.png",
                               "Kartenwirt/Grafik/KarteHinten.png",
                               "Kartenwirt/Grafik/Kartensatz.png",
-                              "Zeigerkunst/Tuuuut.ogg"};
+                              "Zeigerkunst/Tuuuut.ogg",
+                              "Mauerball/Grafik/Hintergrund.png",
+                              "Mauerball/Grafik/Stein_F.png",
+                              "Mauerball/Grafik/Stein_P.png",
+                              "Mauerball/Grafik/Stein_N.png",
+                              "Mauerball/Grafik/Ball.png",
+                              "Mauerball/Grafik/Schlaeger.png",
+                              "Mauerball/Sound/Wand.wav",
+                              "Mauerball/Sound/Schlaeger.wav",
+                              "Mauerball/Sound/Verschwindet.wav",
+                              "Mauerball/Level/0.mb",
+                              "Mauerball/Level/1.mb",
+                              "Mauerball/Level/2.mb",
+                              "Mauerball/Level/3.mb",
+                              "Mauerball/Level/4.mb",
+                              "Mauerball/Level/5.mb",
+                              "Mauerball/Level/6.mb",
+                              "Mauerball/Level/7.mb",
+                              "Mauerball/Level/8.mb",
+                              "Mauerball/Level/9.mb",
+                              "Mauerball/Level/10.mb",
+                              "Mauerball/Level/11.mb",
+                              "Mauerball/Level/12.mb",
+                              "Mauerball/Level/13.mb",
+                              "Mauerball/Level/14.mb",
+                              "Mauerball/Level/15.mb"};
     for (const char* teil : erwartet)
         EXPECT_TRUE(fs::is_regular_file(ziel / teil)) << teil;
     fs::remove_all(ziel);

@@ -1,0 +1,94 @@
+#include "Feld.hpp"
+
+#include "Resourcemanager.hpp"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <cctype>
+
+namespace {
+const float GridLeft = 167.f; // the grid's top-left corner in the window
+const float GridTop = 129.f;
+const float PitchX = 46.f; // from one cell to the next
+const float PitchY = 34.f;
+const unsigned CanvasWidth = 690; // the whole grid, 15 cells of each pitch
+const unsigned CanvasHeight = 510;
+// A level file is looked at no further than this, however much whitespace it holds.
+const long ReadLimit = 1 << 20;
+} // namespace
+
+Feld::Feld() : m_vanishSound(resources().get<sf::SoundBuffer>("Sound/Verschwindet.wav")) {
+    m_canvas.create(CanvasWidth, CanvasHeight);
+    m_canvas.clear(sf::Color::Transparent);
+    m_canvas.display();
+    m_canvasSprite.setTexture(m_canvas.getTexture(), true);
+    m_canvasSprite.setPosition(GridLeft, GridTop);
+}
+
+sf::Vector2f Feld::cellPosition(int column, int row) {
+    return sf::Vector2f(GridLeft + PitchX * static_cast<float>(column), GridTop + PitchY * static_cast<float>(row));
+}
+
+void Feld::load(std::istream& level) {
+    for (auto& column : cells)
+        for (auto& brick : column)
+            brick.reset();
+
+    long looked = 0;
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Columns; ++c) {
+            int ch = std::char_traits<char>::eof();
+            while (looked < ReadLimit) {
+                ch = level.get();
+                ++looked;
+                if (ch == std::char_traits<char>::eof() || !std::isspace(ch))
+                    break;
+            }
+            if (ch == std::char_traits<char>::eof() || looked >= ReadLimit)
+                goto done; // the file ends early: the remaining cells stay empty
+            const int kind = ch == 'F' ? KindF : ch == 'P' ? KindP : ch == 'N' ? KindN : 0;
+            if (kind != 0) {
+                cells[c][r] = std::make_unique<Stein>(kind);
+                cells[c][r]->setPosition(cellPosition(c, r));
+            }
+        }
+done:
+    redraw();
+}
+
+std::int16_t Feld::hit(std::uint8_t column, std::uint8_t row) {
+    std::unique_ptr<Stein>& brick = cells[column][row];
+    if (!brick || brick->kind() == KindF)
+        return 0;
+    const std::int16_t change = brick->kind() == KindP ? 1 : -1;
+    brick.reset();
+    // One sound for the field: a second vanishing brick starts it again.
+    m_vanishSound.play();
+    redraw();
+    return change;
+}
+
+bool Feld::anyOfKind(int kind) const {
+    for (const auto& column : cells)
+        for (const auto& brick : column)
+            if (brick && brick->kind() == kind)
+                return true;
+    return false;
+}
+
+void Feld::redraw() {
+    m_canvas.clear(sf::Color::Transparent);
+    // The canvas covers the grid only, so the bricks are drawn shifted by its corner.
+    sf::RenderStates states;
+    states.transform.translate(-GridLeft, -GridTop);
+    for (const auto& column : cells)
+        for (const auto& brick : column)
+            if (brick)
+                m_canvas.draw(*brick, states);
+    m_canvas.display();
+    ++m_repaints;
+}
+
+void Feld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    target.draw(m_canvasSprite, states);
+}
