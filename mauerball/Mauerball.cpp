@@ -110,15 +110,25 @@ void Mauerball::step(float dt, sf::Vector2i mouse) {
                             0.f);
 }
 
+int countdownDigit(float seconds) {
+    if (seconds >= CountdownSeconds)
+        return 0;
+    return static_cast<int>(CountdownSeconds) - static_cast<int>(seconds);
+}
+
 void Mauerball::draw(sf::RenderTarget& target) {
+    draw(target, countdownClock.getElapsedTime().asSeconds());
+}
+
+void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
     target.draw(m_background);
     target.draw(*m_game);
     if (phase == Countdown) {
-        const float seconds = countdownClock.getElapsedTime().asSeconds();
-        if (seconds >= CountdownSeconds) {
+        const int digit = countdownDigit(countdownSeconds);
+        if (digit == 0) {
             phase = Playing;
         } else {
-            m_countdownText.setString(std::to_string(5 - static_cast<int>(seconds)));
+            m_countdownText.setString(std::to_string(digit));
             target.draw(m_countdownText);
         }
     } else if (phase == Completed) {

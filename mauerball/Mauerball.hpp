@@ -12,6 +12,10 @@
 
 #include <memory>
 
+// The digit the countdown shows after this many seconds of it: 5 down to 1, one second each;
+// 0 once the five seconds are over and play begins.
+int countdownDigit(float seconds);
+
 // The brick game's window around one game: the backdrop, the score and level texts, the
 // countdown and the end text, and the three buttons. Input arrives through handleEvent(),
 // the frame's rules and texts come from step(), and draw() paints it all.
@@ -39,8 +43,10 @@ public:
     // The rules of a frame dt seconds long with the mouse at this window position, then the
     // texts for drawing.
     void step(float dt, sf::Vector2i mouse);
-    // The frame's picture; a countdown that has run its five seconds starts play here.
+    // The frame's picture; a countdown that has run its five seconds starts play here. The
+    // second form takes the countdown clock's reading in seconds.
     void draw(sf::RenderTarget& target);
+    void draw(sf::RenderTarget& target, float countdownSeconds);
 
     bool running() const { return m_running; }
     Spiel& game() { return *m_game; }
