@@ -11,18 +11,19 @@ const float GridLeft = 167.f; // the grid's top-left corner in the window
 const float GridTop = 129.f;
 const float PitchX = 46.f; // from one cell to the next
 const float PitchY = 34.f;
-const unsigned CanvasWidth = 690; // the whole grid, 15 cells of each pitch
-const unsigned CanvasHeight = 510;
+const unsigned CanvasWidth = 1024; // the window
+const unsigned CanvasHeight = 768;
 // A level file is looked at no further than this, however much whitespace it holds.
 const long ReadLimit = 1 << 20;
 } // namespace
 
-Feld::Feld() : m_vanishSound(resources().get<sf::SoundBuffer>("Sound/Verschwindet.wav")) {
+Feld::Feld()
+    : m_vanishSound(resources().get<sf::SoundBuffer>("Sound/Verschwindet.wav")),
+      m_backdrop(resources().get<sf::Texture>("Grafik/Hintergrund.png")) {
     m_canvas.create(CanvasWidth, CanvasHeight);
     m_canvas.clear(sf::Color::Transparent);
     m_canvas.display();
     m_canvasSprite.setTexture(m_canvas.getTexture(), true);
-    m_canvasSprite.setPosition(GridLeft, GridTop);
 }
 
 sf::Vector2f Feld::cellPosition(int column, int row) {
@@ -77,18 +78,18 @@ bool Feld::anyOfKind(int kind) const {
 }
 
 void Feld::redraw() {
-    m_canvas.clear(sf::Color::Transparent);
-    // The canvas covers the grid only, so the bricks are drawn shifted by its corner.
-    sf::RenderStates states;
-    states.transform.translate(-GridLeft, -GridTop);
+    m_canvas.clear(sf::Color::Black);
+    m_canvas.draw(m_backdrop);
     for (const auto& column : cells)
         for (const auto& brick : column)
             if (brick)
-                m_canvas.draw(*brick, states);
+                m_canvas.draw(*brick, sf::RenderStates::Default);
     m_canvas.display();
     ++m_repaints;
 }
 
 void Feld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    // The canvas is opaque: it replaces what is below instead of being blended over it.
+    states.blendMode = sf::BlendNone;
     target.draw(m_canvasSprite, states);
 }

@@ -12,9 +12,10 @@
 #include <istream>
 #include <memory>
 
-// The 15 x 15 bricks of the current level. They are painted into one canvas, repainted only
-// when a level loads or a brick vanishes, so a frame lays the whole field down as one sprite
-// instead of up to 225.
+// The 15 x 15 bricks of the current level. They are painted into one canvas of window size,
+// repainted only when a level loads or a brick vanishes, so a frame lays the whole field down
+// as one sprite instead of up to 225. The canvas holds the backdrop too: the window is then
+// filled once per frame, not once for the backdrop and again for the bricks.
 class Feld : public sf::Drawable {
 public:
     static constexpr int Columns = 15;
@@ -53,8 +54,7 @@ protected:
 
 private:
     sf::Sound m_vanishSound;
-    // Only the grid's part of the window: the rest of the canvas would stay transparent and
-    // cost every frame all the same.
+    sf::Sprite m_backdrop;
     sf::RenderTexture m_canvas;
     sf::Sprite m_canvasSprite;
     std::array<std::array<std::unique_ptr<Stein>, Rows>, Columns> cells;

@@ -43,7 +43,7 @@ sf::Text makeText(const sf::String& words, unsigned size, sf::Uint32 style, floa
 } // namespace
 
 Mauerball::Mauerball()
-    : m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")), m_game(std::make_unique<Spiel>()),
+    : m_game(std::make_unique<Spiel>()),
       m_scoreText(makeText(sf::emptyString, HudSize, sf::Text::Bold, ScoreRotation, HudColour)),
       m_levelText(makeText(sf::emptyString, HudSize, sf::Text::Bold, LevelRotation, HudColour)),
       m_completionText(makeText(utf8(CompletionWords), CompletionSize, sf::Text::Regular, 0.f, CompletionColour)),
@@ -121,8 +121,8 @@ void Mauerball::draw(sf::RenderTarget& target) {
 }
 
 void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
-    target.draw(m_background);
-    target.draw(*m_game);
+    target.draw(*m_game); // the field brings the backdrop with it
+
     if (phase == Countdown) {
         const int digit = countdownDigit(countdownSeconds);
         if (digit == 0) {

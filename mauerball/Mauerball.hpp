@@ -16,8 +16,8 @@
 // 0 once the five seconds are over and play begins.
 int countdownDigit(float seconds);
 
-// The brick game's window around one game: the backdrop, the score and level texts, the
-// countdown and the end text, and the three buttons. Input arrives through handleEvent(),
+// The brick game's window around one game (whose field brings the backdrop): the score and
+// level texts, the countdown and the end text, and the three buttons. Input arrives through handleEvent(),
 // the frame's rules and texts come from step(), and draw() paints it all.
 class Mauerball {
 public:
@@ -25,7 +25,7 @@ public:
     static constexpr unsigned WindowHeight = 768;
     static constexpr unsigned FrameLimit = 60; // frames per second
 
-    // Builds the backdrop, the first game (which reads the saved level), the texts and the
+    // Builds the first game (which reads the saved level), the texts and the
     // buttons.
     Mauerball();
     ~Mauerball();
@@ -59,7 +59,6 @@ private:
     // Saves the level through the old game and starts a new one that reads it back.
     void replaceGame();
 
-    sf::Sprite m_background;
     std::unique_ptr<Spiel> m_game;
     sf::Text m_scoreText;
     sf::Text m_levelText;

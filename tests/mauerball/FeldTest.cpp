@@ -124,14 +124,14 @@ TEST(Feld, aStruckBrickScoresAndOnlyAVanishingOneRepaints) {
     }
 }
 
-TEST(Feld, theCanvasShowsTheBricks) {
-    // What the canvas shows, against the brick picture itself: a P brick at cell (2, 1) and
-    // nothing where the empty cells are.
+TEST(Feld, theCanvasShowsTheBricksOnTheBackdrop) {
+    // What the canvas shows, against the pictures themselves: a P brick at cell (2, 1), the
+    // backdrop where the cells are empty, and nothing of what was below.
     Feld field;
     loaded(field, cells({{2, 1, 'P'}}));
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(1024, 768));
-    target.clear(sf::Color::Black);
+    target.clear(sf::Color::Red);
     target.draw(field);
     target.display();
     const sf::Image shot = target.getTexture().copyToImage();
@@ -142,7 +142,15 @@ TEST(Feld, theCanvasShowsTheBricks) {
     EXPECT_NEAR(seen.r, middle.r, 3);
     EXPECT_NEAR(seen.g, middle.g, 3);
     EXPECT_NEAR(seen.b, middle.b, 3);
-    EXPECT_EQ(shot.getPixel(167 + 5, 129 + 15), sf::Color::Black);
+    sf::Image backdrop;
+    ASSERT_TRUE(backdrop.loadFromFile("../../Daten/Mauerball/Grafik/Hintergrund.png"));
+    for (sf::Vector2u at : {sf::Vector2u(167 + 5, 129 + 15), sf::Vector2u(20, 20), sf::Vector2u(1000, 700)}) {
+        const sf::Color expected = backdrop.getPixel(at.x, at.y);
+        const sf::Color got = shot.getPixel(at.x, at.y);
+        EXPECT_NEAR(got.r, expected.r, 3) << at.x << ", " << at.y;
+        EXPECT_NEAR(got.g, expected.g, 3) << at.x << ", " << at.y;
+        EXPECT_NEAR(got.b, expected.b, 3) << at.x << ", " << at.y;
+    }
 }
 
 } // namespace
