@@ -24,6 +24,7 @@ const sf::Color CompletionColour(200, 200, 30, 210);
 const sf::Color CountdownColour(220, 50, 60, 210);
 const float CountdownSeconds = 5.f;
 
+const char* const BackdropPath = "Grafik/Hintergrund.png";
 const char* const CompletionWords = "Spiel durchgespielt!";
 
 // Centred on the window's middle by its bounds; the left offset of the bounds stays in.
@@ -64,6 +65,10 @@ void Mauerball::openWindow(sf::RenderWindow& window) {
     window.create(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), "Mauerball", sf::Style::Close,
                   sf::ContextSettings(0, 0, Antialiasing));
     window.setFramerateLimit(FrameLimit);
+    // The backdrop at once, while the game loads its pictures, sounds and level.
+    window.clear(sf::Color::Black);
+    window.draw(sf::Sprite(resources().get<sf::Texture>(BackdropPath)));
+    window.display();
 }
 
 void Mauerball::run(sf::RenderWindow& window) {

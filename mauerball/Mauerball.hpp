@@ -32,7 +32,8 @@ public:
     Mauerball(const Mauerball&) = delete;
     Mauerball& operator=(const Mauerball&) = delete;
 
-    // The game's window: 1024 x 768, a close box only, at most 60 frames per second.
+    // The game's window: 1024 x 768, a close box only, at most 60 frames per second; it shows
+    // the backdrop until the first frame.
     static void openWindow(sf::RenderWindow& window);
 
     // Plays until the window is closed, Escape is let go or "Beenden" is clicked.

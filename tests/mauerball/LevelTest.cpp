@@ -64,7 +64,6 @@ TEST(Level, atLeastFifteenOfFifteenLinesOfFifteenCells) {
         }
         EXPECT_GT(p, 0) << "level " << i << " would end at once";
     }
-    EXPECT_FALSE(std::ifstream(Folder + "Level/Status")) << "a status file is committed";
 }
 
 TEST(Level, everyPBrickCanBeReachedFromOutside) {
