@@ -21,9 +21,9 @@ Feld::Feld()
     : m_vanishSound(resources().get<sf::SoundBuffer>("Sound/Verschwindet.wav")),
       m_backdrop(resources().get<sf::Texture>("Grafik/Hintergrund.png")) {
     m_canvas.create(CanvasWidth, CanvasHeight);
-    m_canvas.clear(sf::Color::Transparent);
-    m_canvas.display();
     m_canvasSprite.setTexture(m_canvas.getTexture(), true);
+    // The backdrop from the start, also for a game that begins with no level to load.
+    redraw();
 }
 
 sf::Vector2f Feld::cellPosition(int column, int row) {

@@ -80,6 +80,12 @@ TEST(Feld, readsNoFurtherThanTheLastCell) {
     EXPECT_EQ(shown(field), std::string(225, 'N'));
     EXPECT_EQ(longer.tellg(), 225) << "read past the 225th cell";
 
+    // Nor is a file of endless blanks read through: the game gives up on it after a megabyte.
+    std::istringstream blank(std::string(8 << 20, ' ') + std::string(225, 'P'));
+    field.load(blank);
+    EXPECT_EQ(shown(field), std::string(225, '.'));
+    EXPECT_LE(blank.tellg(), 1 << 20);
+
     // Binary bytes are empty cells, and a zero byte does not end the field; whitespace
     // bytes among them are skipped like blanks.
     std::string binary;

@@ -156,6 +156,18 @@ TEST_F(MauerballTest, completedStaysCompletedUntilReset) {
     ordner.write("Status", "2");
     Mauerball game;
     EXPECT_EQ(phase, Completed);
+    // No level was ever loaded, and still the backdrop shows.
+    canvas.clear(sf::Color::Red);
+    game.draw(canvas);
+    canvas.display();
+    sf::Image backdrop;
+    ASSERT_TRUE(backdrop.loadFromFile("../../Daten/Mauerball/Grafik/Hintergrund.png"));
+    const sf::Color expected = backdrop.getPixel(300, 200);
+    const sf::Color seen = canvas.getTexture().copyToImage().getPixel(300, 200);
+    EXPECT_NEAR(seen.r, expected.r, 3);
+    EXPECT_NEAR(seen.g, expected.g, 3);
+    EXPECT_NEAR(seen.b, expected.b, 3);
+
     game.handleEvent(released(RestartMiddle));
     EXPECT_EQ(phase, Completed);
     EXPECT_EQ(ordner.read("Status"), "2");
