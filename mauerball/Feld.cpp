@@ -15,6 +15,33 @@ const unsigned CanvasWidth = 1024; // the window
 const unsigned CanvasHeight = 768;
 // A level file is looked at no further than this, however much whitespace it holds.
 const long ReadLimit = 1 << 20;
+const int NoCell = std::char_traits<char>::eof();
+
+// The next cell character, whitespace skipped wherever it stands; NoCell at the end of the
+// file or of what is looked at.
+int nextCell(std::istream& in, long& looked) {
+    while (looked < ReadLimit) {
+        const int ch = in.get();
+        ++looked;
+        if (ch == NoCell || !std::isspace(ch))
+            return ch;
+    }
+    return NoCell;
+}
+
+// The brick a cell character stands for, 0 for an empty cell.
+int kindOf(int ch) {
+    switch (ch) {
+    case 'F':
+        return KindF;
+    case 'P':
+        return KindP;
+    case 'N':
+        return KindN;
+    default:
+        return 0;
+    }
+}
 } // namespace
 
 Feld::Feld()
@@ -35,25 +62,17 @@ void Feld::load(std::istream& level) {
         for (auto& brick : column)
             brick.reset();
 
+    // A file that ends early leaves the remaining cells empty.
     long looked = 0;
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < Columns; ++c) {
-            int ch = std::char_traits<char>::eof();
-            while (looked < ReadLimit) {
-                ch = level.get();
-                ++looked;
-                if (ch == std::char_traits<char>::eof() || !std::isspace(ch))
-                    break;
-            }
-            if (ch == std::char_traits<char>::eof() || looked >= ReadLimit)
-                goto done; // the file ends early: the remaining cells stay empty
-            const int kind = ch == 'F' ? KindF : ch == 'P' ? KindP : ch == 'N' ? KindN : 0;
-            if (kind != 0) {
-                cells[c][r] = std::make_unique<Stein>(kind);
-                cells[c][r]->setPosition(cellPosition(c, r));
-            }
-        }
-done:
+    for (int i = 0; i < Rows * Columns; ++i) {
+        const int kind = kindOf(nextCell(level, looked));
+        if (kind == 0)
+            continue;
+        const int c = i % Columns;
+        const int r = i / Columns;
+        cells[c][r] = std::make_unique<Stein>(kind);
+        cells[c][r]->setPosition(cellPosition(c, r));
+    }
     redraw();
 }
 
