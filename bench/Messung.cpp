@@ -8,10 +8,11 @@
 //   Messung <Program> [--title T] [--seconds S] [--click X,Y]... [--key NAME]... [--pause S]...
 //           [--wait S] [--data PATH=FILE]... [-- <arguments for the program>]
 //
-// --data PATH=FILE puts a copy of FILE at PATH in the run's copy of Daten/ before the start
-// (e.g. a level of the brick game). --click, --key and --pause are done in the order given, right after the first frame (a pause
+// --click, --key and --pause are done in the order given, right after the first frame (a pause
 // waits out a game's own timer, e.g. a greeting before the buttons appear); --wait lets the
 // program settle before the measuring span begins. Needs DISPLAY (vergleich.sh starts Xvfb).
+// --data PATH=FILE puts a copy of FILE at PATH in the run's copy of Daten/ before the start
+// (e.g. a level of the brick game).
 #include "GameProcess.hpp"
 
 #include <chrono>
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
     try {
         if (!parse(argc, argv, settings)) {
             std::fprintf(stderr, "usage: Messung <Program> [--title T] [--seconds S] [--click X,Y]... "
-                                 "[--key NAME]... [--pause S]... [--wait S] [--data PATH=FILE]... [-- <program arguments>]\n");
+                                 "[--key NAME]... [--pause S]... [--wait S] [--data PATH=FILE]... "
+                                 "[-- <program arguments>]\n");
             return 2;
         }
         return measure(settings);

@@ -10,9 +10,9 @@
 // angle (degrees, 0 to the right, 90 down; never normalised, only its cosine and sine count).
 class Ball : public sf::Drawable, public sf::Transformable {
 public:
-    static constexpr float Speed = 250.f;        // pixels per second
-    static constexpr float StartAngle = -135.f;  // up and to the left
-    static const sf::Vector2f StartPosition;     // left of the grid, level with the middle
+    static constexpr float Speed = 250.f;       // pixels per second
+    static constexpr float StartAngle = -135.f; // up and to the left
+    static const sf::Vector2f StartPosition;    // left of the grid, level with the middle
 
     Ball();
 

@@ -54,7 +54,8 @@ Feld::Feld()
 }
 
 sf::Vector2f Feld::cellPosition(int column, int row) {
-    return sf::Vector2f(GridLeft + PitchX * static_cast<float>(column), GridTop + PitchY * static_cast<float>(row));
+    return sf::Vector2f(GridLeft + PitchX * static_cast<float>(column),
+                        GridTop + PitchY * static_cast<float>(row));
 }
 
 void Feld::load(std::istream& level) {

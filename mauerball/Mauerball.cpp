@@ -33,7 +33,8 @@ void centre(sf::Text& text) {
     text.setPosition(Middle.x - b.width * 0.5f, Middle.y - b.height * 0.5f - b.top);
 }
 
-sf::Text makeText(const sf::String& words, unsigned size, sf::Uint32 style, float rotation, sf::Color colour) {
+sf::Text makeText(const sf::String& words, unsigned size, sf::Uint32 style, float rotation,
+                  sf::Color colour) {
     sf::Text text(words, resources().get<sf::Font>(FontPath), BuildCharacterSize);
     text.setStyle(style);
     text.setCharacterSize(size);
@@ -47,12 +48,15 @@ Mauerball::Mauerball()
     : m_game(std::make_unique<Spiel>()),
       m_scoreText(makeText(sf::emptyString, HudSize, sf::Text::Bold, ScoreRotation, HudColour)),
       m_levelText(makeText(sf::emptyString, HudSize, sf::Text::Bold, LevelRotation, HudColour)),
-      m_completionText(makeText(utf8(CompletionWords), CompletionSize, sf::Text::Regular, 0.f, CompletionColour)),
+      m_completionText(
+          makeText(utf8(CompletionWords), CompletionSize, sf::Text::Regular, 0.f, CompletionColour)),
       m_countdownText(makeText("5", CountdownSize, sf::Text::Regular, 0.f, CountdownColour)),
-      m_reset(utf8("Zurücksetzen"), sf::Vector2f(10.f, 708.f), sf::Vector2f(250.f, 50.f), ButtonStyle::mauerball()),
+      m_reset(utf8("Zurücksetzen"), sf::Vector2f(10.f, 708.f), sf::Vector2f(250.f, 50.f),
+              ButtonStyle::mauerball()),
       m_restart(utf8("Neu starten"), sf::Vector2f(400.f, 708.f), sf::Vector2f(244.f, 50.f),
                 ButtonStyle::mauerball()),
-      m_quit(utf8("Beenden"), sf::Vector2f(814.f, 708.f), sf::Vector2f(200.f, 50.f), ButtonStyle::mauerball()) {
+      m_quit(utf8("Beenden"), sf::Vector2f(814.f, 708.f), sf::Vector2f(200.f, 50.f),
+             ButtonStyle::mauerball()) {
     m_scoreText.setPosition(ScorePosition);
     centre(m_completionText);
     // Placed once on the "5": the digits after it stand where it stood.
@@ -111,8 +115,8 @@ void Mauerball::step(float dt, sf::Vector2i mouse) {
     m_game->update(dt, mouse);
     m_scoreText.setString("Punkte: " + std::to_string(m_game->score));
     m_levelText.setString("Level: " + std::to_string(m_game->level));
-    m_levelText.setPosition(static_cast<float>(WindowWidth) - m_levelText.getLocalBounds().width - LevelRightMargin,
-                            0.f);
+    m_levelText.setPosition(
+        static_cast<float>(WindowWidth) - m_levelText.getLocalBounds().width - LevelRightMargin, 0.f);
 }
 
 int countdownDigit(float seconds) {

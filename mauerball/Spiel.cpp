@@ -34,7 +34,8 @@ sf::Vector2f centre(const sf::FloatRect& r) {
 
 std::int16_t addToScore(std::int16_t score, int change) {
     const int sum = static_cast<int>(score) + change;
-    return static_cast<std::int16_t>(std::clamp(sum, static_cast<int>(std::numeric_limits<std::int16_t>::min()),
+    return static_cast<std::int16_t>(std::clamp(sum,
+                                                static_cast<int>(std::numeric_limits<std::int16_t>::min()),
                                                 static_cast<int>(std::numeric_limits<std::int16_t>::max())));
 }
 
@@ -44,7 +45,8 @@ std::array<sf::Vector2f, 4> paddleTargets(sf::Vector2i mouse) {
     const int hh = static_cast<int>(size.y) / 2;
     const float mx = static_cast<float>(mouse.x);
     const float my = static_cast<float>(mouse.y);
-    const float flatX = clampTo(mx, static_cast<float>(2 * hw + hh), WindowWidth - static_cast<float>(2 * hw + hh));
+    const float flatX =
+        clampTo(mx, static_cast<float>(2 * hw + hh), WindowWidth - static_cast<float>(2 * hw + hh));
     const float uprightY = clampTo(my, static_cast<float>(hh), WindowHeight - static_cast<float>(hh));
     std::array<sf::Vector2f, 4> targets;
     targets[TopPaddle] = sf::Vector2f(flatX, static_cast<float>(hw));

@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
         std::cerr << "Zeigerkunst-Klang nicht geschrieben\n";
         gut = false;
     }
-    if (!mauerball::bilderErzeugen(daten) || !mauerball::klangErzeugen(daten) || !mauerball::levelSchreiben(daten)) {
+    const bool mauerballBilder = mauerball::bilderErzeugen(daten);
+    const bool mauerballKlang = mauerball::klangErzeugen(daten);
+    const bool mauerballLevel = mauerball::levelSchreiben(daten);
+    if (!mauerballBilder || !mauerballKlang || !mauerballLevel) {
         std::cerr << "Mauerball-Daten nicht geschrieben\n";
         gut = false;
     }

@@ -47,7 +47,8 @@ TEST(MauerballBilder, theThreeBricksDifferInShapeAndMarkingNotOnlyInColour) {
 }
 
 TEST(MauerballKlang, shortDistinctAndWithoutClicks) {
-    const Tonspur spuren[] = {mauerball::wandKlang(), mauerball::schlaegerKlang(), mauerball::verschwindenKlang()};
+    const Tonspur spuren[] = {mauerball::wandKlang(), mauerball::schlaegerKlang(),
+                              mauerball::verschwindenKlang()};
     for (const Tonspur& spur : spuren) {
         EXPECT_LT(spur.sekunden(), 0.5);
         EXPECT_GT(spur.sekunden(), 0.1);

@@ -81,9 +81,11 @@ TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
     };
     const std::vector<bool> shown = redPixels(*first);
     EXPECT_TRUE(game.waitForScreen(
-        [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != shown; }, Reaction))
+        [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != shown; },
+        Reaction))
         << "the digit did not change";
-    EXPECT_TRUE(game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) == 0; }, Reaction))
+    EXPECT_TRUE(
+        game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) == 0; }, Reaction))
         << "the countdown did not end";
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
@@ -119,10 +121,12 @@ TEST_F(MauerballDurchlauf, theButtonsLeaveTheStatusTheyShould) {
     game.start();
     game.waitForWindow("Mauerball", FirstWindow);
     game.click(RestartMiddle.x, RestartMiddle.y);
-    EXPECT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(Status) == std::string("3"); }, Reaction))
+    EXPECT_TRUE(
+        GameProcess::waitUntil([&] { return game.readDataFile(Status) == std::string("3"); }, Reaction))
         << "\"Neu starten\" did not save level 3";
     game.click(ResetMiddle.x, ResetMiddle.y);
-    EXPECT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(Status) == std::string("0"); }, Reaction))
+    EXPECT_TRUE(
+        GameProcess::waitUntil([&] { return game.readDataFile(Status) == std::string("0"); }, Reaction))
         << "\"Zurücksetzen\" did not save level 0";
     game.writeDataFile(Status, "stale");
     game.click(QuitMiddle.x, QuitMiddle.y);

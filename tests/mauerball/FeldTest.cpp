@@ -104,7 +104,10 @@ TEST(Feld, bricksStandOnTheGrid) {
     const struct {
         int c, r;
         float x, y;
-    } corners[] = {{0, 0, 167.f, 129.f}, {14, 0, 811.f, 129.f}, {0, 14, 167.f, 605.f}, {14, 14, 811.f, 605.f},
+    } corners[] = {{0, 0, 167.f, 129.f},
+                   {14, 0, 811.f, 129.f},
+                   {0, 14, 167.f, 605.f},
+                   {14, 14, 811.f, 605.f},
                    {3, 7, 305.f, 367.f}};
     for (const auto& k : corners) {
         const sf::FloatRect b = field.cell(k.c, k.r)->getBounds();

@@ -83,8 +83,8 @@ TEST(Level, everyPBrickCanBeReachedFromOutside) {
         for (int r = 0; r < 15; ++r)
             for (int c = 0; c < 15; ++c) {
                 if (grid[r][c] == 'P') {
-                    EXPECT_TRUE(seen[r + 1][c + 1])
-                        << "level " << i << ": the P brick at column " << c << ", row " << r << " is walled in";
+                    EXPECT_TRUE(seen[r + 1][c + 1]) << "level " << i << ": the P brick at column " << c
+                                                    << ", row " << r << " is walled in";
                 }
             }
     }
@@ -95,9 +95,12 @@ TEST(Level, picturesHaveTheSizesTheRulesMeasure) {
         const char* file;
         float width, height;
     } pictures[] = {
-        {"Grafik/Hintergrund.png", 1024.f, 768.f}, {"Grafik/Stein_F.png", BrickWidth, BrickHeight},
-        {"Grafik/Stein_P.png", BrickWidth, BrickHeight}, {"Grafik/Stein_N.png", BrickWidth, BrickHeight},
-        {"Grafik/Ball.png", BallSize, BallSize}, {"Grafik/Schlaeger.png", PaddleThickness, PaddleLength},
+        {"Grafik/Hintergrund.png", 1024.f, 768.f},
+        {"Grafik/Stein_F.png", BrickWidth, BrickHeight},
+        {"Grafik/Stein_P.png", BrickWidth, BrickHeight},
+        {"Grafik/Stein_N.png", BrickWidth, BrickHeight},
+        {"Grafik/Ball.png", BallSize, BallSize},
+        {"Grafik/Schlaeger.png", PaddleThickness, PaddleLength},
     };
     for (const auto& p : pictures) {
         sf::Image image;

@@ -1,5 +1,5 @@
-#include "Levelordner.hpp"
 #include "Mauerball.hpp"
+#include "Levelordner.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
 
@@ -50,7 +50,8 @@ TEST(Countdown, showsFiveToOneForASecondEach) {
     const struct {
         float seconds;
         int digit;
-    } cases[] = {{0.f, 5}, {0.99f, 5}, {1.f, 4}, {2.5f, 3}, {3.f, 2}, {4.f, 1}, {4.999f, 1}, {5.f, 0}, {60.f, 0}};
+    } cases[] = {{0.f, 5}, {0.99f, 5},  {1.f, 4}, {2.5f, 3}, {3.f, 2},
+                 {4.f, 1}, {4.999f, 1}, {5.f, 0}, {60.f, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(countdownDigit(c.seconds), c.digit) << c.seconds;
 }

@@ -1,5 +1,5 @@
-#include "Levelordner.hpp"
 #include "Schlaeger.hpp"
+#include "Levelordner.hpp"
 #include "Spiel.hpp"
 #include "Spielstand.hpp"
 
@@ -59,7 +59,12 @@ TEST(Schlaeger, targetsFollowTheMouseWithinTheirLimits) {
     } cases[] = {
         {{300, 400}, {300.f, 7.f}, {7.f, 400.f}, {300.f, 761.f}, {1017.f, 400.f}, "inside the window"},
         {{-500, -500}, {64.f, 7.f}, {7.f, 50.f}, {64.f, 761.f}, {1017.f, 50.f}, "beyond the top left"},
-        {{5000, 5000}, {960.f, 7.f}, {7.f, 718.f}, {960.f, 761.f}, {1017.f, 718.f}, "beyond the bottom right"},
+        {{5000, 5000},
+         {960.f, 7.f},
+         {7.f, 718.f},
+         {960.f, 761.f},
+         {1017.f, 718.f},
+         "beyond the bottom right"},
         {{64, 50}, {64.f, 7.f}, {7.f, 50.f}, {64.f, 761.f}, {1017.f, 50.f}, "right on the limits"},
     };
     for (const Fall& f : cases) {

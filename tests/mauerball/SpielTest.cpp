@@ -1,5 +1,5 @@
-#include "Levelordner.hpp"
 #include "Spiel.hpp"
+#include "Levelordner.hpp"
 #include "Spielstand.hpp"
 
 #include <gtest/gtest.h>
@@ -145,10 +145,10 @@ TEST_F(SpielTest, aFrameWithoutAVanishingBrickDoesNotRepaintTheField) {
 
 TEST_F(SpielTest, theLevelEndsWhenNoPBrickIsLeft) {
     struct Fall {
-        std::int16_t score;   // before the last P brick is struck
-        bool withP;           // the level has a P brick to strike
-        bool nextExists;      // level 1 has a file
-        std::uint16_t level;  // afterwards
+        std::int16_t score;  // before the last P brick is struck
+        bool withP;          // the level has a P brick to strike
+        bool nextExists;     // level 1 has a file
+        std::uint16_t level; // afterwards
         int phaseAfter;
         const char* why;
     } cases[] = {
@@ -165,7 +165,8 @@ TEST_F(SpielTest, theLevelEndsWhenNoPBrickIsLeft) {
             std::remove((ordner.path() + "1.mb").c_str());
         start(f.withP ? cells({{0, 0, 'P'}, {1, 1, 'F'}}) : cells({{1, 1, 'F'}, {2, 2, 'N'}}));
         game->score = f.score;
-        game->ball.setPosition(f.withP ? sf::Vector2f(188.f, 129.f - BallHalf + 2.f) : sf::Vector2f(500.f, 500.f));
+        game->ball.setPosition(f.withP ? sf::Vector2f(188.f, 129.f - BallHalf + 2.f)
+                                       : sf::Vector2f(500.f, 500.f));
         game->ball.angle = 90.f;
         still();
         EXPECT_EQ(game->level, f.level) << f.why;

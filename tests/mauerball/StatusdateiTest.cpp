@@ -1,5 +1,5 @@
-#include "Levelordner.hpp"
 #include "Statusdatei.hpp"
+#include "Levelordner.hpp"
 
 #include <gtest/gtest.h>
 

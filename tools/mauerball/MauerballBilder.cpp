@@ -37,7 +37,9 @@ float glatt(float a, float b, float x) {
 
 // A vertical blend from oben at the top edge to unten at the bottom edge of a box.
 Leinwand::Farbverlauf senkrecht(Farbe oben, Farbe unten, float y0, float y1) {
-    return [=](Punkt p) { return mischen(oben, unten, std::clamp((p.y - y0) / (y1 - y0), 0.f, 1.f)); };
+    return [=](Punkt p) {
+        return mischen(oben, unten, std::clamp((p.y - y0) / (y1 - y0), 0.f, 1.f));
+    };
 }
 
 Farbe mauer(Punkt p, const Rauschen& stein, const Rauschen& korn) {
@@ -55,7 +57,8 @@ Farbe mauer(Punkt p, const Rauschen& stein, const Rauschen& korn) {
     // Light falls from the top: the top and left of a block catch it, the mortar is dark.
     const float fuge = std::min({bx, kBlockBreite - bx, by, kBlockHoehe - by});
     const float kante = glatt(0.f, 4.f, fuge);
-    const float licht = 1.f + 0.12f * (1.f - glatt(0.f, 6.f, by)) - 0.1f * (1.f - glatt(0.f, 6.f, kBlockHoehe - by));
+    const float licht =
+        1.f + 0.12f * (1.f - glatt(0.f, 6.f, by)) - 0.1f * (1.f - glatt(0.f, 6.f, kBlockHoehe - by));
     // Darker towards the window's edges, brightest around the grid.
     const float dx = (p.x - kW * 0.5f) / (kW * 0.62f);
     const float dy = (p.y - kH * 0.5f) / (kH * 0.62f);
@@ -95,8 +98,8 @@ Leinwand hintergrund() {
             const Form sockel = rechteck(Bereich{x, y, x + kSW, y + kSH}, 3.f);
             bild.fuellen(sockel, rgb(26, 31, 46), 0.8f);
             bild.fuellen(umriss(sockel, 1.f), rgb(5, 6, 10), 0.6f);
-            bild.fuellen(strich({x + 3.f, y + kSH + 0.5f}, {x + kSW - 3.f, y + kSH + 0.5f}, 1.f), rgb(60, 70, 96),
-                         0.5f);
+            bild.fuellen(strich({x + 3.f, y + kSH + 0.5f}, {x + kSW - 3.f, y + kSH + 0.5f}, 1.f),
+                         rgb(60, 70, 96), 0.5f);
         }
     // The paddles' tracks along the four edges: a faint groove.
     const Farbe rille = rgb(0, 0, 0);
@@ -124,7 +127,8 @@ Leinwand steinF() {
     // Bevel: bright top-left edge, dark bottom-right edge.
     bild.fuellen(umriss(aufgeblasen(platte, -1.5f), 2.f), [](Punkt p) {
         const float t = (p.x / kSW + p.y / kSH) * 0.5f;
-        return t < 0.5f ? Farbe{1.f, 1.f, 1.f, 0.55f * (1.f - t * 2.f)} : Farbe{0.f, 0.f, 0.f, 0.5f * (t * 2.f - 1.f)};
+        return t < 0.5f ? Farbe{1.f, 1.f, 1.f, 0.55f * (1.f - t * 2.f)}
+                        : Farbe{0.f, 0.f, 0.f, 0.5f * (t * 2.f - 1.f)};
     });
     bild.fuellen(umriss(platte, 1.f), rgb(30, 34, 42), 0.9f);
     // Cross bracing between the rivets, sunk into the plate.
@@ -133,7 +137,8 @@ Leinwand steinF() {
     bild.fuellen(bewegt(kreuz, 1.f, 0.f, {0.f, 1.f}), rgb(230, 236, 245), 0.45f);
     bild.fuellen(kreuz, rgb(60, 66, 78), 0.9f);
     // Four rivets with a spot of light.
-    for (Punkt m : {Punkt{5.f, 5.f}, Punkt{kSW - 5.f, 5.f}, Punkt{5.f, kSH - 5.f}, Punkt{kSW - 5.f, kSH - 5.f}}) {
+    for (Punkt m :
+         {Punkt{5.f, 5.f}, Punkt{kSW - 5.f, 5.f}, Punkt{5.f, kSH - 5.f}, Punkt{kSW - 5.f, kSH - 5.f}}) {
         bild.fuellen(kreis({m.x + 0.6f, m.y + 0.8f}, 2.6f), rgb(20, 22, 28), 0.7f);
         bild.fuellen(kreis(m, 2.4f), [m](Punkt p) {
             const float d = std::hypot(p.x - (m.x - 0.8f), p.y - (m.y - 0.8f)) / 2.6f;
@@ -170,7 +175,8 @@ Leinwand steinP() {
     const Punkt m{kSW * 0.5f, kSH * 0.54f};
     bild.fuellen(stern({m.x + 0.8f, m.y + 1.f}, 11.f, 4.6f), rgb(90, 46, 0), 0.6f);
     bild.fuellen(aufgeblasen(stern(m, 10.5f, 4.4f), 1.f), rgb(120, 64, 4));
-    bild.fuellen(stern(m, 10.5f, 4.4f), senkrecht(rgb(255, 255, 240), rgb(255, 236, 160), m.y - 10.f, m.y + 9.f));
+    bild.fuellen(stern(m, 10.5f, 4.4f),
+                 senkrecht(rgb(255, 255, 240), rgb(255, 236, 160), m.y - 10.f, m.y + 9.f));
     return bild;
 }
 
@@ -179,7 +185,8 @@ Leinwand steinN() {
     Leinwand bild(kSteinBreite, kSteinHoehe);
     const float k = 7.f; // the cut corners
     const float l = 0.5f, o = 0.5f, r = kSW - 0.5f, u = kSH - 0.5f;
-    const Form block = vieleck({{l + k, o}, {r - k, o}, {r, o + k}, {r, u - k}, {r - k, u}, {l + k, u}, {l, u - k}, {l, o + k}});
+    const Form block = vieleck(
+        {{l + k, o}, {r - k, o}, {r, o + k}, {r, u - k}, {r - k, u}, {l + k, u}, {l, u - k}, {l, o + k}});
     bild.fuellen(block, senkrecht(rgb(236, 84, 70), rgb(122, 18, 24), 0.f, kSH));
     // Warning stripes at both ends.
     bild.fuellen(schnitt(block, rechteck(Bereich{0.f, 0.f, 9.f, kSH})), [](Punkt p) {
@@ -199,7 +206,8 @@ Leinwand steinN() {
     bild.fuellen(rechteck(plakette, 4.f), rgb(70, 8, 12), 0.75f);
     const Form minus = rechteck(Bereich{14.5f, kSH * 0.5f - 2.5f, kSW - 14.5f, kSH * 0.5f + 2.5f}, 2.f);
     bild.fuellen(bewegt(minus, 1.f, 0.f, {0.6f, 0.8f}), rgb(30, 0, 0), 0.6f);
-    bild.fuellen(minus, senkrecht(rgb(255, 255, 255), rgb(255, 214, 204), kSH * 0.5f - 2.5f, kSH * 0.5f + 2.5f));
+    bild.fuellen(minus,
+                 senkrecht(rgb(255, 255, 255), rgb(255, 214, 204), kSH * 0.5f - 2.5f, kSH * 0.5f + 2.5f));
     return bild;
 }
 
@@ -254,7 +262,8 @@ Leinwand schlaeger() {
             const float q = std::abs(p.x - d * 0.42f) / (d * 0.5f);
             return mischen(rgb(255, 220, 150), rgb(200, 90, 20), glatt(0.f, 1.f, q));
         });
-        bild.fuellen(strich({2.f, y < 1.f ? 14.f : y}, {d - 2.f, y < 1.f ? 14.f : y}, 1.2f), rgb(40, 20, 10), 0.6f);
+        bild.fuellen(strich({2.f, y < 1.f ? 14.f : y}, {d - 2.f, y < 1.f ? 14.f : y}, 1.2f), rgb(40, 20, 10),
+                     0.6f);
     }
     // Grip grooves around the middle.
     for (int i = -3; i <= 3; ++i) {

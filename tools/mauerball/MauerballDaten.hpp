@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Leinwand.hpp"
 #include "Klang.hpp"
+#include "Leinwand.hpp"
 
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@ constexpr unsigned kFensterBreite = 1024;
 constexpr unsigned kFensterHoehe = 768;
 constexpr unsigned kSteinBreite = 42; // within the grid's pitch of 46 x 34, with a gap
 constexpr unsigned kSteinHoehe = 30;
-constexpr unsigned kBallGroesse = 18; // square, the ball round inside it
+constexpr unsigned kBallGroesse = 18;    // square, the ball round inside it
 constexpr unsigned kSchlaegerDicke = 14; // the paddle stands upright: thickness x length
 constexpr unsigned kSchlaegerLaenge = 100;
 constexpr unsigned kAbtastrate = 44100;

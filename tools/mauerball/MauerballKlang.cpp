@@ -12,7 +12,7 @@ namespace mauerball {
 
 namespace {
 
-constexpr float kSpitze = 0.8f; // loudest sample, clear of clipping
+constexpr float kSpitze = 0.8f;       // loudest sample, clear of clipping
 constexpr double kEinblenden = 0.002; // the fades that keep the ends from clicking
 constexpr double kAusblenden = 0.02;
 

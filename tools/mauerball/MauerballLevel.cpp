@@ -10,6 +10,7 @@
 namespace mauerball {
 
 const std::vector<Level>& level() {
+    // clang-format off
     static const std::vector<Level> alle = {
         {"Herz",
          {
@@ -300,6 +301,7 @@ const std::vector<Level>& level() {
              "FFFFFFF.FFFFFFF",
          }},
     };
+    // clang-format on
     return alle;
 }
 
