@@ -6,17 +6,22 @@
 //   cpu_per_wall=<CPU s per wall s> first_frame_s=<s from exec to content> peak_rss_kib=<KiB>
 //
 //   Messung <Program> [--title T] [--seconds S] [--click X,Y]... [--key NAME]... [--pause S]...
-//           [--wait S] [-- <arguments for the program>]
+//           [--wait S] [--data PATH=FILE]... [-- <arguments for the program>]
 //
 // --click, --key and --pause are done in the order given, right after the first frame (a pause
 // waits out a game's own timer, e.g. a greeting before the buttons appear); --wait lets the
 // program settle before the measuring span begins. Needs DISPLAY (vergleich.sh starts Xvfb).
+// --data PATH=FILE puts a copy of FILE at PATH in the run's copy of Daten/ before the start
+// (e.g. a level of the brick game).
 #include "GameProcess.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +51,7 @@ struct Settings {
     double wait = 0.0;
     std::vector<Input> inputs;
     std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> dataFiles; // path in Daten/, file to copy there
 };
 
 bool parse(int argc, char** argv, Settings& settings) {
@@ -79,6 +85,11 @@ bool parse(int argc, char** argv, Settings& settings) {
             key.kind = Input::Key;
             key.key = value;
             settings.inputs.push_back(key);
+        } else if (option == "--data") {
+            const std::size_t equals = value.find('=');
+            if (equals == std::string::npos)
+                return false;
+            settings.dataFiles.push_back({value.substr(0, equals), value.substr(equals + 1)});
         } else if (option == "--pause") {
             Input pause;
             pause.kind = Input::Pause;
@@ -104,6 +115,14 @@ int measure(const Settings& settings) {
     GameProcess program(settings.program);
     GameProcess::Options options;
     options.arguments = settings.arguments;
+    for (const auto& [inData, source] : settings.dataFiles) {
+        std::ifstream in(source, std::ios::binary);
+        if (!in)
+            throw std::runtime_error("cannot read " + source);
+        std::ostringstream content;
+        content << in.rdbuf();
+        program.writeDataFile(inData, content.str());
+    }
     program.start(options);
     program.waitForWindow(settings.title, kFirstWindow);
     if (!program.waitForScreen(showsContent, kFirstContent, kScreenPoll)) {
@@ -158,7 +177,8 @@ int main(int argc, char** argv) {
     try {
         if (!parse(argc, argv, settings)) {
             std::fprintf(stderr, "usage: Messung <Program> [--title T] [--seconds S] [--click X,Y]... "
-                                 "[--key NAME]... [--pause S]... [--wait S] [-- <program arguments>]\n");
+                                 "[--key NAME]... [--pause S]... [--wait S] [--data PATH=FILE]... "
+                                 "[-- <program arguments>]\n");
             return 2;
         }
         return measure(settings);

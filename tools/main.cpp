@@ -2,6 +2,7 @@
 // copies the shared font, all into the given folder. The same bytes every run.
 
 #include "KartenwirtBilder.hpp"
+#include "MauerballDaten.hpp"
 #include "PrallduellBilder.hpp"
 #include "PrallduellKlang.hpp"
 #include "Schriftkopie.hpp"
@@ -41,6 +42,13 @@ int main(int argc, char** argv) {
     }
     if (!wabenfall::liederErzeugen(daten)) {
         std::cerr << "Wabenfall-Musik nicht geschrieben\n";
+        gut = false;
+    }
+    const bool mauerballBilder = mauerball::bilderErzeugen(daten);
+    const bool mauerballKlang = mauerball::klangErzeugen(daten);
+    const bool mauerballLevel = mauerball::levelSchreiben(daten);
+    if (!mauerballBilder || !mauerballKlang || !mauerballLevel) {
+        std::cerr << "Mauerball-Daten nicht geschrieben\n";
         gut = false;
     }
     return gut ? 0 : 1;

@@ -1,0 +1,151 @@
+#include "Mauerball.hpp"
+
+#include "EmptyString.hpp"
+#include "Resourcemanager.hpp"
+#include "Spielstand.hpp"
+#include "Utf8.hpp"
+
+#include <string>
+
+namespace {
+const unsigned ColourDepth = 32;
+const unsigned Antialiasing = 4;
+const unsigned BuildCharacterSize = 30; // every text is built at this size, then resized
+const unsigned HudSize = 35;            // the score and the level
+const unsigned CompletionSize = 100;
+const unsigned CountdownSize = 200;
+const float ScoreRotation = -5.f;
+const float LevelRotation = 5.f;
+const sf::Vector2f ScorePosition(5.f, 15.f);
+const float LevelRightMargin = 5.f; // the level text ends this far from the right edge
+const sf::Vector2f Middle(512.f, 384.f);
+const sf::Color HudColour(60, 50, 220, 230);
+const sf::Color CompletionColour(200, 200, 30, 210);
+const sf::Color CountdownColour(220, 50, 60, 210);
+const float CountdownSeconds = 5.f;
+
+const char* const BackdropPath = "Grafik/Hintergrund.png";
+const char* const CompletionWords = "Spiel durchgespielt!";
+
+// Centred on the window's middle by its bounds; the left offset of the bounds stays in.
+void centre(sf::Text& text) {
+    const sf::FloatRect b = text.getLocalBounds();
+    text.setPosition(Middle.x - b.width * 0.5f, Middle.y - b.height * 0.5f - b.top);
+}
+
+sf::Text makeText(const sf::String& words, unsigned size, sf::Uint32 style, float rotation,
+                  sf::Color colour) {
+    sf::Text text(words, resources().get<sf::Font>(FontPath), BuildCharacterSize);
+    text.setStyle(style);
+    text.setCharacterSize(size);
+    text.setRotation(rotation);
+    text.setFillColor(colour);
+    return text;
+}
+} // namespace
+
+Mauerball::Mauerball()
+    : m_game(std::make_unique<Spiel>()),
+      m_scoreText(makeText(sf::emptyString, HudSize, sf::Text::Bold, ScoreRotation, HudColour)),
+      m_levelText(makeText(sf::emptyString, HudSize, sf::Text::Bold, LevelRotation, HudColour)),
+      m_completionText(
+          makeText(utf8(CompletionWords), CompletionSize, sf::Text::Regular, 0.f, CompletionColour)),
+      m_countdownText(makeText("5", CountdownSize, sf::Text::Regular, 0.f, CountdownColour)),
+      m_reset(utf8("Zurücksetzen"), sf::Vector2f(10.f, 708.f), sf::Vector2f(250.f, 50.f),
+              ButtonStyle::mauerball()),
+      m_restart(utf8("Neu starten"), sf::Vector2f(400.f, 708.f), sf::Vector2f(244.f, 50.f),
+                ButtonStyle::mauerball()),
+      m_quit(utf8("Beenden"), sf::Vector2f(814.f, 708.f), sf::Vector2f(200.f, 50.f),
+             ButtonStyle::mauerball()) {
+    m_scoreText.setPosition(ScorePosition);
+    centre(m_completionText);
+    // Placed once on the "5": the digits after it stand where it stood.
+    centre(m_countdownText);
+}
+
+Mauerball::~Mauerball() = default;
+
+void Mauerball::openWindow(sf::RenderWindow& window) {
+    window.create(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), "Mauerball", sf::Style::Close,
+                  sf::ContextSettings(0, 0, Antialiasing));
+    window.setFramerateLimit(FrameLimit);
+    // The backdrop at once, while the game loads its pictures, sounds and level.
+    window.clear(sf::Color::Black);
+    window.draw(sf::Sprite(resources().get<sf::Texture>(BackdropPath)));
+    window.display();
+}
+
+void Mauerball::run(sf::RenderWindow& window) {
+    sf::Clock frameClock;
+    while (m_running) {
+        sf::Event event;
+        while (window.pollEvent(event))
+            handleEvent(event);
+        step(frameClock.restart().asSeconds(), sf::Mouse::getPosition(window));
+        window.clear(sf::Color::Black);
+        draw(window);
+        window.display();
+    }
+}
+
+void Mauerball::handleEvent(const sf::Event& event) {
+    if (event.type == sf::Event::Closed) {
+        m_running = false;
+    } else if (event.type == sf::Event::KeyReleased && event.key.code == sf::Keyboard::Escape) {
+        m_running = false;
+    } else if (event.type == sf::Event::MouseButtonReleased && event.mouseButton.button == sf::Mouse::Left) {
+        const sf::Vector2i mouse(event.mouseButton.x, event.mouseButton.y);
+        if (m_reset.click(mouse)) {
+            m_game->level = 0;
+            replaceGame();
+        } else if (m_restart.click(mouse)) {
+            replaceGame();
+        } else if (m_quit.click(mouse)) {
+            m_running = false;
+        }
+    }
+}
+
+void Mauerball::replaceGame() {
+    m_game.reset(); // saves the level before the new game reads it
+    m_game = std::make_unique<Spiel>();
+}
+
+void Mauerball::step(float dt, sf::Vector2i mouse) {
+    m_game->update(dt, mouse);
+    m_scoreText.setString("Punkte: " + std::to_string(m_game->score));
+    m_levelText.setString("Level: " + std::to_string(m_game->level));
+    m_levelText.setPosition(
+        static_cast<float>(WindowWidth) - m_levelText.getLocalBounds().width - LevelRightMargin, 0.f);
+}
+
+int countdownDigit(float seconds) {
+    if (seconds >= CountdownSeconds)
+        return 0;
+    return static_cast<int>(CountdownSeconds) - static_cast<int>(seconds);
+}
+
+void Mauerball::draw(sf::RenderTarget& target) {
+    draw(target, countdownClock.getElapsedTime().asSeconds());
+}
+
+void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
+    target.draw(*m_game); // the field brings the backdrop with it
+
+    if (phase == Countdown) {
+        const int digit = countdownDigit(countdownSeconds);
+        if (digit == 0) {
+            phase = Playing;
+        } else {
+            m_countdownText.setString(std::to_string(digit));
+            target.draw(m_countdownText);
+        }
+    } else if (phase == Completed) {
+        target.draw(m_completionText);
+    }
+    target.draw(m_scoreText);
+    target.draw(m_levelText);
+    target.draw(m_reset);
+    target.draw(m_restart);
+    target.draw(m_quit);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Button.hpp"
+#include "Spiel.hpp"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <memory>
+
+// The digit the countdown shows after this many seconds of it: 5 down to 1, one second each;
+// 0 once the five seconds are over and play begins.
+int countdownDigit(float seconds);
+
+// The brick game's window around one game (whose field brings the backdrop): the score and
+// level texts, the countdown and the end text, and the three buttons. Input arrives through handleEvent(),
+// the frame's rules and texts come from step(), and draw() paints it all.
+class Mauerball {
+public:
+    static constexpr unsigned WindowWidth = 1024;
+    static constexpr unsigned WindowHeight = 768;
+    static constexpr unsigned FrameLimit = 60; // frames per second
+
+    // Builds the first game (which reads the saved level), the texts and the
+    // buttons.
+    Mauerball();
+    ~Mauerball();
+    Mauerball(const Mauerball&) = delete;
+    Mauerball& operator=(const Mauerball&) = delete;
+
+    // The game's window: 1024 x 768, a close box only, at most 60 frames per second; it shows
+    // the backdrop until the first frame.
+    static void openWindow(sf::RenderWindow& window);
+
+    // Plays until the window is closed, Escape is let go or "Beenden" is clicked.
+    void run(sf::RenderWindow& window);
+
+    // One window event: the close box, Escape, or a released left click on a button.
+    void handleEvent(const sf::Event& event);
+    // The rules of a frame dt seconds long with the mouse at this window position, then the
+    // texts for drawing.
+    void step(float dt, sf::Vector2i mouse);
+    // The frame's picture; a countdown that has run its five seconds starts play here. The
+    // second form takes the countdown clock's reading in seconds.
+    void draw(sf::RenderTarget& target);
+    void draw(sf::RenderTarget& target, float countdownSeconds);
+
+    bool running() const { return m_running; }
+    Spiel& game() { return *m_game; }
+    const sf::Text& scoreText() const { return m_scoreText; }
+    const sf::Text& levelText() const { return m_levelText; }
+    const sf::Text& countdownText() const { return m_countdownText; }
+    const sf::Text& completionText() const { return m_completionText; }
+
+private:
+    // Saves the level through the old game and starts a new one that reads it back.
+    void replaceGame();
+
+    std::unique_ptr<Spiel> m_game;
+    sf::Text m_scoreText;
+    sf::Text m_levelText;
+    sf::Text m_completionText;
+    sf::Text m_countdownText;
+    Button m_reset;
+    Button m_restart;
+    Button m_quit;
+    bool m_running = true;
+};

@@ -1,0 +1,24 @@
+#include "Spielstand.hpp"
+
+#include "Resourcemanager.hpp"
+
+Resourcemanager& resources() {
+    static Resourcemanager cache("../../Daten/Mauerball/");
+    return cache;
+}
+
+namespace {
+const char* const DataLevelFolder = "../../Daten/Mauerball/Level/";
+} // namespace
+
+const char* const FontPath = "../Fonts/sansation.ttf";
+
+int phase = Countdown;
+sf::Clock countdownClock;
+std::string levelFolder = DataLevelFolder;
+
+void resetSpielstand() {
+    phase = Countdown;
+    countdownClock.restart();
+    levelFolder = DataLevelFolder;
+}

@@ -1,0 +1,150 @@
+// Plays the real brick game in a window on the test display, with level files of the test's
+// own in its copy of Daten/.
+#include "GameProcess.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto FirstWindow = 30000ms; // a cold start under AddressSanitizer on a busy machine
+constexpr auto Reaction = 10000ms;
+
+const char* const Status = "Mauerball/Level/Status";
+
+// The buttons' middles, from their places: (10, 708) 250 x 50, (400, 708) 244 x 50,
+// (814, 708) 200 x 50.
+const sf::Vector2i ResetMiddle(135, 733);
+const sf::Vector2i RestartMiddle(522, 733);
+const sf::Vector2i QuitMiddle(914, 733);
+
+// A level file of 225 cells, empty but for one P brick at (column, row).
+std::string onlyP(int column, int row) {
+    std::string grid;
+    for (int r = 0; r < 15; ++r) {
+        for (int c = 0; c < 15; ++c)
+            grid += c == column && r == row ? 'P' : '.';
+        grid += '\n';
+    }
+    return grid;
+}
+
+// Pixels of a colour family in the window's middle, where the countdown digits and the end
+// text stand (the test's levels have no brick there).
+int countIn(const sf::Image& shot, bool (*family)(sf::Color)) {
+    int n = 0;
+    for (unsigned y = 250; y < 520; y += 2)
+        for (unsigned x = 300; x < 724; x += 2)
+            n += family(shot.getPixel(x, y));
+    return n;
+}
+bool countdownRed(sf::Color c) { // (220, 50, 60) at 210 of 255 over the dark wall
+    return c.r > 150 && c.g < 90 && c.b < 100;
+}
+bool completionYellow(sf::Color c) { // (200, 200, 30) at 210 of 255
+    return c.r > 140 && c.g > 140 && c.b < 90;
+}
+
+class MauerballDurchlauf : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 100; ++i)
+            game.removeDataFile("Mauerball/Level/" + std::to_string(i) + ".mb");
+        game.removeDataFile(Status);
+    }
+    GameProcess game{"Mauerball"};
+};
+
+TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
+    game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
+    GameProcess::Options faster;
+    faster.timeFactor = 2.0;
+    game.start(faster);
+    game.waitForWindow("Mauerball", FirstWindow);
+    EXPECT_EQ(game.windowSize(), std::make_pair(1024u, 768u));
+    const std::optional<sf::Image> first =
+        game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
+    ASSERT_TRUE(first.has_value()) << "no countdown digit";
+    // The next digit looks different; then the digits go.
+    auto redPixels = [](const sf::Image& s) {
+        std::vector<bool> mask;
+        for (unsigned y = 250; y < 520; y += 2)
+            for (unsigned x = 300; x < 724; x += 2)
+                mask.push_back(countdownRed(s.getPixel(x, y)));
+        return mask;
+    };
+    const std::vector<bool> shown = redPixels(*first);
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != shown; },
+        Reaction))
+        << "the digit did not change";
+    EXPECT_TRUE(
+        game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) == 0; }, Reaction))
+        << "the countdown did not end";
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(MauerballDurchlauf, aLevelThatPlaysItselfAdvancesAndTheGameIsThrough) {
+    // The ball leaves (75, 384) up and to the left and meets the left paddle at about
+    // y 330 (its left side 9 pixels from its centre, the paddle 14 thick). With the paddle
+    // centred at y 325 it leaves 5 to 9 degrees downward and meets column 0 at about y 341
+    // to 353: the P brick of row 6 (y 333 to 363) is its only brick there. One point: level 1,
+    // which has no file.
+    game.writeDataFile("Mauerball/Level/0.mb", onlyP(0, 6));
+    game.start();
+    game.waitForWindow("Mauerball", FirstWindow);
+    game.moveMouse(512, 325);
+    const std::optional<sf::Image> through = game.waitForScreen(
+        [](const sf::Image& s) { return countIn(s, completionYellow) > 200; }, 30000ms, 100ms);
+    ASSERT_TRUE(through.has_value()) << "no \"Spiel durchgespielt!\"\n" << game.log();
+    EXPECT_EQ(game.readDataFile(Status), std::nullopt) << "saved before the end";
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->success()) << status->describe();
+    EXPECT_EQ(game.readDataFile(Status), std::string("1"));
+}
+
+TEST_F(MauerballDurchlauf, theButtonsLeaveTheStatusTheyShould) {
+    game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
+    game.writeDataFile("Mauerball/Level/3.mb", onlyP(14, 0));
+    game.writeDataFile(Status, "  3\n"); // by hand: the game writes it as "3"
+    game.start();
+    game.waitForWindow("Mauerball", FirstWindow);
+    game.click(RestartMiddle.x, RestartMiddle.y);
+    EXPECT_TRUE(
+        GameProcess::waitUntil([&] { return game.readDataFile(Status) == std::string("3"); }, Reaction))
+        << "\"Neu starten\" did not save level 3";
+    game.click(ResetMiddle.x, ResetMiddle.y);
+    EXPECT_TRUE(
+        GameProcess::waitUntil([&] { return game.readDataFile(Status) == std::string("0"); }, Reaction))
+        << "\"Zurücksetzen\" did not save level 0";
+    game.writeDataFile(Status, "stale");
+    game.click(QuitMiddle.x, QuitMiddle.y);
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value()) << "\"Beenden\" did not end the game";
+    EXPECT_TRUE(status->success()) << status->describe();
+    EXPECT_EQ(game.readDataFile(Status), std::string("0"));
+}
+
+TEST_F(MauerballDurchlauf, escapeEndsTheGameAndSavesTheLevel) {
+    game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
+    game.start();
+    game.waitForWindow("Mauerball", FirstWindow);
+    game.pressKey("Escape");
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value()) << "Escape did not end the game";
+    EXPECT_TRUE(status->success()) << status->describe();
+    EXPECT_EQ(game.readDataFile(Status), std::string("0"));
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "Levelordner.hpp"
+
+#include "Spielstand.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+Levelordner::Levelordner() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mauerball-XXXXXX").string();
+    m_path = std::string(mkdtemp(&pattern[0])) + "/";
+    resetSpielstand();
+    levelFolder = m_path;
+}
+
+Levelordner::~Levelordner() {
+    resetSpielstand();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void Levelordner::write(const std::string& name, const std::string& content) const {
+    std::ofstream(m_path + name, std::ios::binary) << content;
+}
+
+void Levelordner::writeLevel(int number, const std::string& content) const {
+    write(std::to_string(number) + ".mb", content);
+}
+
+std::string Levelordner::read(const std::string& name) const {
+    std::ifstream in(m_path + name, std::ios::binary);
+    if (!in)
+        return "<missing>";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string cells(std::initializer_list<Setzen> bricks) {
+    std::string grid(225, '.');
+    for (const Setzen& b : bricks)
+        grid[static_cast<std::size_t>(b.row * 15 + b.column)] = b.kind;
+    return grid;
+}
