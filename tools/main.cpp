@@ -3,6 +3,7 @@
 
 #include "KartenwirtBilder.hpp"
 #include "Schriftkopie.hpp"
+#include "WabenfallBilder.hpp"
 #include "ZeigerkunstKlang.hpp"
 
 #include <iostream>
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     }
     if (!zeigerkunst::klangErzeugen(daten)) {
         std::cerr << "Zeigerkunst-Klang nicht geschrieben\n";
+        gut = false;
+    }
+    if (!wabenfall::bilderErzeugen(daten)) {
+        std::cerr << "Wabenfall-Bilder nicht geschrieben\n";
         gut = false;
     }
     return gut ? 0 : 1;

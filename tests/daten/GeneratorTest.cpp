@@ -47,7 +47,14 @@ TEST(Generator, WritesExactlyTheCommittedFiles) {
                               "Kartenwirt/Grafik/Hintergrund.png",
                               "Kartenwirt/Grafik/KarteHinten.png",
                               "Kartenwirt/Grafik/Kartensatz.png",
-                              "Zeigerkunst/Tuuuut.ogg"};
+                              "Zeigerkunst/Tuuuut.ogg",
+                              "Wabenfall/Grafik/Hintergrund.png",
+                              "Wabenfall/Grafik/Spielfeld.png",
+                              "Wabenfall/Grafik/Hexagon0_w.png",
+                              "Wabenfall/Grafik/Hexagon1_w.png",
+                              "Wabenfall/Grafik/Hexagon2_w.png",
+                              "Wabenfall/Grafik/Hexagon3_w.png",
+                              "Wabenfall/Grafik/Hexagon4_w.png"};
     for (const char* teil : erwartet)
         EXPECT_TRUE(fs::is_regular_file(ziel / teil)) << teil;
     fs::remove_all(ziel);

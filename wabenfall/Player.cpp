@@ -1,0 +1,102 @@
+#include "Player.hpp"
+
+#include "Resourcemanager.hpp"
+
+constexpr std::chrono::milliseconds Player::Blendschritt;
+constexpr std::chrono::milliseconds Player::Blenden;
+constexpr std::chrono::milliseconds Player::Pause;
+
+Player::Player(std::shared_ptr<Wecker> wecker)
+    : m_wecker(wecker ? std::move(wecker) : std::make_shared<Wecker>()) {}
+
+Player::~Player() {
+    stop();
+}
+
+void Player::add(const sf::SoundBuffer& song) {
+    m_playlist.emplace_back([&song]() -> const sf::SoundBuffer& { return song; });
+}
+
+void Player::add(const std::string& path) {
+    m_playlist.emplace_back([path]() -> const sf::SoundBuffer& { return resources().get<sf::SoundBuffer>(path); });
+}
+
+void Player::start() {
+    if (m_playing)
+        return;
+    m_playing = true;
+    m_wecker->erlauben();
+    m_thread = std::thread(&Player::play, this);
+}
+
+void Player::stop() {
+    if (!m_playing)
+        return;
+    m_playing = false;
+    m_wecker->wecken();
+    if (m_thread.joinable())
+        m_thread.join();
+    std::lock_guard<std::mutex> lock(m_soundLock);
+    m_sound.stop();
+}
+
+float Player::volume() {
+    std::lock_guard<std::mutex> lock(m_soundLock);
+    return m_sound.getVolume();
+}
+
+const sf::SoundBuffer* Player::buffer() {
+    std::lock_guard<std::mutex> lock(m_soundLock);
+    return m_sound.getBuffer();
+}
+
+sf::SoundSource::Status Player::status() {
+    std::lock_guard<std::mutex> lock(m_soundLock);
+    return m_sound.getStatus();
+}
+
+const sf::SoundBuffer& Player::song(std::size_t index) {
+    return m_playlist[index]();
+}
+
+void Player::play() {
+    if (m_playlist.empty())
+        return;
+    m_current = 0;
+    // Decoded (the first time) before the lock is taken, so stop never waits for it.
+    const sf::SoundBuffer* naechstes = &song(m_current);
+    auto setzen = [this](auto&& was) {
+        std::lock_guard<std::mutex> lock(m_soundLock);
+        was(m_sound);
+    };
+    setzen([&](sf::Sound& sound) { sound.setBuffer(*naechstes); });
+
+    // Every sleep ends early when stop wakes the thread; then the loop is left at once.
+    while (m_playing) {
+        setzen([](sf::Sound& sound) {
+            sound.setVolume(0.f);
+            sound.play();
+        });
+        bool weiter = true;
+        for (int schritt = 1; weiter && schritt <= Blendschritte; ++schritt) {
+            weiter = m_wecker->schlafe(Blendschritt);
+            if (weiter)
+                setzen([schritt](sf::Sound& sound) { sound.setVolume(static_cast<float>(schritt)); });
+        }
+        const auto laenge = std::chrono::milliseconds(naechstes->getDuration().asMilliseconds());
+        const auto mitte = laenge - 2 * Blenden;
+        if (weiter && mitte.count() > 0)
+            weiter = m_wecker->schlafe(mitte);
+        for (int schritt = 0; weiter && schritt < Blendschritte; ++schritt) {
+            setzen([schritt](sf::Sound& sound) { sound.setVolume(static_cast<float>(Blendschritte - 1 - schritt)); });
+            weiter = m_wecker->schlafe(Blendschritt);
+        }
+        if (weiter)
+            weiter = m_wecker->schlafe(Pause);
+        if (!weiter)
+            break;
+        m_current = (m_current + 1) % m_playlist.size();
+        naechstes = &song(m_current);
+        setzen([&](sf::Sound& sound) { sound.setBuffer(*naechstes); });
+    }
+}
