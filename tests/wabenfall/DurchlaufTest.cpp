@@ -150,7 +150,7 @@ TEST_F(WabenfallDurchlauf, TheSteeringKeysDriftEachPlayersPiece) {
     // instead of two rows straight down, the left piece to the left and the right one to the right.
     game.keyDown("a");
     game.keyDown("Right");
-    std::this_thread::sleep_for(1300ms);
+    std::this_thread::sleep_for(2000ms);
     const sf::Image steered = game.screenshot();
     game.keyUp("a");
     game.keyUp("Right");
@@ -166,7 +166,7 @@ TEST_F(WabenfallDurchlauf, TheSteeringKeysDriftEachPlayersPiece) {
     // S and the left arrow the other way round, for the next pieces.
     game.keyDown("s");
     game.keyDown("Left");
-    std::this_thread::sleep_for(1300ms);
+    std::this_thread::sleep_for(2000ms);
     const sf::Image back = game.screenshot();
     game.keyUp("s");
     game.keyUp("Left");
@@ -203,12 +203,13 @@ TEST_F(WabenfallDurchlauf, NeuesSpielEmptiesTheBoard) {
 }
 
 TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostAndANewOneStartsByItself) {
-    // Ten times as fast: the stones pile up in a few seconds of real time.
-    start(10.0);
-    const sf::Image lost = screenWhere(showsLost, 120000ms, "\"Verloren\"");
+    // Twenty times as fast: a game without input lasts some two to five minutes, here a few
+    // seconds.
+    start(20.0);
+    const sf::Image lost = screenWhere(showsLost, 60000ms, "\"Verloren\"");
     ASSERT_TRUE(showsLost(lost));
     EXPECT_GE(stones(lost).size(), 20u) << "a lost game leaves a full board";
-    // Ten seconds (one of real time) later: a fresh board, no "Verloren".
+    // Ten seconds (half a second of real time) later: a fresh board, no "Verloren".
     screenWhere([](const sf::Image& s) { return !showsLost(s) && stones(s, 3, 14).empty(); }, 10000ms,
                 "the new game");
 }
