@@ -1,10 +1,15 @@
 #include "Player.hpp"
 
+#include "AudioOutput.hpp"
 #include "Resourcemanager.hpp"
 
 constexpr std::chrono::milliseconds Player::Blendschritt;
 constexpr std::chrono::milliseconds Player::Blenden;
 constexpr std::chrono::milliseconds Player::Pause;
+
+Player::Ausgabe::Ausgabe() {
+    ensureAudioOutput();
+}
 
 Player::Player(std::shared_ptr<Wecker> wecker)
     : m_wecker(wecker ? std::move(wecker) : std::make_shared<Wecker>()) {}

@@ -52,6 +52,11 @@ private:
     void play();
     const sf::SoundBuffer& song(std::size_t index);
 
+    // Chooses where the sound goes before the sound below exists: on a machine without a sound
+    // device every sound call would complain otherwise.
+    struct Ausgabe {
+        Ausgabe();
+    } m_ausgabe;
     std::vector<std::function<const sf::SoundBuffer&()>> m_playlist;
     std::size_t m_current = 0;
     std::atomic<bool> m_playing{false};

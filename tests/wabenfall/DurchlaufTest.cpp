@@ -260,24 +260,32 @@ struct Way {
     std::function<void(GameProcess&)> out;
 };
 
-TEST_F(WabenfallDurchlauf, CloseBoxEscapeAndBeendenEachEndWithStatusZero) {
+TEST_F(WabenfallDurchlauf, CloseBoxEscapeAndBeendenEachEndWithStatusZeroWithAndWithoutSound) {
     const Way ways[] = {
         {"the close box", [](GameProcess& g) { g.closeWindow(); }},
         {"Escape", [](GameProcess& g) { g.pressKey("Escape"); }},
-        {"Beenden", [](GameProcess& g) { g.click(290 + 47, 567 + 12); }},
+        {"Beenden", [](GameProcess& g) { g.click(290 + 47, 567 + 12); }}, // at (290, 567), 95 x 25
     };
-    for (const Way& way : ways) {
-        GameProcess run("Wabenfall");
-        run.start();
-        run.waitForWindow(Title, FirstWindow);
-        run.moveMouse(400, 100);
-        std::this_thread::sleep_for(700ms); // the battle thread is in its first ticks
-        way.out(run);
-        auto status = run.waitForExit(5000ms);
-        ASSERT_TRUE(status.has_value()) << way.what << ": still running";
-        EXPECT_TRUE(status->success()) << way.what << ": " << status->describe();
-        EXPECT_EQ(run.log().find("AL lib"), std::string::npos) << way.what << ": " << run.log();
-    }
+    // OpenAL's silent output, and a machine where no output opens at all.
+    const char* devices[] = {"null", "keines"};
+    for (const char* device : devices)
+        for (const Way& way : ways) {
+            const std::string what = std::string(way.what) + ", sound output " + device;
+            GameProcess run("Wabenfall");
+            GameProcess::Options options;
+            options.environment = {{"ALSOFT_DRIVERS", device}};
+            run.start(options);
+            run.waitForWindow(Title, FirstWindow);
+            run.moveMouse(400, 100);
+            std::this_thread::sleep_for(700ms); // the battle is in its first ticks, the music fading in
+            way.out(run);
+            auto status = run.waitForExit(5000ms);
+            ASSERT_TRUE(status.has_value()) << what << ": still running";
+            EXPECT_TRUE(status->success()) << what << ": " << status->describe();
+            const std::string log = run.log();
+            for (const char* complaint : {"AL lib", "OpenAL", "audio device", "AddressSanitizer"})
+                EXPECT_EQ(log.find(complaint), std::string::npos) << what << ":\n" << log;
+        }
 }
 
 } // namespace
