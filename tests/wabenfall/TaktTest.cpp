@@ -4,6 +4,7 @@
 #include "WabenfallBattle.hpp"
 #include "Zustand.hpp"
 
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -170,6 +171,46 @@ TEST(TaktEnde, TheThreadEndsWithin100MsWhereverItSleeps) {
         EXPECT_LT(gebraucht, 100ms) << moment.was;
         EXPECT_FALSE(restartRequested) << moment.was;
     }
+    resetZustand();
+}
+
+TEST(TaktNebenher, TheMainThreadSteersPausesAndDrawsWhileTheTicksRun) {
+    // What the main thread does every frame, for three ticks of the real clock, while the tick
+    // thread moves the stones. (Under ThreadSanitizer this is where an unguarded touch shows.)
+    resetZustand();
+    sf::RenderTexture bild;
+    ASSERT_TRUE(bild.create(800, 600));
+    auto battle = std::make_unique<WabenfallBattle>();
+    const auto beginn = std::chrono::steady_clock::now();
+    for (int frame = 0; std::chrono::steady_clock::now() - beginn < 1700ms; ++frame) {
+        battle->steuern(frame % 3 == 0, frame % 5 == 0, frame % 7 == 0, frame % 2 == 0);
+        // Paused between the ticks only: the first pieces still enter at 550 ms.
+        const auto seit = std::chrono::steady_clock::now() - beginn;
+        paused = (seit > 100ms && seit < 400ms) || (seit > 700ms && seit < 1000ms);
+        formationsEnabled = frame % 40 < 20;
+        bild.clear();
+        bild.draw(*battle);
+        bild.display();
+        std::this_thread::sleep_for(10ms);
+    }
+    paused = false;
+    {
+        // Every stone a player steers lies on the board.
+        std::lock_guard<std::mutex> lock(battle->spielfeld().sperre());
+        std::size_t steine = 0;
+        fingerabdruck(battle->spielfeld(), steine);
+        EXPECT_GE(steine, 8u) << "the first pieces entered";
+        for (Spieler* spieler : {&battle->linkerSpieler(), &battle->rechterSpieler()})
+            for (const Stein* stein : spieler->current) {
+                bool gefunden = false;
+                for (int c = 0; c < Spalten; ++c)
+                    for (int r = 0; r < Reihen; ++r)
+                        gefunden |= battle->spielfeld().stein(c, r) == stein;
+                EXPECT_TRUE(gefunden);
+            }
+    }
+    running = false;
+    battle.reset();
     resetZustand();
 }
 
