@@ -23,7 +23,8 @@ void Player::add(const sf::SoundBuffer& song) {
 }
 
 void Player::add(const std::string& path) {
-    m_playlist.emplace_back([path]() -> const sf::SoundBuffer& { return resources().get<sf::SoundBuffer>(path); });
+    m_playlist.emplace_back(
+        [path]() -> const sf::SoundBuffer& { return resources().get<sf::SoundBuffer>(path); });
 }
 
 void Player::start() {
@@ -93,7 +94,9 @@ void Player::play() {
         if (weiter && mitte.count() > 0)
             weiter = m_wecker->schlafe(mitte);
         for (int schritt = 0; weiter && schritt < Blendschritte; ++schritt) {
-            setzen([schritt](sf::Sound& sound) { sound.setVolume(static_cast<float>(Blendschritte - 1 - schritt)); });
+            setzen([schritt](sf::Sound& sound) {
+                sound.setVolume(static_cast<float>(Blendschritte - 1 - schritt));
+            });
             weiter = m_wecker->schlafe(Blendschritt);
         }
         if (weiter)

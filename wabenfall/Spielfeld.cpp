@@ -20,7 +20,7 @@ int rechts(int spalte, int reihe) {
 }
 
 // The wedges between the two halves in the top and the bottom three rows.
-const Zelle Keile[] = {{6, 0}, {7, 0}, {8, 0}, {7, 1}, {8, 1}, {7, 2},
+const Zelle Keile[] = {{6, 0},  {7, 0},  {8, 0},  {7, 1},  {8, 1},  {7, 2},
                        {6, 14}, {7, 14}, {8, 14}, {7, 13}, {8, 13}, {7, 12}};
 
 } // namespace
@@ -70,8 +70,10 @@ Stein* Spielfeld::stein(int spalte, int reihe) const {
 }
 
 void Spielfeld::legen(int spalte, int reihe, std::unique_ptr<Stein> neu) {
-    if (frei(spalte, reihe))
-        m_zellen[index(spalte, reihe)] = std::move(neu);
+    if (!frei(spalte, reihe))
+        return;
+    neu->setPosition(zellPosition(spalte, reihe));
+    m_zellen[index(spalte, reihe)] = std::move(neu);
 }
 
 void Spielfeld::step() {
@@ -146,6 +148,7 @@ void Spielfeld::bewegen(int c, int r, int zc, int zr) {
         m_links->moving = true;
     else if (von->owner == RechterSpieler)
         m_rechts->moving = true;
+    von->setPosition(zellPosition(zc, zr));
     m_zellen[index(zc, zr)] = std::move(von);
 }
 
@@ -168,7 +171,7 @@ void Spielfeld::gruppenAbraeumen() {
                 const int L = links(z.spalte, z.reihe);
                 const int R = rechts(z.spalte, z.reihe);
                 const Zelle nachbarn[] = {{z.spalte + 1, z.reihe}, {z.spalte - 1, z.reihe}, {R, z.reihe + 1},
-                                          {R, z.reihe - 1},         {L, z.reihe + 1},         {L, z.reihe - 1}};
+                                          {R, z.reihe - 1},        {L, z.reihe + 1},        {L, z.reihe - 1}};
                 for (const Zelle& n : nachbarn) {
                     Stein* s = stein(n.spalte, n.reihe);
                     if (s && s->owner == 0 && !s->visited && s->colour == start->colour) {
@@ -193,7 +196,7 @@ void Spielfeld::spawn(int p) {
         const int spalte = ziel.spalte + versatz;
         if (frei(spalte, ziel.reihe)) {
             eingetreten[i] = spieler.preview[i].get();
-            m_zellen[index(spalte, ziel.reihe)] = std::move(spieler.preview[i]);
+            legen(spalte, ziel.reihe, std::move(spieler.preview[i]));
         } else {
             spieler.lost = true;
             spieler.preview[i].reset();
@@ -206,10 +209,8 @@ void Spielfeld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
     target.draw(m_bild, states);
     std::lock_guard<std::mutex> lock(m_sperre);
-    for (int c = 0; c < Spalten; ++c)
-        for (int r = 0; r < Reihen; ++r)
-            if (Stein* s = m_zellen[index(c, r)].get()) {
-                s->setPosition(zellPosition(c, r));
-                target.draw(*s, states);
-            }
+    // Each stone was given its cell's place when it entered or moved there.
+    for (const auto& stein : m_zellen)
+        if (stein)
+            target.draw(*stein, states);
 }

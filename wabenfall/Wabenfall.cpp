@@ -48,8 +48,8 @@ Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker>
 
     const ButtonStyle stil = ButtonStyle::wabenfall();
     m_vollbild = std::make_unique<CheckBox>(
-        utf8("Vollbild"), sf::Vector2f(7.f, H - 52.f), [this](bool an) { fensterErzeugen(an); }, CheckBox::LabelRight,
-        false);
+        utf8("Vollbild"), sf::Vector2f(7.f, H - 52.f), [this](bool an) { fensterErzeugen(an); },
+        CheckBox::LabelRight, false);
     m_musikBox = std::make_unique<CheckBox>(
         utf8("Musik abspielen"), sf::Vector2f(7.f, H - 25.f),
         [this](bool an) {
@@ -64,7 +64,8 @@ Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker>
     m_neuesSpiel = std::make_unique<Button>(utf8("Neues Spiel"), sf::Vector2f(W * 0.5f, H - 33.f),
                                             sf::Vector2f(120.f, 25.f), stil, [this] { neuesSpiel(); });
     m_pausiert = std::make_unique<CheckBox>(
-        utf8("Pausiert"), sf::Vector2f(W - 7.f, H - 52.f), [](bool an) { paused = an; }, CheckBox::LabelLeft, false);
+        utf8("Pausiert"), sf::Vector2f(W - 7.f, H - 52.f), [](bool an) { paused = an; }, CheckBox::LabelLeft,
+        false);
     m_formationen = std::make_unique<CheckBox>(
         utf8("Steinformationen"), sf::Vector2f(W - 7.f, H - 25.f), [](bool an) { formationsEnabled = an; },
         CheckBox::LabelLeft, false);
@@ -84,14 +85,15 @@ void Wabenfall::fensterErzeugen(bool vollbild) {
             modus = sf::VideoMode::getDesktopMode();
         m_fenster.create(modus, Titel, sf::Style::Fullscreen, Kontext);
     } else {
-        m_fenster.create(sf::VideoMode(Breite, Hoehe, Farbtiefe), Titel, sf::Style::Titlebar | sf::Style::Close,
-                         Kontext);
+        m_fenster.create(sf::VideoMode(Breite, Hoehe, Farbtiefe), Titel,
+                         sf::Style::Titlebar | sf::Style::Close, Kontext);
     }
     m_fenster.setFramerateLimit(Bildrate);
     m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
 }
 
 void Wabenfall::neuesSpiel() {
+    // The old battle's thread leaves its loop once running is cleared; its destructor waits.
     running = false;
     m_battle.reset();
     running = true;
@@ -171,12 +173,7 @@ void Wabenfall::klick(sf::Vector2i pixel) {
 void Wabenfall::service() {
     if (restartRequested) {
         // A new game after a loss; the "Pausiert" box keeps what it shows.
-        running = false;
-        m_battle.reset();
-        running = true;
-        paused = false;
-        restartRequested = false;
-        m_battle = std::make_unique<WabenfallBattle>(m_taktWecker);
+        neuesSpiel();
         return;
     }
     using K = sf::Keyboard;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Spielfeld.hpp"
 #include "Spieler.hpp"
+#include "Spielfeld.hpp"
 #include "Wecker.hpp"
 
 #include <chrono>
@@ -16,7 +16,7 @@ class WabenfallBattle : public sf::Drawable {
 public:
     static constexpr std::chrono::milliseconds Takt{550};
     static constexpr std::chrono::milliseconds Warteschritt{100}; // of the wait after a loss
-    static constexpr int Warteschritte = 100;                      // ten seconds in all
+    static constexpr int Warteschritte = 100;                     // ten seconds in all
 
     // The thread starts at once. wecker gives its clock and sleeps (a real one when none).
     explicit WabenfallBattle(std::shared_ptr<Wecker> wecker = nullptr);

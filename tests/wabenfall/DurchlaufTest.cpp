@@ -51,7 +51,8 @@ std::vector<sf::Vector2i> stones(const sf::Image& shot, int fromRow = 0, int toR
     std::vector<sf::Vector2i> found;
     for (int row = fromRow; row <= toRow; ++row)
         for (int column = 0; column < Columns; ++column) {
-            const bool wall = (column == 15 && row % 2 == 0) || ((row <= 2 || row >= 12) && column >= 6 && column <= 8);
+            const bool wall =
+                (column == 15 && row % 2 == 0) || ((row <= 2 || row >= 12) && column >= 6 && column <= 8);
             if (!wall && occupied(shot, column, row))
                 found.push_back({column, row});
         }
@@ -109,12 +110,22 @@ protected:
     }
 
     // Waits for a screen on which the predicate holds.
-    sf::Image screenWhere(const std::function<bool(const sf::Image&)>& predicate, std::chrono::milliseconds timeout,
-                          const std::string& what) {
+    sf::Image screenWhere(const std::function<bool(const sf::Image&)>& predicate,
+                          std::chrono::milliseconds timeout, const std::string& what) {
         auto shot = game.waitForScreen(predicate, timeout);
         if (!shot)
             ADD_FAILURE() << "never saw: " << what;
         return shot ? *shot : game.screenshot();
+    }
+
+    // Switching the screen makes a new window: waits for the one of this size.
+    bool windowOfSize(unsigned width, unsigned height) {
+        return GameProcess::waitUntil(
+            [&] {
+                game.waitForWindow(Title, 5000ms);
+                return game.windowSize() == std::pair<unsigned, unsigned>(width, height);
+            },
+            5000ms, 100ms);
     }
 
     GameProcess game{"Wabenfall"};
@@ -124,9 +135,10 @@ TEST_F(WabenfallDurchlauf, OpensItsWindowWithTheBarAndBringsInTheFirstPieces) {
     start();
     EXPECT_EQ(game.windowSize(), (std::pair<unsigned, unsigned>(800, 600)));
     // Both first pieces enter as straight rows in row 0: columns 2 to 5 and 9 to 12.
-    const sf::Image first = screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms,
-                                        "both straight pieces in row 0");
-    const std::vector<sf::Vector2i> expected = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}};
+    const sf::Image first = screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; },
+                                        5000ms, "both straight pieces in row 0");
+    const std::vector<sf::Vector2i> expected = {{2, 0}, {3, 0},  {4, 0},  {5, 0},
+                                                {9, 0}, {10, 0}, {11, 0}, {12, 0}};
     EXPECT_EQ(stones(first, 0, 1), expected);
     // "Musik abspielen" at (7, 575) is checked, "Vollbild" at (7, 548) and "Pausiert" and
     // "Steinformationen" (squares from x 775) are not.
@@ -135,8 +147,8 @@ TEST_F(WabenfallDurchlauf, OpensItsWindowWithTheBarAndBringsInTheFirstPieces) {
     EXPECT_FALSE(checkedAt(first, 775, 548));
     EXPECT_FALSE(checkedAt(first, 775, 575));
     // Then they fall, two rows per tick while nothing is below them.
-    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).empty() && stones(s, 2, 14).size() == 8; }, 3000ms,
-                "the pieces falling");
+    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).empty() && stones(s, 2, 14).size() == 8; },
+                3000ms, "the pieces falling");
     game.closeWindow();
     auto status = game.waitForExit();
     ASSERT_TRUE(status.has_value());
@@ -188,15 +200,15 @@ TEST_F(WabenfallDurchlauf, PauseFreezesTheBoardAndPauseAgainResumes) {
     const sf::Image later = game.screenshot();
     EXPECT_TRUE(sameBoard(first, later)) << "the board changed while paused";
     game.pressKey("Pause");
-    screenWhere(
-        [&](const sf::Image& s) { return !checkedAt(s, 775, 548) && !sameBoard(later, s); }, 3000ms,
-        "the box unchecked and the stones moving again");
+    screenWhere([&](const sf::Image& s) { return !checkedAt(s, 775, 548) && !sameBoard(later, s); }, 3000ms,
+                "the box unchecked and the stones moving again");
 }
 
 TEST_F(WabenfallDurchlauf, NeuesSpielEmptiesTheBoard) {
     start();
     // Wait until the first pieces are well down the board.
-    screenWhere([](const sf::Image& s) { return stones(s, 5, 14).size() >= 8; }, 6000ms, "pieces down the board");
+    screenWhere([](const sf::Image& s) { return stones(s, 5, 14).size() >= 8; }, 6000ms,
+                "pieces down the board");
     game.click(400 + 60, 567 + 12); // the middle of "Neues Spiel" at (400, 567), 120 x 25
     // The new board is empty until its first tick, then holds only the new pieces in row 0.
     screenWhere([](const sf::Image& s) { return stones(s, 3, 14).empty(); }, 3000ms, "an empty board");
@@ -219,13 +231,7 @@ TEST_F(WabenfallDurchlauf, VollbildFillsTheScreenWithTheScaledSceneAndAClickOnTh
     game.click(7 + 9, 548 + 9); // inside the "Vollbild" square
     // The display is 1280 x 1024 and has no 800 x 600 mode: the scene is scaled by 1.6 to
     // 1280 x 960, with black bars of 32 pixels above and below.
-    GameProcess::waitUntil(
-        [&] {
-            game.waitForWindow(Title, 5000ms);
-            return game.windowSize() == std::pair<unsigned, unsigned>(1280, 1024);
-        },
-        5000ms, 100ms);
-    ASSERT_EQ(game.windowSize(), (std::pair<unsigned, unsigned>(1280, 1024)));
+    ASSERT_TRUE(windowOfSize(1280, 1024));
     const float scale = 1.6f;
     const sf::Vector2i origin(0, 32);
     const sf::Image full = screenWhere(
@@ -246,13 +252,7 @@ TEST_F(WabenfallDurchlauf, VollbildFillsTheScreenWithTheScaledSceneAndAClickOnTh
     const sf::Color mark = full.getPixel(34, 920);
     EXPECT_TRUE(mark.r > 200 && mark.g > 200 && mark.b > 200) << "no check mark in the scaled box";
     game.click(26, 923);
-    GameProcess::waitUntil(
-        [&] {
-            game.waitForWindow(Title, 5000ms);
-            return game.windowSize() == std::pair<unsigned, unsigned>(800, 600);
-        },
-        5000ms, 100ms);
-    EXPECT_EQ(game.windowSize(), (std::pair<unsigned, unsigned>(800, 600)));
+    EXPECT_TRUE(windowOfSize(800, 600));
 }
 
 struct Way {
@@ -262,9 +262,18 @@ struct Way {
 
 TEST_F(WabenfallDurchlauf, CloseBoxEscapeAndBeendenEachEndWithStatusZeroWithAndWithoutSound) {
     const Way ways[] = {
-        {"the close box", [](GameProcess& g) { g.closeWindow(); }},
-        {"Escape", [](GameProcess& g) { g.pressKey("Escape"); }},
-        {"Beenden", [](GameProcess& g) { g.click(290 + 47, 567 + 12); }}, // at (290, 567), 95 x 25
+        {"the close box",
+         [](GameProcess& g) {
+             g.closeWindow();
+         }},
+        {"Escape",
+         [](GameProcess& g) {
+             g.pressKey("Escape");
+         }},
+        {"Beenden",
+         [](GameProcess& g) {
+             g.click(290 + 47, 567 + 12);
+         }}, // at (290, 567), 95 x 25
     };
     // OpenAL's silent output, and a machine where no output opens at all.
     const char* devices[] = {"null", "keines"};

@@ -157,7 +157,8 @@ TEST_F(Musik, StopAndStartInQuickSuccessionGiveOneLoopFromTheFirstSong) {
 
 TEST_F(Musik, ASongGivenByItsPathIsDecodedThroughTheCacheWhenItsTurnComes) {
     // A 12-second stand-in in a folder of the test's own, reached from the data folder.
-    const auto ordner = std::filesystem::temp_directory_path() / ("wabenfall-lied-" + std::to_string(getpid()));
+    const auto ordner =
+        std::filesystem::temp_directory_path() / ("wabenfall-lied-" + std::to_string(getpid()));
     std::filesystem::create_directories(ordner);
     ASSERT_TRUE(lied(12.f).saveToFile((ordner / "Probe.wav").string()));
     std::string pfad;

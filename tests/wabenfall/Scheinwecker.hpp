@@ -25,7 +25,8 @@ struct Schlaf {
 // at the clock right after a sleep costs rechenzeit, the time the thread's work takes.
 class Scheinwecker : public Wecker {
 public:
-    explicit Scheinwecker(Dauer grenze, Dauer rechenzeit = Dauer(0)) : m_grenze(grenze), m_rechenzeit(rechenzeit) {}
+    explicit Scheinwecker(Dauer grenze, Dauer rechenzeit = Dauer(0))
+        : m_grenze(grenze), m_rechenzeit(rechenzeit) {}
 
     Dauer jetzt() override;
     bool schlafe(Dauer dauer) override;

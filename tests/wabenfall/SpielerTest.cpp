@@ -17,12 +17,17 @@ struct Taste {
 
 TEST(Steuern, LeftAndRightToggleTheDriftOfEveryCurrentStone) {
     const Taste tasten[] = {
-        {KeineDrift, true, false, DriftLinks},   {DriftRechts, true, false, KeineDrift},
-        {DriftLinks, true, false, DriftLinks},   {KeineDrift, false, true, DriftRechts},
-        {DriftLinks, false, true, KeineDrift},   {DriftRechts, false, true, DriftRechts},
+        {KeineDrift, true, false, DriftLinks},
+        {DriftRechts, true, false, KeineDrift},
+        {DriftLinks, true, false, DriftLinks},
+        {KeineDrift, false, true, DriftRechts},
+        {DriftLinks, false, true, KeineDrift},
+        {DriftRechts, false, true, DriftRechts},
         // Both keys in one frame: left first, then right.
-        {KeineDrift, true, true, KeineDrift},    {DriftRechts, true, true, DriftRechts},
-        {DriftLinks, true, true, KeineDrift},    {DriftLinks, false, false, DriftLinks},
+        {KeineDrift, true, true, KeineDrift},
+        {DriftRechts, true, true, DriftRechts},
+        {DriftLinks, true, true, KeineDrift},
+        {DriftLinks, false, false, DriftLinks},
     };
     for (const Taste& t : tasten) {
         Spieler spieler(LinkerSpieler);

@@ -64,7 +64,10 @@ TEST(Fallen, EachStoneFallsOrSlidesByItsOwnRules) {
         {"drift 1 goes one row down-right", {}, {10, 5}, DriftRechts, {10, 6}},
         {"row 13 slides left, never straight down", {}, {10, 13}, DriftLinks, {9, 14}},
         {"row 13 slides right", {}, {10, 13}, DriftRechts, {10, 14}},
-        {"wedged between the left cell and the lower-right cell", {{9, 13}, {10, 14}}, {10, 13}, DriftLinks,
+        {"wedged between the left cell and the lower-right cell",
+         {{9, 13}, {10, 14}},
+         {10, 13},
+         DriftLinks,
          {10, 13}},
         {"steered left when only right is open", {{9, 14}}, {10, 13}, DriftLinks, {10, 14}},
         {"steered right when only left is open", {{10, 14}}, {10, 13}, DriftRechts, {9, 14}},
@@ -83,7 +86,8 @@ TEST(Fallen, EachStoneFallsOrSlidesByItsOwnRules) {
         EXPECT_EQ(brett.wo(stein), fall.ziel) << fall.was;
         EXPECT_EQ(stein->drift, KeineDrift) << fall.was << ": a steering key acts on one step only";
         for (Zelle z : fall.daneben)
-            EXPECT_TRUE(brett.feld.stein(z.spalte, z.reihe)) << fall.was << ": the stone at " << z << " moved";
+            EXPECT_TRUE(brett.feld.stein(z.spalte, z.reihe))
+                << fall.was << ": the stone at " << z << " moved";
         // A stone that moved marks its player as moving: no new piece for it in this tick.
         const bool bewegt = !(fall.ziel == fall.start);
         EXPECT_EQ(brett.rechts.moving, bewegt) << fall.was;
@@ -192,7 +196,8 @@ TEST(Eintritt, EveryFormationEntersItsCellsTheRightPlayersSevenColumnsFurther) {
         for (int i = 0; i < SteineJeTeil; ++i) {
             const Zelle z = zellen[f][i];
             EXPECT_EQ(brett.feld.stein(z.spalte, z.reihe), links[i]) << "formation " << f << " stone " << i;
-            EXPECT_EQ(brett.feld.stein(z.spalte + 7, z.reihe), rechts[i]) << "formation " << f << " stone " << i;
+            EXPECT_EQ(brett.feld.stein(z.spalte + 7, z.reihe), rechts[i])
+                << "formation " << f << " stone " << i;
         }
         EXPECT_FALSE(brett.links.lost || brett.rechts.lost) << "formation " << f;
     }
@@ -205,7 +210,8 @@ TEST(Eintritt, ABlockedCellLosesButTheOtherStonesStillEnter) {
     EXPECT_TRUE(brett.links.lost);
     EXPECT_EQ(brett.feld.stein(3, 0), sperre);
     for (int spalte : {2, 4, 5})
-        ASSERT_TRUE(brett.feld.stein(spalte, 0) && brett.feld.stein(spalte, 0)->owner == LinkerSpieler) << spalte;
+        ASSERT_TRUE(brett.feld.stein(spalte, 0) && brett.feld.stein(spalte, 0)->owner == LinkerSpieler)
+            << spalte;
     EXPECT_EQ(brett.links.current[1], nullptr);
     EXPECT_TRUE(brett.links.current[0] && brett.links.current[2] && brett.links.current[3]);
     EXPECT_FALSE(brett.rechts.lost);
@@ -240,8 +246,8 @@ TEST(Wände, WallsAreWhereTheBoardSaysAndNeverFree) {
     Brett brett;
     for (int r = 0; r < Reihen; ++r)
         EXPECT_EQ(brett.feld.istWand(15, r), r % 2 == 0) << "row " << r;
-    for (Zelle z : {Zelle{6, 0}, Zelle{7, 0}, Zelle{8, 0}, Zelle{7, 1}, Zelle{8, 1}, Zelle{7, 2}, Zelle{6, 14},
-                    Zelle{7, 14}, Zelle{8, 14}, Zelle{7, 13}, Zelle{8, 13}, Zelle{7, 12}}) {
+    for (Zelle z : {Zelle{6, 0}, Zelle{7, 0}, Zelle{8, 0}, Zelle{7, 1}, Zelle{8, 1}, Zelle{7, 2},
+                    Zelle{6, 14}, Zelle{7, 14}, Zelle{8, 14}, Zelle{7, 13}, Zelle{8, 13}, Zelle{7, 12}}) {
         EXPECT_TRUE(brett.feld.istWand(z.spalte, z.reihe)) << z;
         EXPECT_FALSE(brett.lege(z, 0, 1)) << z;
     }

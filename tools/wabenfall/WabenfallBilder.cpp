@@ -21,10 +21,8 @@ struct Steinart {
 // Colours that stay apart for colour-blind players (after Okabe and Ito), each with a symbol:
 // 0 star, 1 bell, 2 snowflake, 3 tree, 4 heart.
 const Steinart kArten[kFarben] = {
-    {rgb(240, 214, 60), rgb(96, 62, 0)},
-    {rgb(213, 94, 0), rgb(255, 246, 232)},
-    {rgb(86, 180, 233), rgb(255, 255, 255)},
-    {rgb(0, 150, 110), rgb(240, 255, 246)},
+    {rgb(240, 214, 60), rgb(96, 62, 0)},      {rgb(213, 94, 0), rgb(255, 246, 232)},
+    {rgb(86, 180, 233), rgb(255, 255, 255)},  {rgb(0, 150, 110), rgb(240, 255, 246)},
     {rgb(204, 110, 167), rgb(255, 244, 250)},
 };
 
@@ -42,8 +40,12 @@ Form stern(Punkt m, float aussen, float innen) {
 
 Form glocke(Punkt m) {
     return vereinigung({kreis({m.x, m.y - 2.2f}, 3.8f),
-                        vieleck({{m.x - 3.8f, m.y - 2.4f}, {m.x + 3.8f, m.y - 2.4f}, {m.x + 4.6f, m.y + 2.2f},
-                                 {m.x + 6.2f, m.y + 4.0f}, {m.x - 6.2f, m.y + 4.0f}, {m.x - 4.6f, m.y + 2.2f}}),
+                        vieleck({{m.x - 3.8f, m.y - 2.4f},
+                                 {m.x + 3.8f, m.y - 2.4f},
+                                 {m.x + 4.6f, m.y + 2.2f},
+                                 {m.x + 6.2f, m.y + 4.0f},
+                                 {m.x - 6.2f, m.y + 4.0f},
+                                 {m.x - 4.6f, m.y + 2.2f}}),
                         kreis({m.x, m.y + 5.4f}, 1.6f), ring({m.x, m.y - 6.6f}, 0.7f, 1.6f)});
 }
 
@@ -66,8 +68,12 @@ Form schneeflocke(Punkt m) {
 }
 
 Form baum(Punkt m) {
-    return vereinigung({vieleck({{m.x, m.y - 7.5f}, {m.x + 4.2f, m.y - 2.2f}, {m.x + 2.2f, m.y - 2.2f},
-                                 {m.x + 5.8f, m.y + 3.0f}, {m.x - 5.8f, m.y + 3.0f}, {m.x - 2.2f, m.y - 2.2f},
+    return vereinigung({vieleck({{m.x, m.y - 7.5f},
+                                 {m.x + 4.2f, m.y - 2.2f},
+                                 {m.x + 2.2f, m.y - 2.2f},
+                                 {m.x + 5.8f, m.y + 3.0f},
+                                 {m.x - 5.8f, m.y + 3.0f},
+                                 {m.x - 2.2f, m.y - 2.2f},
                                  {m.x - 4.2f, m.y - 2.2f}}),
                         rechteck({m.x - 1.3f, m.y + 2.5f, m.x + 1.3f, m.y + 6.2f})});
 }
@@ -119,7 +125,7 @@ Form sechseck(float x, float y, float rand) {
 bool istWand(int spalte, int reihe) {
     if (spalte == kSpalten - 1 && reihe % 2 == 0)
         return true;
-    const int keile[][2] = {{6, 0}, {7, 0}, {8, 0}, {7, 1}, {8, 1}, {7, 2},
+    const int keile[][2] = {{6, 0},  {7, 0},  {8, 0},  {7, 1},  {8, 1},  {7, 2},
                             {6, 14}, {7, 14}, {8, 14}, {7, 13}, {8, 13}, {7, 12}};
     for (const auto& k : keile)
         if (k[0] == spalte && k[1] == reihe)
@@ -171,7 +177,8 @@ Leinwand spielfeld() {
                     const Farbe grund = mischen(rgb(200, 216, 238), rgb(112, 132, 168), (p.y - y) / 32.f);
                     return mischen(grund, rgb(232, 242, 255), n * 0.35f);
                 });
-                bild.fuellen(strich({x + 6.f, y + 12.f}, {x + 13.f, y + 6.f}, 1.4f), rgb(255, 255, 255), 0.55f);
+                bild.fuellen(strich({x + 6.f, y + 12.f}, {x + 13.f, y + 6.f}, 1.4f), rgb(255, 255, 255),
+                             0.55f);
             } else {
                 // A well for one stone: dark, its lower edge catching a little light.
                 bild.fuellen(sechseck(x, y, 0.5f), rgb(120, 146, 190), 0.55f);

@@ -42,7 +42,8 @@ void sterne(Leinwand& bild) {
             const float z = streu.zufall(gx, gy);
             if (z > 0.34f)
                 continue;
-            const Punkt p{gx * 10.f + streu.zufall(gx + 500, gy) * 10.f, gy * 10.f + streu.zufall(gx, gy + 500) * 10.f};
+            const Punkt p{gx * 10.f + streu.zufall(gx + 500, gy) * 10.f,
+                          gy * 10.f + streu.zufall(gx, gy + 500) * 10.f};
             if (imBrett(p) || p.y > 430.f)
                 continue;
             const float hell = 0.35f + 0.65f * streu.zufall(gx + 900, gy + 900);
@@ -77,7 +78,8 @@ void land(Leinwand& bild) {
     for (int x = 0; x <= 800; x += 8)
         fern.push_back({float(x), huegel(float(x), 432.f, 95.f, 0.6f)});
     fern.push_back({kB, kH});
-    bild.fuellen(vieleck(fern), [](Punkt p) { return mischen(rgb(92, 112, 156), rgb(52, 66, 104), (p.y - 410.f) / 80.f); });
+    bild.fuellen(vieleck(fern),
+                 [](Punkt p) { return mischen(rgb(92, 112, 156), rgb(52, 66, 104), (p.y - 410.f) / 80.f); });
 
     std::vector<Punkt> nah{{0.f, kH}};
     for (int x = 0; x <= 800; x += 8)
@@ -95,21 +97,29 @@ void land(Leinwand& bild) {
 
 void tanne(Leinwand& bild, float x, float boden, float hoehe) {
     const float b = hoehe * 0.42f;
-    bild.fuellen(rechteck({x - hoehe * 0.04f, boden - hoehe * 0.14f, x + hoehe * 0.04f, boden + 2.f}), rgb(26, 18, 16));
+    bild.fuellen(rechteck({x - hoehe * 0.04f, boden - hoehe * 0.14f, x + hoehe * 0.04f, boden + 2.f}),
+                 rgb(26, 18, 16));
     // Three tiers, each with snow along its lower edge.
     for (int stufe = 0; stufe < 3; ++stufe) {
         const float unten = boden - hoehe * (0.1f + 0.27f * stufe);
         const float oben = unten - hoehe * 0.42f;
         const float halb = b * (1.f - 0.24f * stufe) * 0.5f;
         bild.fuellen(vieleck({{x, oben}, {x + halb, unten}, {x - halb, unten}}), [&](Punkt p) {
-            return mischen(rgb(16, 44, 44), rgb(8, 24, 28), std::clamp((p.x - x) / halb * 0.5f + 0.5f, 0.f, 1.f));
+            return mischen(rgb(16, 44, 44), rgb(8, 24, 28),
+                           std::clamp((p.x - x) / halb * 0.5f + 0.5f, 0.f, 1.f));
         });
-        bild.fuellen(vieleck({{x - halb, unten}, {x - halb * 0.5f, unten - 5.f}, {x, unten - 2.f},
-                              {x + halb * 0.55f, unten - 5.f}, {x + halb, unten}, {x, unten + 2.f}}),
+        bild.fuellen(vieleck({{x - halb, unten},
+                              {x - halb * 0.5f, unten - 5.f},
+                              {x, unten - 2.f},
+                              {x + halb * 0.55f, unten - 5.f},
+                              {x + halb, unten},
+                              {x, unten + 2.f}}),
                      rgb(226, 236, 250), 0.9f);
     }
-    bild.fuellen(vieleck({{x, boden - hoehe * 1.02f}, {x + 4.f, boden - hoehe * 0.9f}, {x - 4.f, boden - hoehe * 0.9f}}),
-                 rgb(236, 244, 255));
+    bild.fuellen(
+        vieleck(
+            {{x, boden - hoehe * 1.02f}, {x + 4.f, boden - hoehe * 0.9f}, {x - 4.f, boden - hoehe * 0.9f}}),
+        rgb(236, 244, 255));
 }
 
 void huette(Leinwand& bild) {
@@ -117,8 +127,10 @@ void huette(Leinwand& bild) {
     const float x = 704.f, boden = 500.f;
     bild.fuellen(rechteck({x - 32.f, boden - 34.f, x + 32.f, boden}), rgb(60, 36, 28));
     for (int i = 0; i < 5; ++i)
-        bild.fuellen(rechteck({x - 32.f, boden - 33.f + i * 7.f, x + 32.f, boden - 32.f + i * 7.f}), rgb(36, 22, 18), 0.7f);
-    bild.fuellen(vieleck({{x - 40.f, boden - 32.f}, {x, boden - 62.f}, {x + 40.f, boden - 32.f}}), rgb(228, 236, 250));
+        bild.fuellen(rechteck({x - 32.f, boden - 33.f + i * 7.f, x + 32.f, boden - 32.f + i * 7.f}),
+                     rgb(36, 22, 18), 0.7f);
+    bild.fuellen(vieleck({{x - 40.f, boden - 32.f}, {x, boden - 62.f}, {x + 40.f, boden - 32.f}}),
+                 rgb(228, 236, 250));
     bild.fuellen(kreis({x - 12.f, boden - 19.f}, 30.f), [&](Punkt p) {
         const float d = std::hypot(p.x - (x - 12.f), p.y - (boden - 19.f));
         return rgb(255, 200, 110, 0.35f * std::exp(-d / 9.f));
@@ -153,8 +165,11 @@ Leinwand nacht() {
     sterne(bild);
     mond(bild);
     land(bild);
-    const float tannen[][3] = {{28.f, 520.f, 150.f}, {70.f, 508.f, 110.f}, {128.f, 524.f, 170.f},
-                               {650.f, 522.f, 100.f}, {774.f, 528.f, 150.f}};
+    const float tannen[][3] = {{28.f, 520.f, 150.f},
+                               {70.f, 508.f, 110.f},
+                               {128.f, 524.f, 170.f},
+                               {650.f, 522.f, 100.f},
+                               {774.f, 528.f, 150.f}};
     for (const auto& t : tannen)
         tanne(bild, t[0], t[1], t[2]);
     huette(bild);
