@@ -206,11 +206,27 @@ void Spielfeld::spawn(int p) {
 }
 
 void Spielfeld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    bildZeichnen(target, states);
+    steineZeichnen(target, states);
+}
+
+void Spielfeld::bildZeichnen(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
     target.draw(m_bild, states);
+}
+
+void Spielfeld::steineZeichnen(sf::RenderTarget& target, sf::RenderStates states) const {
+    states.transform *= getTransform();
     std::lock_guard<std::mutex> lock(m_sperre);
-    // Each stone was given its cell's place when it entered or moved there.
+    // All stones in one draw; each was given its cell's place when it entered or moved there.
+    m_ecken.clear();
     for (const auto& stein : m_zellen)
-        if (stein)
-            target.draw(*stein, states);
+        if (stein) {
+            m_ecken.resize(m_ecken.size() + 4);
+            stein->ecken(&m_ecken[m_ecken.size() - 4]);
+        }
+    if (m_ecken.empty())
+        return;
+    states.texture = &Stein::atlas();
+    target.draw(m_ecken.data(), m_ecken.size(), sf::Quads, states);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 constexpr int Spalten = 16;
 constexpr int Reihen = 15;
@@ -38,6 +39,11 @@ public:
     // Called by the tick, under the lock.
     void spawn(int p);
 
+    // The board's picture alone, and the stones alone: a program that lays the unchanging
+    // picture into its background once draws only the stones each frame. draw does both.
+    void bildZeichnen(sf::RenderTarget& target, sf::RenderStates states = sf::RenderStates::Default) const;
+    void steineZeichnen(sf::RenderTarget& target, sf::RenderStates states = sf::RenderStates::Default) const;
+
     // Held by the tick, by draw and by the main thread while it steers.
     std::mutex& sperre() const { return m_sperre; }
 
@@ -63,4 +69,5 @@ private:
     Spieler* m_links;
     Spieler* m_rechts;
     mutable std::mutex m_sperre;
+    mutable std::vector<sf::Vertex> m_ecken; // the stones of one frame, reused from frame to frame
 };

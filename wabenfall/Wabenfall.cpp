@@ -70,6 +70,7 @@ Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker>
         utf8("Steinformationen"), sf::Vector2f(W - 7.f, H - 25.f), [](bool an) { formationsEnabled = an; },
         CheckBox::LabelLeft, false);
 
+    grundMalen();
     m_battle = std::make_unique<WabenfallBattle>(m_taktWecker);
 }
 
@@ -90,6 +91,21 @@ void Wabenfall::fensterErzeugen(bool vollbild) {
     }
     m_fenster.setFramerateLimit(Bildrate);
     m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
+}
+
+void Wabenfall::grundMalen() {
+    // What never changes is laid down each frame as one picture: a software renderer pays for
+    // every pixel and every draw, and these lie beneath or beside everything that moves.
+    Spieler rechts(RechterSpieler), links(LinkerSpieler);
+    const Spielfeld leer(rechts, links);
+    m_grund.create(Breite, Hoehe);
+    m_grund.clear(sf::Color::Black);
+    m_grund.draw(m_hintergrund);
+    leer.bildZeichnen(m_grund);
+    m_grund.draw(*m_beenden);
+    m_grund.draw(*m_neuesSpiel);
+    m_grund.display();
+    m_grundBild.setTexture(m_grund.getTexture(), true);
 }
 
 void Wabenfall::neuesSpiel() {
@@ -182,12 +198,12 @@ void Wabenfall::service() {
 }
 
 void Wabenfall::zeichnen(sf::RenderTarget& ziel) const {
-    ziel.draw(m_hintergrund);
+    // The background, the board's picture and the two buttons come in one picture; the buttons
+    // overlap nothing that moves, so the frame looks as if each were drawn in its turn.
+    ziel.draw(m_grundBild);
     if (m_battle)
-        ziel.draw(*m_battle);
+        m_battle->bewegtesZeichnen(ziel);
     ziel.draw(*m_musikBox);
-    ziel.draw(*m_beenden);
-    ziel.draw(*m_neuesSpiel);
     ziel.draw(*m_pausiert);
     ziel.draw(*m_vollbild);
     ziel.draw(*m_formationen);

@@ -5,6 +5,7 @@
 #include "Player.hpp"
 #include "WabenfallBattle.hpp"
 
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -57,6 +58,7 @@ public:
 
 private:
     void fensterErzeugen(bool vollbild);
+    void grundMalen();
     void neuesSpiel();
     void klick(sf::Vector2i pixel);
 
@@ -64,6 +66,8 @@ private:
     Player m_musik;
     sf::RenderWindow m_fenster;
     sf::Sprite m_hintergrund;
+    sf::RenderTexture m_grund; // the night, the empty board and the buttons, painted once
+    sf::Sprite m_grundBild;
     std::unique_ptr<CheckBox> m_vollbild;
     std::unique_ptr<CheckBox> m_musikBox;
     std::unique_ptr<Button> m_beenden;

@@ -57,10 +57,14 @@ void WabenfallBattle::steuern(bool links2, bool rechts2, bool links1, bool recht
     m_rechts.steuern(links1, rechts1);
 }
 
-void WabenfallBattle::draw(sf::RenderTarget& target, sf::RenderStates states) const {
-    // The scene's own transform (a full screen scales it through the view, not through this).
-    (void)states;
-    target.draw(m_feld);
+void WabenfallBattle::draw(sf::RenderTarget& target, sf::RenderStates) const {
+    // Always with the default states: the scene's scale into a full screen lies in the view.
+    m_feld.bildZeichnen(target);
+    bewegtesZeichnen(target);
+}
+
+void WabenfallBattle::bewegtesZeichnen(sf::RenderTarget& target) const {
+    m_feld.steineZeichnen(target);
     std::lock_guard<std::mutex> lock(m_feld.sperre());
     target.draw(m_links);
     target.draw(m_rechts);

@@ -28,6 +28,10 @@ public:
     // The steering keys of one frame, applied under the board's lock.
     void steuern(bool links2, bool rechts2, bool links1, bool rechts1);
 
+    // What changes from frame to frame: the stones on the board, the previews and "Verloren";
+    // draw adds the board's picture beneath.
+    void bewegtesZeichnen(sf::RenderTarget& target) const;
+
     Spieler& linkerSpieler() { return m_links; }
     Spieler& rechterSpieler() { return m_rechts; }
     Spielfeld& spielfeld() { return m_feld; }
