@@ -40,10 +40,25 @@ void Player::stop() {
         return;
     m_playing = false;
     m_wecker->wecken();
+    { std::lock_guard<std::mutex> lock(m_torSperre); }
+    m_tor.notify_all();
     if (m_thread.joinable())
         m_thread.join();
     std::lock_guard<std::mutex> lock(m_soundLock);
     m_sound.stop();
+}
+
+void Player::zurueckhalten() {
+    std::lock_guard<std::mutex> lock(m_torSperre);
+    m_zurueckgehalten = true;
+}
+
+void Player::freigeben() {
+    {
+        std::lock_guard<std::mutex> lock(m_torSperre);
+        m_zurueckgehalten = false;
+    }
+    m_tor.notify_all();
 }
 
 float Player::volume() {
@@ -67,6 +82,12 @@ const sf::SoundBuffer& Player::song(std::size_t index) {
 
 void Player::play() {
     if (m_playlist.empty())
+        return;
+    {
+        std::unique_lock<std::mutex> lock(m_torSperre);
+        m_tor.wait(lock, [this] { return !m_zurueckgehalten || !m_playing; });
+    }
+    if (!m_playing)
         return;
     m_current = 0;
     // Decoded (the first time) before the lock is taken, so stop never waits for it.

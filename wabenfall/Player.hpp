@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,12 @@ public:
 
     void start();
     void stop();
+
+    // Holds the thread back before it takes its first song from the cache, until freigeben().
+    // Decoding a song keeps the cache busy, and a window's first frame should not wait for it;
+    // the song starts at volume 0, so the moment's delay cannot be heard.
+    void zurueckhalten();
+    void freigeben();
     bool playing() const { return m_playing; }
 
     // What the sound is doing right now, for tests: its volume and its buffer.
@@ -63,5 +70,8 @@ private:
     std::mutex m_soundLock; // the sound is used by the music thread and by stop
     sf::Sound m_sound;
     std::shared_ptr<Wecker> m_wecker;
+    std::mutex m_torSperre;
+    std::condition_variable m_tor;
+    bool m_zurueckgehalten = false;
     std::thread m_thread;
 };

@@ -43,6 +43,8 @@ Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker>
     : m_taktWecker(std::move(taktWecker)), m_musik(std::move(musikWecker)) {
     for (const char* lied : Lieder)
         m_musik.add(std::string(lied));
+    // The first song is decoded once the first frame is on the screen.
+    m_musik.zurueckhalten();
     m_hintergrund.setTexture(resources().get<sf::Texture>("Grafik/Hintergrund.png"));
     Stein::texturenLaden();
 
@@ -143,6 +145,10 @@ void Wabenfall::frame() {
     m_fenster.clear(sf::Color::Black);
     zeichnen(m_fenster);
     m_fenster.display();
+    if (!m_ersterFrameGezeigt) {
+        m_ersterFrameGezeigt = true;
+        m_musik.freigeben();
+    }
 }
 
 void Wabenfall::handleEvent(const sf::Event& event) {

@@ -76,4 +76,5 @@ private:
     std::unique_ptr<CheckBox> m_formationen;
     std::unique_ptr<WabenfallBattle> m_battle;
     bool m_beendet = false;
+    bool m_ersterFrameGezeigt = false;
 };

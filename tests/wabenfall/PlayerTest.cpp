@@ -155,6 +155,30 @@ TEST_F(Musik, StopAndStartInQuickSuccessionGiveOneLoopFromTheFirstSong) {
     }
 }
 
+TEST_F(Musik, AHeldBackPlayerTakesItsFirstSongOnlyOnceLetGo) {
+    const sf::SoundBuffer song = lied(20.f);
+    player->add(song);
+    player->zurueckhalten();
+    player->start();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(wecker->schlaefe().empty());
+    EXPECT_EQ(player->buffer(), nullptr);
+    player->freigeben();
+    const auto s = bisZurGrenze();
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s[0].puffer, &song);
+    EXPECT_EQ(s[0].beginn, 0ms);
+}
+
+TEST_F(Musik, AHeldBackPlayerStillStopsAtOnce) {
+    player->add(lied(3.f));
+    player->zurueckhalten();
+    player->start();
+    player->stop();
+    EXPECT_FALSE(player->playing());
+    EXPECT_TRUE(wecker->schlaefe().empty());
+}
+
 TEST_F(Musik, ASongGivenByItsPathIsDecodedThroughTheCacheWhenItsTurnComes) {
     // A 12-second stand-in in a folder of the test's own, reached from the data folder.
     const auto ordner =
