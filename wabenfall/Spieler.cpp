@@ -28,6 +28,8 @@ const std::array<std::array<Formationsstein, SteineJeTeil>, Formationen> Formati
 namespace {
 const unsigned LostSize = 65;
 const sf::Color LostColour(255, 0, 0, 200);
+const sf::Color LostRim(30, 0, 0, 210);
+const float LostRimThickness = 3.f;
 const float VorschauOben = 30.f;
 const int RechteVorschau = static_cast<int>(Breite / 2) + 82; // 482
 const int LinkeVorschau = static_cast<int>(Breite / 2) - 110; // 290
@@ -37,6 +39,9 @@ Spieler::Spieler(int number_)
     : number(number_), m_lostText(utf8("Verloren"), resources().get<sf::Font>(FontPath), 30) {
     m_lostText.setCharacterSize(LostSize);
     m_lostText.setFillColor(LostColour);
+    // A dark rim keeps the word readable over the coloured stones.
+    m_lostText.setOutlineColor(LostRim);
+    m_lostText.setOutlineThickness(LostRimThickness);
     nextPiece();
     const bool rechts = number == RechterSpieler;
     m_vorschauUrsprung = {static_cast<float>(rechts ? RechteVorschau : LinkeVorschau), VorschauOben};
