@@ -60,9 +60,9 @@ std::vector<sf::Vector2i> stones(const sf::Image& shot, int fromRow = 0, int toR
 }
 
 // Mean x of the stones in one half of the board (columns below or from 8).
-std::optional<float> meanX(const std::vector<sf::Vector2i>& cells, bool rightHalf, int& count) {
+std::optional<float> meanX(const std::vector<sf::Vector2i>& cells, bool rightHalf) {
     float sum = 0.f;
-    count = 0;
+    int count = 0;
     for (const auto& cell : cells)
         if ((cell.x >= 8) == rightHalf) {
             sum += static_cast<float>(cellCentre(cell.x, cell.y).x);
@@ -118,6 +118,17 @@ protected:
         return shot ? *shot : game.screenshot();
     }
 
+    // Two keys held down together for a while; the screen at the end.
+    sf::Image holding(const std::string& first, const std::string& second, std::chrono::milliseconds time) {
+        game.keyDown(first);
+        game.keyDown(second);
+        std::this_thread::sleep_for(time);
+        const sf::Image shot = game.screenshot();
+        game.keyUp(first);
+        game.keyUp(second);
+        return shot;
+    }
+
     // Switching the screen makes a new window: waits for the one of this size.
     bool windowOfSize(unsigned width, unsigned height) {
         return GameProcess::waitUntil(
@@ -160,31 +171,18 @@ TEST_F(WabenfallDurchlauf, TheSteeringKeysDriftEachPlayersPiece) {
     screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
     // A and the right arrow held: every step goes one row down and half a cell sideways
     // instead of two rows straight down, the left piece to the left and the right one to the right.
-    game.keyDown("a");
-    game.keyDown("Right");
-    std::this_thread::sleep_for(2000ms);
-    const sf::Image steered = game.screenshot();
-    game.keyUp("a");
-    game.keyUp("Right");
-    int left = 0, right = 0;
-    const auto cells = stones(steered);
-    const auto leftX = meanX(cells, false, left);
-    const auto rightX = meanX(cells, true, right);
+    const auto cells = stones(holding("a", "Right", 2000ms));
+    const auto leftX = meanX(cells, false);
+    const auto rightX = meanX(cells, true);
     ASSERT_TRUE(leftX && rightX);
     // Entered at x 244..328 (mean 286) and 454..538 (mean 496).
     EXPECT_LT(*leftX, 286.f - 20.f);
     EXPECT_GT(*rightX, 496.f + 20.f);
 
-    // S and the left arrow the other way round, for the next pieces.
-    game.keyDown("s");
-    game.keyDown("Left");
-    std::this_thread::sleep_for(2000ms);
-    const sf::Image back = game.screenshot();
-    game.keyUp("s");
-    game.keyUp("Left");
-    const auto cellsBack = stones(back);
-    const auto leftBack = meanX(cellsBack, false, left);
-    const auto rightBack = meanX(cellsBack, true, right);
+    // S and the left arrow send the same pieces back the other way.
+    const auto cellsBack = stones(holding("s", "Left", 2000ms));
+    const auto leftBack = meanX(cellsBack, false);
+    const auto rightBack = meanX(cellsBack, true);
     ASSERT_TRUE(leftBack && rightBack);
     EXPECT_GT(*leftBack, *leftX + 20.f);
     EXPECT_LT(*rightBack, *rightX - 20.f);
