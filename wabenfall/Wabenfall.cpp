@@ -72,8 +72,11 @@ Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker>
         utf8("Steinformationen"), sf::Vector2f(W - 7.f, H - 25.f), [](bool an) { formationsEnabled = an; },
         CheckBox::LabelLeft, false);
 
-    grundMalen();
     m_battle = std::make_unique<WabenfallBattle>(m_taktWecker);
+
+    // The bar changes only when a box is switched: then its picture is painted anew.
+    for (CheckBox* box : {m_vollbild.get(), m_musikBox.get(), m_pausiert.get(), m_formationen.get()})
+        box->addCallback([this](bool) { m_grundVeraltet = true; });
 }
 
 Wabenfall::~Wabenfall() {
@@ -96,18 +99,25 @@ void Wabenfall::fensterErzeugen(bool vollbild) {
 }
 
 void Wabenfall::grundMalen() {
-    // What never changes is laid down each frame as one picture: a software renderer pays for
-    // every pixel and every draw, and these lie beneath or beside everything that moves.
-    Spieler rechts(RechterSpieler), links(LinkerSpieler);
-    const Spielfeld leer(rechts, links);
-    m_grund.create(Breite, Hoehe);
+    // What changes seldom is laid down each frame as one picture: a software renderer pays for
+    // every pixel and every draw. The bar lies beside everything that moves, so the frame looks
+    // as if each part were drawn in its turn. Every battle's board has the same picture.
+    if (!m_grundAngelegt) {
+        m_grund.create(Breite, Hoehe);
+        m_grundAngelegt = true;
+    }
     m_grund.clear(sf::Color::Black);
     m_grund.draw(m_hintergrund);
-    leer.bildZeichnen(m_grund);
+    m_battle->spielfeld().bildZeichnen(m_grund);
+    m_grund.draw(*m_musikBox);
     m_grund.draw(*m_beenden);
     m_grund.draw(*m_neuesSpiel);
+    m_grund.draw(*m_pausiert);
+    m_grund.draw(*m_vollbild);
+    m_grund.draw(*m_formationen);
     m_grund.display();
     m_grundBild.setTexture(m_grund.getTexture(), true);
+    m_grundVeraltet = false;
 }
 
 void Wabenfall::neuesSpiel() {
@@ -142,6 +152,8 @@ void Wabenfall::frame() {
     if (m_beendet || !running)
         return;
     service();
+    if (m_grundVeraltet)
+        grundMalen();
     m_fenster.clear(sf::Color::Black);
     zeichnen(m_fenster);
     m_fenster.display();
@@ -204,13 +216,8 @@ void Wabenfall::service() {
 }
 
 void Wabenfall::zeichnen(sf::RenderTarget& ziel) const {
-    // The background, the board's picture and the two buttons come in one picture; the buttons
-    // overlap nothing that moves, so the frame looks as if each were drawn in its turn.
+    // The night, the board's picture and the bar in one picture (grundMalen), then what moves.
     ziel.draw(m_grundBild);
     if (m_battle)
         m_battle->bewegtesZeichnen(ziel);
-    ziel.draw(*m_musikBox);
-    ziel.draw(*m_pausiert);
-    ziel.draw(*m_vollbild);
-    ziel.draw(*m_formationen);
 }

@@ -42,6 +42,9 @@ public:
     void handleEvent(const sf::Event& event);
     // The per-frame service: a requested restart, or the steering keys.
     void service();
+    // The scene: what never or seldom changes as one picture, painted anew after a box was
+    // switched, then the stones, the previews and "Verloren".
+    void grundMalen();
     void zeichnen(sf::RenderTarget& ziel) const;
 
     // Stops the battle and the music; the loop takes no more events.
@@ -58,7 +61,6 @@ public:
 
 private:
     void fensterErzeugen(bool vollbild);
-    void grundMalen();
     void neuesSpiel();
     void klick(sf::Vector2i pixel);
 
@@ -66,7 +68,9 @@ private:
     Player m_musik;
     sf::RenderWindow m_fenster;
     sf::Sprite m_hintergrund;
-    sf::RenderTexture m_grund; // the night, the empty board and the buttons, painted once
+    sf::RenderTexture m_grund; // the night, the board's picture and the bar
+    bool m_grundAngelegt = false;
+    bool m_grundVeraltet = true; // a box was switched since the bar was last painted
     sf::Sprite m_grundBild;
     std::unique_ptr<CheckBox> m_vollbild;
     std::unique_ptr<CheckBox> m_musikBox;
