@@ -1,0 +1,34 @@
+// What every game's program shows the system from outside, before any window opens.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The program's dynamic symbol table, as the loader (and a graphics driver) sees it.
+std::string dynamicSymbols(const std::string& program) {
+    const std::string command = "nm -D --defined-only '" + std::string(TEST_BIN_DIR) + "/" + program + "' 2>&1";
+    std::string listing;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            listing.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return listing;
+}
+
+} // namespace
+
+// Drivers of machines with two graphics processors pick the faster one for a program whose
+// dynamic symbol table holds these two data symbols.
+TEST(Programme, EveryGameAsksForTheFasterGraphicsProcessor) {
+    for (const char* program : {"Kartenwirt", "Mauerball", "Wabenfall", "Prallduell", "Zeigerkunst"}) {
+        const std::string symbols = dynamicSymbols(program);
+        EXPECT_NE(symbols.find(" D NvOptimusEnablement\n"), std::string::npos) << program << ":\n" << symbols;
+        EXPECT_NE(symbols.find(" D AmdPowerXpressRequestHighPerformance\n"), std::string::npos) << program;
+    }
+}
