@@ -28,7 +28,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "$build/korpus/$target" "$build/funde/$target"
-    "$build/bin/${target}Fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+    "$build/bin/${target}Fuzz" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 \
         -artifact_prefix="$build/funde/$target/" \
         "$build/korpus/$target" "tests/fuzz/$target/korpus" "tests/fuzz/$target/funde" \
         >"$build/$target.log" 2>&1 &
