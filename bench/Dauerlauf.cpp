@@ -221,7 +221,8 @@ int main(int argc, char** argv) {
                 try {
                     act(game, *weise, random);
                 } catch (const std::runtime_error&) {
-                    if (game.running())
+                    // The window went: the game is ending by its own rule, or failing.
+                    if (!game.waitForExit(10000ms))
                         throw;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 100));
