@@ -66,8 +66,8 @@ const std::vector<Spielweise>& spielweisen() {
         // Clicks and pointer only; on the end screen any key but Entf quits, Entf empties the list.
         {"Zeigerkunst", "Zeigerkunst", 800, 600, {"Delete"}, {}, {}},
         // Steering keys and pause; "Beenden" quits, "Vollbild" would leave the window.
-        {"Wabenfall", "Wabenfall", 800, 600, {"Pause"}, {"Left", "Right", "a", "s"},
-         {{290, 567, 95, 25}}},
+        {"Wabenfall", "Wabenfall-Battle 1.0 - Winterfest-Edition", 800, 600, {"Pause"},
+         {"Left", "Right", "a", "s"}, {{290, 567, 95, 25}, {0, 535, 200, 28}}},
     };
     return all;
 }
