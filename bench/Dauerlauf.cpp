@@ -14,7 +14,9 @@
 // minutes, the slope of a straight line fitted through the resident memory, in KiB per
 // minute. Memory counts as flat when every such slope stays under the threshold.
 //
-// Output: one line per round, then "soak: ok" or "soak: FAILED"; exit status 0 or 1.
+// Output: one line per round, then "soak: ok" or "soak: FAILED"; exit status 0 or 1. The last
+// screen of a round that was still running is saved as <Program>-<round>.png in the current
+// folder.
 #include "GameProcess.hpp"
 
 #include <algorithm>
@@ -229,6 +231,8 @@ int main(int argc, char** argv) {
             }
             round.seconds = std::chrono::duration<double>(GameProcess::Clock::now() - began).count();
             if (game.running()) {
+                // What the random play had come to, for a look afterwards.
+                game.screenshot().saveToFile(settings.program + "-" + std::to_string(rounds.size() + 1) + ".png");
                 game.closeWindow();
                 const auto status = game.waitForExit(60000ms);
                 round.ending = "closed: " + (status ? status->describe() : std::string("still running after 60 s"));
@@ -261,13 +265,16 @@ int main(int argc, char** argv) {
         const double slope = r.seconds >= 120.0 ? slopeAfterFirstMinute(r.probes) : NAN;
         if (!std::isnan(slope) && std::fabs(slope) >= settings.threshold)
             flat = false;
-        std::printf("round %zu: %.1f min, rss %ld KiB at 1 min, %ld KiB at the end (peak %ld), slope %s KiB/min; %s\n",
-                    i + 1, r.seconds / 60.0, kibAt(r.probes, 60.0), r.probes.empty() ? -1 : r.probes.back().kib,
-                    r.probes.empty() ? -1
-                                     : std::max_element(r.probes.begin(), r.probes.end(),
-                                                        [](const Probe& a, const Probe& b) { return a.kib < b.kib; })
-                                           ->kib,
-                    std::isnan(slope) ? "-" : std::to_string(slope).c_str(), r.ending.c_str());
+        long low = -1, high = -1; // after the first minute
+        for (const Probe& p : r.probes)
+            if (p.seconds >= 60.0) {
+                low = low < 0 ? p.kib : std::min(low, p.kib);
+                high = std::max(high, p.kib);
+            }
+        std::printf("round %zu: %.1f min, rss %ld KiB at 1 min, %ld KiB at the end (%ld..%ld after the first "
+                    "minute), slope %s KiB/min; %s\n",
+                    i + 1, r.seconds / 60.0, kibAt(r.probes, 60.0), r.probes.empty() ? -1 : r.probes.back().kib, low,
+                    high, std::isnan(slope) ? "-" : std::to_string(slope).c_str(), r.ending.c_str());
     }
     if (!failures.empty())
         std::fprintf(stderr, "%s\n", failures.c_str());
