@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./test.sh: installs what is missing, builds and runs every test, once as the games are built
-# and once under AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# and once under AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded games' tests
+# under ThreadSanitizer as well. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/pakete.sh
@@ -38,5 +39,21 @@ export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON || status=1
+
+# The tests of the programs with threads of their own, once more under ThreadSanitizer. Only
+# those test programs are built, and they are run directly from where the games run.
+THREADED_TESTS=(WabenfallFaeden WabenfallTests)
+run_threaded() {
+    local dir=build-tsan test
+    echo "== Building in $dir (ThreadSanitizer)"
+    cmake -S . -B "$dir" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE_THREAD=ON >/dev/null
+    cmake --build "$dir" -j"$jobs" --target "${THREADED_TESTS[@]}" || return 1
+    echo "== Testing in $dir"
+    for test in "${THREADED_TESTS[@]}"; do
+        (cd "$dir/bin" && "./$test") || return 1
+    done
+}
+export TSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/tsan-suppressions.txt
+run_threaded || status=1
 
 exit $status

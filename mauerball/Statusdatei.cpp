@@ -1,17 +1,17 @@
 #include "Statusdatei.hpp"
 
+#include "FileReplacement.hpp"
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <string>
-#include <unistd.h>
 
 namespace {
 // Bytes of the file looked at: blanks and five digits need far fewer, and a huge file is not
 // read through.
 const std::size_t ReadLimit = 256;
-const char* const TempSuffix = ".neu"; // the new file is written here first
 } // namespace
 
 std::uint16_t readStatus(std::istream& in) {
@@ -44,19 +44,5 @@ std::uint16_t readStatus(const std::string& path) {
 }
 
 bool writeStatus(const std::string& path, std::uint16_t level) {
-    const std::string tempPath = path + TempSuffix;
-    std::FILE* file = std::fopen(tempPath.c_str(), "wb");
-    if (!file)
-        return false;
-    const std::string digits = std::to_string(level);
-    bool written = std::fputs(digits.c_str(), file) >= 0;
-    // On the disk before it takes the old file's place.
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(tempPath.c_str(), path.c_str()) != 0) {
-        std::remove(tempPath.c_str());
-        return false;
-    }
-    return true;
+    return replaceFile(path, std::to_string(level));
 }

@@ -8,6 +8,7 @@
 #include "Schriftkopie.hpp"
 #include "Symbole.hpp"
 #include "WabenfallLieder.hpp"
+#include "WabenfallBilder.hpp"
 #include "ZeigerkunstKlang.hpp"
 
 #include <iostream>
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     const bool mauerballLevel = mauerball::levelSchreiben(daten);
     if (!mauerballBilder || !mauerballKlang || !mauerballLevel) {
         std::cerr << "Mauerball-Daten nicht geschrieben\n";
+        gut = false;
+    }
+    if (!wabenfall::bilderErzeugen(daten)) {
+        std::cerr << "Wabenfall-Bilder nicht geschrieben\n";
         gut = false;
     }
     return gut ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "Highscore.hpp"
 
+#include "FileReplacement.hpp"
 #include "Utf8.hpp"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <utility>
 
 const char* const HighscorePath = "../../Daten/Zeigerkunst/Highscore.txt";
@@ -19,7 +19,6 @@ const float ListTop = 40.f;                     // y of the best line; the score
 const float LinePitch = 50.f;                   // from one list line to the next
 const float ScoreLineBottom = 590.f;            // the score line ends here
 const sf::Color MarkColour(255, 150, 150, 255); // this run's line
-const char* const TempSuffix = ".neu";          // the new list is written here first
 
 std::string formatted(const char* format, float value) {
     char buffer[64];
@@ -85,22 +84,10 @@ std::string fileLine(float value) {
 }
 
 bool writeHighscores(const std::string& path, const RankedList& values) {
-    const std::string tempPath = path + TempSuffix;
-    std::FILE* file = std::fopen(tempPath.c_str(), "wb");
-    if (!file)
-        return false;
-    bool written = true;
+    std::string lines;
     for (int i = 0; i < StoredScores; ++i)
-        written = std::fputs(fileLine(values[i]).c_str(), file) >= 0 && written;
-    // On disk before it takes the old list's place, so a crash cannot leave half a list.
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(tempPath.c_str(), path.c_str()) != 0) {
-        std::remove(tempPath.c_str());
-        return false;
-    }
-    return true;
+        lines += fileLine(values[i]);
+    return replaceFile(path, lines);
 }
 
 bool emptyHighscores(const std::string& path) {

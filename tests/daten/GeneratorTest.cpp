@@ -112,6 +112,13 @@ TEST(Generator, WritesExactlyTheCommittedFiles) {
         "Mauerball/Level/13.mb",
         "Mauerball/Level/14.mb",
         "Mauerball/Level/15.mb",
+        "Wabenfall/Grafik/Hintergrund.png",
+        "Wabenfall/Grafik/Spielfeld.png",
+        "Wabenfall/Grafik/Hexagon0_w.png",
+        "Wabenfall/Grafik/Hexagon1_w.png",
+        "Wabenfall/Grafik/Hexagon2_w.png",
+        "Wabenfall/Grafik/Hexagon3_w.png",
+        "Wabenfall/Grafik/Hexagon4_w.png",
     };
     for (const char* teil : erwartet)
         EXPECT_TRUE(fs::is_regular_file(ziel / teil)) << teil;

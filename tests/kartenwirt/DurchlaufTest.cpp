@@ -1,6 +1,7 @@
 // Plays the real card game in a window on the test display: a stake, a card from the pile,
 // "Passen", the result, the next stake choice, and the close box; and a whole evening, sped
 // up, until the player is broke and the pub closes by itself.
+#include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 
 #include <SFML/Graphics/Font.hpp>
@@ -36,24 +37,6 @@ const sf::IntRect Centre(250, 250, 300, 100);
 const sf::Vector2i RiskyMiddle(147, 300);
 const sf::Color BadNews(200, 10, 10, 200); // "Verloren!" and "Sie sind Pleite!"
 
-sf::Image background() {
-    sf::Image picture;
-    picture.loadFromFile(std::string(TEST_SOURCE_DIR) + "/Daten/Kartenwirt/Grafik/Hintergrund.png");
-    return picture;
-}
-
-int distance(sf::Color a, sf::Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
-// A colour laid over the background pixel with its own alpha, as the window blends it.
-sf::Color over(sf::Color top, sf::Color below) {
-    auto mix = [&](int t, int b) {
-        return static_cast<sf::Uint8>((t * top.a + b * (255 - top.a)) / 255);
-    };
-    return sf::Color(mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b));
-}
-
 class KartenwirtDurchlauf : public testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +46,7 @@ protected:
     bool isOutline(const sf::Image& shot, sf::Vector2i at) const {
         const sf::Color frame(255, 255, 255, 80);
         const sf::Color below = picture.getPixel(at.x, at.y);
-        return distance(shot.getPixel(at.x, at.y), over(frame, below)) <= 12;
+        return colourDistance(shot.getPixel(at.x, at.y), blendOver(frame, below)) <= 12;
     }
 
     bool showsStakeButtons(const sf::Image& shot) const {
@@ -76,7 +59,7 @@ protected:
         int count = 0;
         for (int y = area.top; y < area.top + area.height; ++y)
             for (int x = area.left; x < area.left + area.width; ++x)
-                count += distance(shot.getPixel(x, y), picture.getPixel(x, y)) > 60 ? 1 : 0;
+                count += colourDistance(shot.getPixel(x, y), picture.getPixel(x, y)) > 60 ? 1 : 0;
         return count;
     }
 
@@ -85,7 +68,7 @@ protected:
         int count = 0;
         for (int y = area.top; y < area.top + area.height; ++y)
             for (int x = area.left; x < area.left + area.width; ++x)
-                count += distance(one.getPixel(x, y), other.getPixel(x, y)) > 60 ? 1 : 0;
+                count += colourDistance(one.getPixel(x, y), other.getPixel(x, y)) > 60 ? 1 : 0;
         return count;
     }
 
@@ -99,7 +82,7 @@ protected:
                 const sf::Color below = picture.getPixel(x, y);
                 const sf::Color seen = shot.getPixel(x, y);
                 count +=
-                    distance(seen, over(good, below)) <= 12 || distance(seen, over(bad, below)) <= 12 ? 1 : 0;
+                    colourDistance(seen, blendOver(good, below)) <= 12 || colourDistance(seen, blendOver(bad, below)) <= 12 ? 1 : 0;
             }
         return count;
     }
@@ -109,7 +92,7 @@ protected:
         return game.waitForScreen(predicate, timeout);
     }
 
-    sf::Image picture = background(); // what the window shows where nothing else is drawn
+    sf::Image picture = committedPicture("Kartenwirt/Grafik/Hintergrund.png"); // what the window shows where nothing else is drawn
     GameProcess game{"Kartenwirt"};
 };
 
@@ -226,7 +209,7 @@ TEST_F(KartenwirtDurchlauf, ABrokePlayerSeesSieSindPleiteUntilThePubClosesByItse
         int count = 0;
         for (int y = 240; y < 360; ++y)
             for (int x = from; x < to && x < 800; ++x)
-                count += distance(shot.getPixel(x, y), over(BadNews, picture.getPixel(x, y))) <= 12 ? 1 : 0;
+                count += colourDistance(shot.getPixel(x, y), blendOver(BadNews, picture.getPixel(x, y))) <= 12 ? 1 : 0;
         return count;
     };
     auto showsBroke = [&](const sf::Image& shot) {

@@ -1,6 +1,7 @@
 // The installed games, started through their launchers the way the desktop menu starts them:
 // with a fresh home folder, a per-user tree that the launcher makes, and an installed tree
 // that must stay exactly as the install left it.
+#include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Installation.hpp"
 
@@ -32,15 +33,6 @@ const sf::Vector2i HighOutline(407, 266);   // top frame edge of "Hoher Einsatz"
 const sf::Vector2i NormalMiddle(660, 300);
 const sf::IntRect Centre(250, 250, 300, 100);
 
-int distance(sf::Color a, sf::Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
-sf::Color over(sf::Color top, sf::Color below) {
-    auto mix = [&](int t, int b) { return static_cast<sf::Uint8>((t * top.a + b * (255 - top.a)) / 255); };
-    return sf::Color(mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b));
-}
-
 bool isLink(const fs::path& pfad) {
     return fs::is_symlink(fs::symlink_status(pfad));
 }
@@ -70,17 +62,17 @@ protected:
     bool zeigtTisch(const sf::Image& bild) const {
         for (int y = Centre.top; y < Centre.top + Centre.height; ++y)
             for (int x = Centre.left; x < Centre.left + Centre.width; ++x)
-                if (distance(bild.getPixel(x, y), tisch.getPixel(x, y)) > 60)
+                if (colourDistance(bild.getPixel(x, y), tisch.getPixel(x, y)) > 60)
                     return false;
         return true;
     }
 
     bool zeigtEinsatzKnoepfe(const sf::Image& bild) const {
         const sf::Color rahmen(255, 255, 255, 80);
-        return distance(bild.getPixel(NormalOutline.x, NormalOutline.y),
-                        over(rahmen, tisch.getPixel(NormalOutline.x, NormalOutline.y))) <= 12 &&
-               distance(bild.getPixel(HighOutline.x, HighOutline.y),
-                        over(rahmen, tisch.getPixel(HighOutline.x, HighOutline.y))) <= 12;
+        return colourDistance(bild.getPixel(NormalOutline.x, NormalOutline.y),
+                        blendOver(rahmen, tisch.getPixel(NormalOutline.x, NormalOutline.y))) <= 12 &&
+               colourDistance(bild.getPixel(HighOutline.x, HighOutline.y),
+                        blendOver(rahmen, tisch.getPixel(HighOutline.x, HighOutline.y))) <= 12;
     }
 
     // Starts the card game, waits for its table, closes the window and expects a clean end.

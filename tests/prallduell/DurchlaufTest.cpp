@@ -1,5 +1,6 @@
 // The real duel in a window on the test display: the menu, a match with both paddles moved by
 // their keys, the way back, the multi-ball game growing its balls, and the ways out.
+#include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -37,30 +38,13 @@ const int BelowTexts = 80;
 const int AtSixtyFrames = 90;
 const sf::IntRect BallCount(10, 557, 200, 40);
 
-sf::Image background() {
-    sf::Image picture;
-    picture.loadFromFile(std::string(TEST_SOURCE_DIR) + "/Daten/Prallduell/Grafik/Hintergrund.png");
-    return picture;
-}
-
-int distance(sf::Color a, sf::Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
-sf::Color over(sf::Color top, sf::Color below) {
-    auto mix = [&](int t, int b) {
-        return static_cast<sf::Uint8>((t * top.a + b * (255 - top.a)) / 255);
-    };
-    return sf::Color(mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b));
-}
-
 class PrallduellDurchlauf : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(picture.getSize(), sf::Vector2u(800, 600)) << "the court is missing"; }
 
     bool isOutline(const sf::Image& shot, Place at) const {
         const sf::Color frame(255, 255, 255, 80);
-        return distance(shot.getPixel(at.x, at.y), over(frame, picture.getPixel(at.x, at.y))) <= 12;
+        return colourDistance(shot.getPixel(at.x, at.y), blendOver(frame, picture.getPixel(at.x, at.y))) <= 12;
     }
 
     bool showsMenu(const sf::Image& shot) const {
@@ -79,7 +63,7 @@ protected:
     // scores and the jam texts.
     int topDrawn(const sf::Image& shot, int column) const {
         for (int y = BelowTexts; y < 600; ++y)
-            if (distance(shot.getPixel(column, y), picture.getPixel(column, y)) > 90)
+            if (colourDistance(shot.getPixel(column, y), picture.getPixel(column, y)) > 90)
                 return y;
         return 600;
     }
@@ -88,7 +72,7 @@ protected:
         int count = 0;
         for (int y = area.top; y < area.top + area.height; ++y)
             for (int x = area.left; x < area.left + area.width; ++x)
-                count += distance(one.getPixel(x, y), other.getPixel(x, y)) > 60 ? 1 : 0;
+                count += colourDistance(one.getPixel(x, y), other.getPixel(x, y)) > 60 ? 1 : 0;
         return count;
     }
 
@@ -97,7 +81,7 @@ protected:
         return game.waitForScreen(predicate, timeout);
     }
 
-    sf::Image picture = background();
+    sf::Image picture = committedPicture("Prallduell/Grafik/Hintergrund.png");
     GameProcess game{"Prallduell"};
 };
 

@@ -1,0 +1,298 @@
+// The real battle in a real window on the test display: the bar, pieces that enter and fall,
+// steering, pausing, a new game, a lost game and the automatic restart, the full screen and
+// the three ways out.
+#include "GameProcess.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string Title = "Wabenfall-Battle 1.0 - Winterfest-Edition";
+constexpr auto FirstWindow = 30000ms; // a cold start under AddressSanitizer on a busy machine
+
+// The board picture is the 16 x 15 cells at a pitch of 28 x 24 with a 2-pixel frame, 452 x 372;
+// centred in the window and 50 pixels lower, its cells begin at (174, 164).
+constexpr int BoardX = 174;
+constexpr int BoardY = 164;
+constexpr int Columns = 16;
+constexpr int Rows = 15;
+
+// The centre of the stone in a cell (stones are 28 x 32, even rows half a cell to the right).
+sf::Vector2i cellCentre(int column, int row) {
+    return {BoardX + 28 * column + (row % 2 == 0 ? 14 : 0) + 14, BoardY + 24 * row + 16};
+}
+
+// An empty cell is a dark well; every stone is bright somewhere near its middle.
+bool occupied(const sf::Image& shot, int column, int row, sf::Vector2i origin = {0, 0}, float scale = 1.f) {
+    const sf::Vector2i c = cellCentre(column, row);
+    int brightest = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const int x = origin.x + static_cast<int>((c.x + dx) * scale);
+            const int y = origin.y + static_cast<int>((c.y + dy) * scale);
+            const sf::Color p = shot.getPixel(x, y);
+            brightest = std::max({brightest, int(p.r), int(p.g), int(p.b)});
+        }
+    return brightest > 110;
+}
+
+// The board's open cells that hold a stone (walls excluded by the caller's rows and columns).
+std::vector<sf::Vector2i> stones(const sf::Image& shot, int fromRow = 0, int toRow = Rows - 1) {
+    std::vector<sf::Vector2i> found;
+    for (int row = fromRow; row <= toRow; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            const bool wall =
+                (column == 15 && row % 2 == 0) || ((row <= 2 || row >= 12) && column >= 6 && column <= 8);
+            if (!wall && occupied(shot, column, row))
+                found.push_back({column, row});
+        }
+    return found;
+}
+
+// Mean x of the stones in one half of the board (columns below or from 8).
+std::optional<float> meanX(const std::vector<sf::Vector2i>& cells, bool rightHalf) {
+    float sum = 0.f;
+    int count = 0;
+    for (const auto& cell : cells)
+        if ((cell.x >= 8) == rightHalf) {
+            sum += static_cast<float>(cellCentre(cell.x, cell.y).x);
+            ++count;
+        }
+    if (count == 0)
+        return std::nullopt;
+    return sum / static_cast<float>(count);
+}
+
+// Strong red of "Verloren" (255, 0, 0, 200) in the band around the window's middle.
+bool showsLost(const sf::Image& shot) {
+    for (unsigned y = 300; y < 380; ++y)
+        for (unsigned x = 150; x < 650; ++x) {
+            const sf::Color p = shot.getPixel(x, y);
+            if (p.r > 190 && p.g < 60 && p.b < 60)
+                return true;
+        }
+    return false;
+}
+
+// The check mark is white inside the 18 x 18 square whose top-left corner is given.
+bool checkedAt(const sf::Image& shot, int left, int top) {
+    // The long stroke passes (14, 7) inside the square; the night behind it is dark blue.
+    const sf::Color p = shot.getPixel(left + 14, top + 7);
+    return p.r > 200 && p.g > 200 && p.b > 200;
+}
+
+bool sameBoard(const sf::Image& a, const sf::Image& b) {
+    for (unsigned y = BoardY; y < BoardY + 368; ++y)
+        for (unsigned x = BoardX; x < BoardX + 448; ++x)
+            if (a.getPixel(x, y) != b.getPixel(x, y))
+                return false;
+    return true;
+}
+
+class WabenfallDurchlauf : public testing::Test {
+protected:
+    void start(double timeFactor = 1.0) {
+        GameProcess::Options options;
+        options.timeFactor = timeFactor;
+        game.start(options);
+        game.waitForWindow(Title, FirstWindow);
+        game.moveMouse(400, 100);
+    }
+
+    // Waits for a screen on which the predicate holds.
+    sf::Image screenWhere(const std::function<bool(const sf::Image&)>& predicate,
+                          std::chrono::milliseconds timeout, const std::string& what) {
+        auto shot = game.waitForScreen(predicate, timeout);
+        if (!shot)
+            ADD_FAILURE() << "never saw: " << what;
+        return shot ? *shot : game.screenshot();
+    }
+
+    // Two keys held down together for a while; the screen at the end.
+    sf::Image holding(const std::string& first, const std::string& second, std::chrono::milliseconds time) {
+        game.keyDown(first);
+        game.keyDown(second);
+        std::this_thread::sleep_for(time);
+        const sf::Image shot = game.screenshot();
+        game.keyUp(first);
+        game.keyUp(second);
+        return shot;
+    }
+
+    // Switching the screen makes a new window: waits for the one of this size.
+    bool windowOfSize(unsigned width, unsigned height) {
+        return GameProcess::waitUntil(
+            [&] {
+                game.waitForWindow(Title, 5000ms);
+                return game.windowSize() == std::pair<unsigned, unsigned>(width, height);
+            },
+            5000ms, 100ms);
+    }
+
+    GameProcess game{"Wabenfall"};
+};
+
+TEST_F(WabenfallDurchlauf, OpensItsWindowWithTheBarAndBringsInTheFirstPieces) {
+    start();
+    EXPECT_EQ(game.windowSize(), (std::pair<unsigned, unsigned>(800, 600)));
+    // Both first pieces enter as straight rows in row 0: columns 2 to 5 and 9 to 12.
+    const sf::Image first = screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; },
+                                        5000ms, "both straight pieces in row 0");
+    const std::vector<sf::Vector2i> expected = {{2, 0}, {3, 0},  {4, 0},  {5, 0},
+                                                {9, 0}, {10, 0}, {11, 0}, {12, 0}};
+    EXPECT_EQ(stones(first, 0, 1), expected);
+    // "Musik abspielen" at (7, 575) is checked, "Vollbild" at (7, 548) and "Pausiert" and
+    // "Steinformationen" (squares from x 775) are not.
+    EXPECT_TRUE(checkedAt(first, 7, 575));
+    EXPECT_FALSE(checkedAt(first, 7, 548));
+    EXPECT_FALSE(checkedAt(first, 775, 548));
+    EXPECT_FALSE(checkedAt(first, 775, 575));
+    // Then they fall, two rows per tick while nothing is below them.
+    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).empty() && stones(s, 2, 14).size() == 8; },
+                3000ms, "the pieces falling");
+    game.closeWindow();
+    auto status = game.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(WabenfallDurchlauf, TheSteeringKeysDriftEachPlayersPiece) {
+    start();
+    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    // A and the right arrow held: every step goes one row down and half a cell sideways
+    // instead of two rows straight down, the left piece to the left and the right one to the right.
+    const auto cells = stones(holding("a", "Right", 2000ms));
+    const auto leftX = meanX(cells, false);
+    const auto rightX = meanX(cells, true);
+    ASSERT_TRUE(leftX && rightX);
+    // Entered at x 244..328 (mean 286) and 454..538 (mean 496).
+    EXPECT_LT(*leftX, 286.f - 20.f);
+    EXPECT_GT(*rightX, 496.f + 20.f);
+
+    // S and the left arrow send the same pieces back the other way.
+    const auto cellsBack = stones(holding("s", "Left", 2000ms));
+    const auto leftBack = meanX(cellsBack, false);
+    const auto rightBack = meanX(cellsBack, true);
+    ASSERT_TRUE(leftBack && rightBack);
+    EXPECT_GT(*leftBack, *leftX + 20.f);
+    EXPECT_LT(*rightBack, *rightX - 20.f);
+}
+
+TEST_F(WabenfallDurchlauf, PauseFreezesTheBoardAndPauseAgainResumes) {
+    start();
+    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    game.pressKey("Pause");
+    const sf::Image first = screenWhere([](const sf::Image& s) { return checkedAt(s, 775, 548); }, 3000ms,
+                                        "the \"Pausiert\" box checked by the Pause key");
+    std::this_thread::sleep_for(1200ms);
+    const sf::Image later = game.screenshot();
+    EXPECT_TRUE(sameBoard(first, later)) << "the board changed while paused";
+    game.pressKey("Pause");
+    screenWhere([&](const sf::Image& s) { return !checkedAt(s, 775, 548) && !sameBoard(later, s); }, 3000ms,
+                "the box unchecked and the stones moving again");
+}
+
+TEST_F(WabenfallDurchlauf, NeuesSpielEmptiesTheBoard) {
+    start();
+    // Wait until the first pieces are well down the board.
+    screenWhere([](const sf::Image& s) { return stones(s, 5, 14).size() >= 8; }, 6000ms,
+                "pieces down the board");
+    game.click(400 + 60, 567 + 12); // the middle of "Neues Spiel" at (400, 567), 120 x 25
+    // The new board is empty until its first tick, then holds only the new pieces in row 0.
+    screenWhere([](const sf::Image& s) { return stones(s, 3, 14).empty(); }, 3000ms, "an empty board");
+}
+
+TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostAndANewOneStartsByItself) {
+    // Twenty times as fast: a game without input lasts some two to five minutes, here a few
+    // seconds.
+    start(20.0);
+    const sf::Image lost = screenWhere(showsLost, 60000ms, "\"Verloren\"");
+    ASSERT_TRUE(showsLost(lost));
+    EXPECT_GE(stones(lost).size(), 20u) << "a lost game leaves a full board";
+    // Ten seconds (half a second of real time) later: a fresh board, no "Verloren".
+    screenWhere([](const sf::Image& s) { return !showsLost(s) && stones(s, 3, 14).empty(); }, 10000ms,
+                "the new game");
+}
+
+TEST_F(WabenfallDurchlauf, VollbildFillsTheScreenWithTheScaledSceneAndAClickOnTheBoxReturns) {
+    start();
+    game.click(7 + 9, 548 + 9); // inside the "Vollbild" square
+    // The display is 1280 x 1024 and has no 800 x 600 mode: the scene is scaled by 1.6 to
+    // 1280 x 960, with black bars of 32 pixels above and below.
+    ASSERT_TRUE(windowOfSize(1280, 1024));
+    const float scale = 1.6f;
+    const sf::Vector2i origin(0, 32);
+    const sf::Image full = screenWhere(
+        [&](const sf::Image& s) {
+            for (int row = 0; row < Rows; ++row)
+                if (occupied(s, 9, row, origin, scale))
+                    return true;
+            return false;
+        },
+        5000ms, "a stone in the scaled board");
+    for (unsigned x = 0; x < 1280; x += 40) {
+        EXPECT_EQ(full.getPixel(x, 5), sf::Color::Black) << "top bar at x " << x;
+        EXPECT_EQ(full.getPixel(x, 1018), sf::Color::Black) << "bottom bar at x " << x;
+    }
+    EXPECT_NE(full.getPixel(640, 40), sf::Color::Black) << "the night sky begins below the bar";
+    // The box sits at (7, 548) in the scene, at (11, 909) on the screen; its middle at (26, 923).
+    // Its check mark passes the scene's (21, 555), the screen's (34, 920).
+    const sf::Color mark = full.getPixel(34, 920);
+    EXPECT_TRUE(mark.r > 200 && mark.g > 200 && mark.b > 200) << "no check mark in the scaled box";
+    game.click(26, 923);
+    EXPECT_TRUE(windowOfSize(800, 600));
+}
+
+struct Way {
+    const char* what;
+    std::function<void(GameProcess&)> out;
+};
+
+TEST_F(WabenfallDurchlauf, CloseBoxEscapeAndBeendenEachEndWithStatusZeroWithAndWithoutSound) {
+    const Way ways[] = {
+        {"the close box",
+         [](GameProcess& g) {
+             g.closeWindow();
+         }},
+        {"Escape",
+         [](GameProcess& g) {
+             g.pressKey("Escape");
+         }},
+        {"Beenden",
+         [](GameProcess& g) {
+             g.click(290 + 47, 567 + 12);
+         }}, // at (290, 567), 95 x 25
+    };
+    // OpenAL's silent output, and a machine where no output opens at all.
+    const char* devices[] = {"null", "keines"};
+    for (const char* device : devices)
+        for (const Way& way : ways) {
+            const std::string what = std::string(way.what) + ", sound output " + device;
+            GameProcess run("Wabenfall");
+            GameProcess::Options options;
+            options.environment = {{"ALSOFT_DRIVERS", device}};
+            run.start(options);
+            run.waitForWindow(Title, FirstWindow);
+            run.moveMouse(400, 100);
+            std::this_thread::sleep_for(700ms); // the battle is in its first ticks, the music fading in
+            way.out(run);
+            auto status = run.waitForExit(5000ms);
+            ASSERT_TRUE(status.has_value()) << what << ": still running";
+            EXPECT_TRUE(status->success()) << what << ": " << status->describe();
+            const std::string log = run.log();
+            for (const char* complaint : {"AL lib", "OpenAL", "audio device", "AddressSanitizer"})
+                EXPECT_EQ(log.find(complaint), std::string::npos) << what << ":\n" << log;
+        }
+}
+
+} // namespace

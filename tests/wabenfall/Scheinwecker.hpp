@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Wecker.hpp"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+
+// One sleep the thread asked for, with what the test looked at when it began.
+struct Schlaf {
+    Wecker::Dauer beginn{0};
+    Wecker::Dauer dauer{0};
+    std::thread::id faden;
+    float lautstaerke = -1.f;
+    const void* puffer = nullptr;
+    bool neustart = false; // restartRequested when the sleep began
+    std::size_t steine = 0;
+    long fingerabdruck = 0;
+};
+
+// A clock that only pretends to sleep: every sleep moves the time on at once, so a minute of
+// ticks or music passes in a moment. At the limit (grenze) the thread parks until the limit is
+// raised or the thread is woken, so a test can look at a thread that stands still. Each look
+// at the clock right after a sleep costs rechenzeit, the time the thread's work takes.
+class Scheinwecker : public Wecker {
+public:
+    explicit Scheinwecker(Dauer grenze, Dauer rechenzeit = Dauer(0))
+        : m_grenze(grenze), m_rechenzeit(rechenzeit) {}
+
+    Dauer jetzt() override;
+    bool schlafe(Dauer dauer) override;
+
+    // Called on the sleeping thread as each sleep begins, before the time moves on.
+    std::function<void(Schlaf&)> beobachter;
+
+    void grenze(Dauer neu);
+    // Waits (really) until the thread is parked at the limit; false after five seconds.
+    bool wartetAnGrenze();
+    std::vector<Schlaf> schlaefe();
+
+private:
+    Dauer m_zeit{0};
+    Dauer m_grenze;
+    Dauer m_rechenzeit;
+    bool m_nachSchlaf = false;
+    bool m_geparkt = false;
+    std::vector<Schlaf> m_schlaefe;
+};

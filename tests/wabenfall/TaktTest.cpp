@@ -1,0 +1,217 @@
+// The battle's tick thread on a clock that only pretends to sleep, and on the real one where
+// the question is how soon it ends.
+#include "Scheinwecker.hpp"
+#include "WabenfallBattle.hpp"
+#include "Zustand.hpp"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Every free cell of the board holds a settled stone; neighbours never share a colour, so
+// nothing is cleared and nothing can move: the next pieces of both players cannot enter.
+void fuellen(Spielfeld& feld) {
+    for (int c = 0; c < Spalten; ++c)
+        for (int r = 0; r < Reihen; ++r)
+            feld.legen(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
+}
+
+long fingerabdruck(Spielfeld& feld, std::size_t& steine) {
+    long summe = 0;
+    steine = 0;
+    for (int c = 0; c < Spalten; ++c)
+        for (int r = 0; r < Reihen; ++r)
+            if (const Stein* s = feld.stein(c, r)) {
+                ++steine;
+                summe += (c * Reihen + r + 1) * 7919L + s->colour * 31L + s->owner;
+            }
+    return summe;
+}
+
+class Takt : public testing::Test {
+protected:
+    void SetUp() override {
+        resetZustand();
+        wecker = std::make_shared<Scheinwecker>(0ms, Rechenzeit);
+        wecker->beobachter = [this](Schlaf& schlaf) {
+            schlaf.neustart = restartRequested;
+            if (WabenfallBattle* b = battle.load()) {
+                std::lock_guard<std::mutex> lock(b->spielfeld().sperre());
+                schlaf.fingerabdruck = fingerabdruck(b->spielfeld(), schlaf.steine);
+            }
+        };
+    }
+    void TearDown() override {
+        running = false;
+        eigene.reset();
+        resetZustand();
+    }
+
+    // The battle's thread stands at its first sleep until the test lets the time run.
+    void beginnen() {
+        eigene = std::make_unique<WabenfallBattle>(wecker);
+        ASSERT_TRUE(wecker->wartetAnGrenze());
+        battle = eigene.get();
+    }
+    void laufenBis(Wecker::Dauer grenze) {
+        wecker->grenze(grenze);
+        ASSERT_TRUE(wecker->wartetAnGrenze());
+    }
+
+    static constexpr Wecker::Dauer Rechenzeit{30}; // what each tick costs on the pretend clock
+    std::shared_ptr<Scheinwecker> wecker;
+    std::atomic<WabenfallBattle*> battle{nullptr};
+    std::unique_ptr<WabenfallBattle> eigene;
+};
+
+constexpr Wecker::Dauer Takt::Rechenzeit;
+
+TEST_F(Takt, TicksBeginEvery550MsTheirOwnTimeIncluded) {
+    beginnen();
+    laufenBis(5500ms);
+    const auto schlaefe = wecker->schlaefe();
+    ASSERT_GE(schlaefe.size(), 10u);
+    // The first sleep is a whole interval; after it each tick's 30 ms are taken off the next.
+    EXPECT_EQ(schlaefe[0].dauer, 550ms);
+    for (std::size_t k = 1; k < 10; ++k) {
+        EXPECT_EQ(schlaefe[k].beginn, Wecker::Dauer(550 * k + 30)) << "sleep " << k;
+        EXPECT_EQ(schlaefe[k].dauer, 520ms) << "sleep " << k;
+        // One tick between two sleeps: the board has changed (pieces enter, then fall).
+        EXPECT_NE(schlaefe[k].fingerabdruck, schlaefe[k - 1].fingerabdruck) << "sleep " << k;
+    }
+    // The first tick brought both first pieces.
+    EXPECT_EQ(schlaefe[1].steine, 8u);
+}
+
+TEST_F(Takt, APausedBoardStaysAsItIsButTheThreadKeepsItsRhythm) {
+    paused = true;
+    beginnen();
+    laufenBis(5500ms);
+    auto schlaefe = wecker->schlaefe();
+    ASSERT_GE(schlaefe.size(), 10u);
+    for (std::size_t k = 0; k < 10; ++k) {
+        EXPECT_EQ(schlaefe[k].steine, 0u) << "sleep " << k;
+        EXPECT_EQ(schlaefe[k].beginn, Wecker::Dauer(k == 0 ? 0 : 550 * k + 30)) << "sleep " << k;
+    }
+    // Unpaused, the next interval's tick brings the first pieces.
+    paused = false;
+    laufenBis(6600ms);
+    schlaefe = wecker->schlaefe();
+    ASSERT_GE(schlaefe.size(), 12u);
+    EXPECT_EQ(schlaefe[10].steine, 0u);
+    EXPECT_EQ(schlaefe[11].steine, 8u);
+}
+
+TEST_F(Takt, ALossStopsTheTicksAndAsksForANewGameTenSecondsLater) {
+    beginnen();
+    {
+        std::lock_guard<std::mutex> lock(eigene->spielfeld().sperre());
+        fuellen(eigene->spielfeld());
+    }
+    laufenBis(20000ms);
+    {
+        std::lock_guard<std::mutex> lock(eigene->spielfeld().sperre());
+        EXPECT_TRUE(eigene->linkerSpieler().lost);
+        EXPECT_TRUE(eigene->rechterSpieler().lost);
+    }
+    const auto schlaefe = wecker->schlaefe();
+    // The tick at 550 ms loses both players; from then on the thread waits in steps of 100 ms
+    // and the board never changes again.
+    ASSERT_GE(schlaefe.size(), 102u);
+    for (std::size_t k = 1; k < schlaefe.size(); ++k) {
+        EXPECT_EQ(schlaefe[k].dauer, 100ms) << "sleep " << k;
+        EXPECT_EQ(schlaefe[k].fingerabdruck, schlaefe[1].fingerabdruck) << "sleep " << k;
+    }
+    Wecker::Dauer erstmals{-1};
+    for (const Schlaf& schlaf : schlaefe)
+        if (schlaf.neustart) {
+            erstmals = schlaf.beginn;
+            break;
+        }
+    // The losing tick began at 550 ms and took its 30; ten seconds of waiting follow.
+    EXPECT_EQ(erstmals, 10580ms);
+    EXPECT_EQ(schlaefe[1].beginn, 580ms);
+}
+
+struct Moment {
+    const char* was;
+    std::chrono::milliseconds nach; // since the battle began, on the real clock
+    bool verloren;
+};
+
+TEST(TaktEnde, TheThreadEndsWithin100MsWhereverItSleeps) {
+    const Moment momente[] = {
+        {"in a tick interval", 150ms, false},
+        {"in the wait after a loss", 900ms, true},
+    };
+    for (const Moment& moment : momente) {
+        resetZustand();
+        auto battle = std::make_unique<WabenfallBattle>();
+        if (moment.verloren) {
+            std::lock_guard<std::mutex> lock(battle->spielfeld().sperre());
+            fuellen(battle->spielfeld());
+        }
+        std::this_thread::sleep_for(moment.nach);
+        {
+            std::lock_guard<std::mutex> lock(battle->spielfeld().sperre());
+            EXPECT_EQ(battle->linkerSpieler().lost, moment.verloren) << moment.was;
+        }
+        running = false;
+        const auto vorher = std::chrono::steady_clock::now();
+        battle.reset();
+        const auto gebraucht = std::chrono::steady_clock::now() - vorher;
+        EXPECT_LT(gebraucht, 100ms) << moment.was;
+        EXPECT_FALSE(restartRequested) << moment.was;
+    }
+    resetZustand();
+}
+
+TEST(TaktNebenher, TheMainThreadSteersPausesAndDrawsWhileTheTicksRun) {
+    // What the main thread does every frame, for three ticks of the real clock, while the tick
+    // thread moves the stones. (Under ThreadSanitizer this is where an unguarded touch shows.)
+    resetZustand();
+    sf::RenderTexture bild;
+    ASSERT_TRUE(bild.create(800, 600));
+    auto battle = std::make_unique<WabenfallBattle>();
+    const auto beginn = std::chrono::steady_clock::now();
+    for (int frame = 0; std::chrono::steady_clock::now() - beginn < 1700ms; ++frame) {
+        battle->steuern(frame % 3 == 0, frame % 5 == 0, frame % 7 == 0, frame % 2 == 0);
+        // Paused between the ticks only: the first pieces still enter at 550 ms.
+        const auto seit = std::chrono::steady_clock::now() - beginn;
+        paused = (seit > 100ms && seit < 400ms) || (seit > 700ms && seit < 1000ms);
+        formationsEnabled = frame % 40 < 20;
+        bild.clear();
+        bild.draw(*battle);
+        bild.display();
+        std::this_thread::sleep_for(10ms);
+    }
+    paused = false;
+    {
+        // Every stone a player steers lies on the board.
+        std::lock_guard<std::mutex> lock(battle->spielfeld().sperre());
+        std::size_t steine = 0;
+        fingerabdruck(battle->spielfeld(), steine);
+        EXPECT_GE(steine, 8u) << "the first pieces entered";
+        for (Spieler* spieler : {&battle->linkerSpieler(), &battle->rechterSpieler()})
+            for (const Stein* stein : spieler->current) {
+                bool gefunden = false;
+                for (int c = 0; c < Spalten; ++c)
+                    for (int r = 0; r < Reihen; ++r)
+                        gefunden |= battle->spielfeld().stein(c, r) == stein;
+                EXPECT_TRUE(gefunden);
+            }
+    }
+    running = false;
+    battle.reset();
+    resetZustand();
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "Player.hpp"
+
+#include "AudioOutput.hpp"
+#include "Resourcemanager.hpp"
+
+constexpr std::chrono::milliseconds Player::Blendschritt;
+constexpr std::chrono::milliseconds Player::Blenden;
+constexpr std::chrono::milliseconds Player::Pause;
+
+Player::Ausgabe::Ausgabe() {
+    ensureAudioOutput();
+}
+
+Player::Player(std::shared_ptr<Wecker> wecker)
+    : m_wecker(wecker ? std::move(wecker) : std::make_shared<Wecker>()) {}
+
+Player::~Player() {
+    stop();
+}
+
+void Player::add(const sf::SoundBuffer& song) {
+    m_playlist.emplace_back([&song]() -> const sf::SoundBuffer& { return song; });
+}
+
+void Player::add(const std::string& path) {
+    m_playlist.emplace_back(
+        [path]() -> const sf::SoundBuffer& { return resources().get<sf::SoundBuffer>(path); });
+}
+
+void Player::start() {
+    if (m_playing)
+        return;
+    m_playing = true;
+    m_wecker->erlauben();
+    m_thread = std::thread(&Player::play, this);
+}
+
+void Player::stop() {
+    if (!m_playing)
+        return;
+    m_playing = false;
+    m_wecker->wecken();
+    { std::lock_guard<std::mutex> lock(m_torSperre); }
+    m_tor.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    std::lock_guard<std::mutex> lock(m_soundLock);
+    m_sound.stop();
+}
+
+void Player::zurueckhalten() {
+    std::lock_guard<std::mutex> lock(m_torSperre);
+    m_zurueckgehalten = true;
+}
+
+void Player::freigeben() {
+    {
+        std::lock_guard<std::mutex> lock(m_torSperre);
+        m_zurueckgehalten = false;
+    }
+    m_tor.notify_all();
+}
+
+float Player::volume() {
+    std::lock_guard<std::mutex> lock(m_soundLock);
+    return m_sound.getVolume();
+}
+
+const sf::SoundBuffer* Player::buffer() {
+    std::lock_guard<std::mutex> lock(m_soundLock);
+    return m_sound.getBuffer();
+}
+
+sf::SoundSource::Status Player::status() {
+    std::lock_guard<std::mutex> lock(m_soundLock);
+    return m_sound.getStatus();
+}
+
+const sf::SoundBuffer& Player::song(std::size_t index) {
+    return m_playlist[index]();
+}
+
+void Player::play() {
+    if (m_playlist.empty())
+        return;
+    {
+        std::unique_lock<std::mutex> lock(m_torSperre);
+        m_tor.wait(lock, [this] { return !m_zurueckgehalten || !m_playing; });
+    }
+    if (!m_playing)
+        return;
+    m_current = 0;
+    // Decoded (the first time) before the lock is taken, so stop never waits for it.
+    const sf::SoundBuffer* naechstes = &song(m_current);
+    auto setzen = [this](auto&& was) {
+        std::lock_guard<std::mutex> lock(m_soundLock);
+        was(m_sound);
+    };
+    setzen([&](sf::Sound& sound) { sound.setBuffer(*naechstes); });
+
+    // Every sleep ends early when stop wakes the thread; then the loop is left at once.
+    while (m_playing) {
+        setzen([](sf::Sound& sound) {
+            sound.setVolume(0.f);
+            sound.play();
+        });
+        bool weiter = true;
+        for (int schritt = 1; weiter && schritt <= Blendschritte; ++schritt) {
+            weiter = m_wecker->schlafe(Blendschritt);
+            if (weiter)
+                setzen([schritt](sf::Sound& sound) { sound.setVolume(static_cast<float>(schritt)); });
+        }
+        const auto laenge = std::chrono::milliseconds(naechstes->getDuration().asMilliseconds());
+        const auto mitte = laenge - 2 * Blenden;
+        if (weiter && mitte.count() > 0)
+            weiter = m_wecker->schlafe(mitte);
+        for (int schritt = 0; weiter && schritt < Blendschritte; ++schritt) {
+            setzen([schritt](sf::Sound& sound) {
+                sound.setVolume(static_cast<float>(Blendschritte - 1 - schritt));
+            });
+            weiter = m_wecker->schlafe(Blendschritt);
+        }
+        if (weiter)
+            weiter = m_wecker->schlafe(Pause);
+        if (!weiter)
+            break;
+        m_current = (m_current + 1) % m_playlist.size();
+        naechstes = &song(m_current);
+        setzen([&](sf::Sound& sound) { sound.setBuffer(*naechstes); });
+    }
+}

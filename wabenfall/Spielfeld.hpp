@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Spieler.hpp"
+#include "Stein.hpp"
+
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+constexpr int Spalten = 16;
+constexpr int Reihen = 15;
+constexpr int ZellBreite = 28; // horizontal pitch; even rows are shifted by half of it
+constexpr int ZellHoehe = 24;  // vertical pitch
+
+// Where the stone of a cell is drawn, relative to the board.
+sf::Vector2f zellPosition(int spalte, int reihe);
+
+// The shared hexagonal board: 16 x 15 cells in offset rows, a few wall cells, and the stones
+// lying in it. Every tick lets each stone fall or slide one step on its own, clears groups of
+// four or more settled stones of one colour, and brings in the next piece of every player
+// whose stones have all come to rest. One lock guards the cells, the stones and the players'
+// current pieces.
+class Spielfeld : public sf::Drawable, public sf::Transformable {
+public:
+    // rechts is player 1, links player 2; the board keeps pointers to both.
+    Spielfeld(Spieler& rechts, Spieler& links);
+    ~Spielfeld() override;
+
+    Spielfeld(const Spielfeld&) = delete;
+    Spielfeld& operator=(const Spielfeld&) = delete;
+
+    // One tick: falling, clearing, spawning. Takes the lock itself.
+    void step();
+
+    // Puts player p's preview stones onto the board; a blocked cell loses the game for p.
+    // Called by the tick, under the lock.
+    void spawn(int p);
+
+    // The board's picture alone, and the stones alone: a program that lays the unchanging
+    // picture into its background once draws only the stones each frame. draw does both.
+    void bildZeichnen(sf::RenderTarget& target, sf::RenderStates states = sf::RenderStates::Default) const;
+    void steineZeichnen(sf::RenderTarget& target, sf::RenderStates states = sf::RenderStates::Default) const;
+
+    // Held by the tick, by draw and by the main thread while it steers.
+    std::mutex& sperre() const { return m_sperre; }
+
+    // The cells, for the tick and for tests; callers hold the lock while the tick thread runs.
+    bool innen(int spalte, int reihe) const;
+    bool istWand(int spalte, int reihe) const;
+    bool frei(int spalte, int reihe) const; // inside, no wall, no stone
+    Stein* stein(int spalte, int reihe) const;
+    void legen(int spalte, int reihe, std::unique_ptr<Stein> stein);
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    static int index(int spalte, int reihe) { return spalte * Reihen + reihe; }
+    void fallen(int spalte, int reihe);
+    void gruppenAbraeumen();
+    void bewegen(int spalte, int reihe, int zielSpalte, int zielReihe);
+
+    sf::Sprite m_bild;
+    std::array<std::unique_ptr<Stein>, Spalten * Reihen> m_zellen; // column by column
+    std::array<bool, Spalten * Reihen> m_wand{};
+    Spieler* m_links;
+    Spieler* m_rechts;
+    mutable std::mutex m_sperre;
+    mutable std::vector<sf::Vertex> m_ecken; // the stones of one frame, reused from frame to frame
+};

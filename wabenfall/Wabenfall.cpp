@@ -1,0 +1,223 @@
+#include "Wabenfall.hpp"
+
+#include "Resourcemanager.hpp"
+#include "Utf8.hpp"
+#include "Zustand.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const float W = static_cast<float>(Breite);
+const float H = static_cast<float>(Hoehe);
+const sf::ContextSettings Kontext(0, 0, 4, 1, 1); // no depth or stencil, antialiasing 4, GL 1.1
+
+const char* const Lieder[] = {"Musik/Nikolaus.ogg", "Musik/Tannebaum.ogg", "Musik/Alle Jahre.ogg"};
+
+// Sets a box as a click would and lets its callbacks hear the new state.
+void setzen(CheckBox& box, bool an) {
+    box.checked = an;
+    for (auto& callback : box.callbacks)
+        callback(box.checked);
+}
+
+} // namespace
+
+sf::View szenenAnsicht(sf::Vector2u fenster) {
+    sf::View ansicht(sf::FloatRect(0.f, 0.f, W, H));
+    if (fenster.x == 0 || fenster.y == 0)
+        return ansicht;
+    const float fx = static_cast<float>(fenster.x);
+    const float fy = static_cast<float>(fenster.y);
+    const float massstab = std::min(fx / W, fy / H);
+    const float breite = W * massstab / fx;
+    const float hoehe = H * massstab / fy;
+    ansicht.setViewport(sf::FloatRect((1.f - breite) * 0.5f, (1.f - hoehe) * 0.5f, breite, hoehe));
+    return ansicht;
+}
+
+Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker> musikWecker)
+    : m_taktWecker(std::move(taktWecker)), m_musik(std::move(musikWecker)) {
+    for (const char* lied : Lieder)
+        m_musik.add(std::string(lied));
+    // The first song is decoded once the first frame is on the screen.
+    m_musik.zurueckhalten();
+    m_hintergrund.setTexture(resources().get<sf::Texture>("Grafik/Hintergrund.png"));
+    Stein::texturenLaden();
+
+    const ButtonStyle stil = ButtonStyle::wabenfall();
+    m_vollbild = std::make_unique<CheckBox>(
+        utf8("Vollbild"), sf::Vector2f(7.f, H - 52.f), [this](bool an) { fensterErzeugen(an); },
+        CheckBox::LabelRight, false);
+    m_musikBox = std::make_unique<CheckBox>(
+        utf8("Musik abspielen"), sf::Vector2f(7.f, H - 25.f),
+        [this](bool an) {
+            if (an)
+                m_musik.start();
+            else
+                m_musik.stop();
+        },
+        CheckBox::LabelRight, true);
+    m_beenden = std::make_unique<Button>(utf8("Beenden"), sf::Vector2f(W * 0.5f - 110.f, H - 33.f),
+                                         sf::Vector2f(95.f, 25.f), stil, [this] { beenden(); });
+    m_neuesSpiel = std::make_unique<Button>(utf8("Neues Spiel"), sf::Vector2f(W * 0.5f, H - 33.f),
+                                            sf::Vector2f(120.f, 25.f), stil, [this] { neuesSpiel(); });
+    m_pausiert = std::make_unique<CheckBox>(
+        utf8("Pausiert"), sf::Vector2f(W - 7.f, H - 52.f), [](bool an) { paused = an; }, CheckBox::LabelLeft,
+        false);
+    m_formationen = std::make_unique<CheckBox>(
+        utf8("Steinformationen"), sf::Vector2f(W - 7.f, H - 25.f), [](bool an) { formationsEnabled = an; },
+        CheckBox::LabelLeft, false);
+
+    m_battle = std::make_unique<WabenfallBattle>(m_taktWecker);
+
+    // The bar changes only when a box is switched: then its picture is painted anew.
+    for (CheckBox* box : {m_vollbild.get(), m_musikBox.get(), m_pausiert.get(), m_formationen.get()})
+        box->addCallback([this](bool) { m_grundVeraltet = true; });
+}
+
+Wabenfall::~Wabenfall() {
+    beenden();
+}
+
+void Wabenfall::fensterErzeugen(bool vollbild) {
+    if (vollbild) {
+        // Most displays have no 800 x 600 mode: then the desktop's, with the scene fitted in.
+        sf::VideoMode modus(Breite, Hoehe, Farbtiefe);
+        if (!modus.isValid())
+            modus = sf::VideoMode::getDesktopMode();
+        m_fenster.create(modus, Titel, sf::Style::Fullscreen, Kontext);
+    } else {
+        m_fenster.create(sf::VideoMode(Breite, Hoehe, Farbtiefe), Titel,
+                         sf::Style::Titlebar | sf::Style::Close, Kontext);
+    }
+    m_fenster.setFramerateLimit(Bildrate);
+    m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
+}
+
+void Wabenfall::grundMalen() {
+    // What changes seldom is laid down each frame as one picture: a software renderer pays for
+    // every pixel and every draw. The bar lies beside everything that moves, so the frame looks
+    // as if each part were drawn in its turn. Every battle's board has the same picture.
+    if (!m_grundAngelegt) {
+        m_grund.create(Breite, Hoehe);
+        m_grundAngelegt = true;
+    }
+    m_grund.clear(sf::Color::Black);
+    m_grund.draw(m_hintergrund);
+    m_battle->spielfeld().bildZeichnen(m_grund);
+    m_grund.draw(*m_musikBox);
+    m_grund.draw(*m_beenden);
+    m_grund.draw(*m_neuesSpiel);
+    m_grund.draw(*m_pausiert);
+    m_grund.draw(*m_vollbild);
+    m_grund.draw(*m_formationen);
+    m_grund.display();
+    m_grundBild.setTexture(m_grund.getTexture(), true);
+    m_grundVeraltet = false;
+}
+
+void Wabenfall::neuesSpiel() {
+    // The old battle's thread leaves its loop once running is cleared; its destructor waits.
+    running = false;
+    m_battle.reset();
+    running = true;
+    paused = false;
+    restartRequested = false;
+    m_battle = std::make_unique<WabenfallBattle>(m_taktWecker);
+}
+
+void Wabenfall::beenden() {
+    if (m_beendet)
+        return;
+    m_beendet = true;
+    running = false;
+    m_battle.reset();
+    m_musik.stop();
+}
+
+void Wabenfall::run() {
+    while (running && !m_beendet)
+        frame();
+    beenden();
+}
+
+void Wabenfall::frame() {
+    sf::Event event;
+    while (!m_beendet && running && m_fenster.pollEvent(event))
+        handleEvent(event);
+    if (m_beendet || !running)
+        return;
+    service();
+    if (m_grundVeraltet)
+        grundMalen();
+    m_fenster.clear(sf::Color::Black);
+    zeichnen(m_fenster);
+    m_fenster.display();
+    if (!m_ersterFrameGezeigt) {
+        m_ersterFrameGezeigt = true;
+        m_musik.freigeben();
+    }
+}
+
+void Wabenfall::handleEvent(const sf::Event& event) {
+    switch (event.type) {
+    case sf::Event::Closed:
+        m_fenster.close();
+        running = false;
+        break;
+    case sf::Event::KeyPressed:
+        if (event.key.code == sf::Keyboard::Escape) {
+            m_fenster.close();
+            running = false;
+        } else if (event.key.code == sf::Keyboard::Pause) {
+            m_pausiert->toggle();
+        }
+        break;
+    case sf::Event::MouseButtonPressed:
+        if (event.mouseButton.button == sf::Mouse::Left)
+            klick({event.mouseButton.x, event.mouseButton.y});
+        break;
+    case sf::Event::Resized:
+        m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
+        break;
+    default:
+        break;
+    }
+}
+
+void Wabenfall::klick(sf::Vector2i pixel) {
+    // Through the scene's view: in a full screen the scene is scaled and has bars around it.
+    const sf::Vector2f punkt = m_fenster.mapPixelToCoords(pixel);
+    const sf::Vector2i p(static_cast<int>(std::floor(punkt.x)), static_cast<int>(std::floor(punkt.y)));
+    // Every test runs, even after a hit; "Beenden" ends the program, so nothing after it counts.
+    m_musikBox->click(p);
+    if (m_beenden->click(p))
+        return;
+    if (m_neuesSpiel->click(p))
+        setzen(*m_pausiert, false);
+    m_pausiert->click(p);
+    m_vollbild->click(p);
+    m_formationen->click(p);
+}
+
+void Wabenfall::service() {
+    if (restartRequested) {
+        // A new game after a loss; the "Pausiert" box keeps what it shows.
+        neuesSpiel();
+        return;
+    }
+    using K = sf::Keyboard;
+    m_battle->steuern(K::isKeyPressed(K::A), K::isKeyPressed(K::S), K::isKeyPressed(K::Left),
+                      K::isKeyPressed(K::Right));
+}
+
+void Wabenfall::zeichnen(sf::RenderTarget& ziel) const {
+    // The night, the board's picture and the bar in one picture (grundMalen), then what moves.
+    ziel.draw(m_grundBild);
+    if (m_battle)
+        m_battle->bewegtesZeichnen(ziel);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Spieler.hpp"
+#include "Spielfeld.hpp"
+#include "Wecker.hpp"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+// One game: the two players, the board, and the thread that ticks the board every 550 ms.
+// Once a player has lost the ticks stop, and ten seconds later the thread asks the main thread
+// for a new game (restartRequested). Whoever destroys a battle clears running first; the
+// destructor wakes the thread from any sleep and waits for it.
+class WabenfallBattle : public sf::Drawable {
+public:
+    static constexpr std::chrono::milliseconds Takt{550};
+    static constexpr std::chrono::milliseconds Warteschritt{100}; // of the wait after a loss
+    static constexpr int Warteschritte = 100;                     // ten seconds in all
+
+    // The thread starts at once. wecker gives its clock and sleeps (a real one when none).
+    explicit WabenfallBattle(std::shared_ptr<Wecker> wecker = nullptr);
+    ~WabenfallBattle() override;
+
+    WabenfallBattle(const WabenfallBattle&) = delete;
+    WabenfallBattle& operator=(const WabenfallBattle&) = delete;
+
+    // The steering keys of one frame, applied under the board's lock.
+    void steuern(bool links2, bool rechts2, bool links1, bool rechts1);
+
+    // What changes from frame to frame: the stones on the board, the previews and "Verloren";
+    // draw adds the board's picture beneath.
+    void bewegtesZeichnen(sf::RenderTarget& target) const;
+
+    Spieler& linkerSpieler() { return m_links; }
+    Spieler& rechterSpieler() { return m_rechts; }
+    Spielfeld& spielfeld() { return m_feld; }
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    void tickLoop();
+    bool verloren();
+
+    Spieler m_links;
+    Spieler m_rechts;
+    Spielfeld m_feld;
+    std::shared_ptr<Wecker> m_wecker;
+    std::thread m_thread;
+};

@@ -1,0 +1,45 @@
+#include "Wecker.hpp"
+
+#include <algorithm>
+
+Wecker::Dauer Wecker::jetzt() {
+    return std::chrono::duration_cast<Dauer>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+namespace {
+// The longest single wait. A sleep waits in slices and measures what is left on the steady
+// clock, so it follows that clock even where the clock is made to run faster than the waits
+// (the end-to-end tests play whole games under faketime). Waits are given in wall-clock time,
+// which such a tool translates; a wait on the steady clock itself would never end there.
+constexpr Wecker::Dauer Scheibe{20};
+} // namespace
+
+bool Wecker::schlafe(Dauer dauer) {
+    const Dauer ende = jetzt() + dauer;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_geweckt) {
+        const Dauer rest = ende - jetzt();
+        if (rest.count() <= 0)
+            return true;
+        m_signal.wait_until(lock, std::chrono::system_clock::now() + std::min(rest, Scheibe));
+    }
+    return false;
+}
+
+void Wecker::wecken() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_geweckt = true;
+    }
+    m_signal.notify_all();
+}
+
+void Wecker::erlauben() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_geweckt = false;
+}
+
+bool Wecker::geweckt() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_geweckt;
+}

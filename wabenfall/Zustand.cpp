@@ -1,0 +1,22 @@
+#include "Zustand.hpp"
+
+#include "Resourcemanager.hpp"
+
+Resourcemanager& resources() {
+    static Resourcemanager cache("../../Daten/Wabenfall/");
+    return cache;
+}
+
+const char* const FontPath = "../Fonts/sansation.ttf";
+
+std::atomic<bool> running{true};
+std::atomic<bool> paused{false};
+std::atomic<bool> restartRequested{false};
+std::atomic<bool> formationsEnabled{false};
+
+void resetZustand() {
+    running = true;
+    paused = false;
+    restartRequested = false;
+    formationsEnabled = false;
+}

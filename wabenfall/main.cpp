@@ -1,0 +1,19 @@
+#include "Wabenfall.hpp"
+
+#include <cstdlib>
+#include <ctime>
+
+// Drivers of machines with two graphics processors choose the faster one for programs that
+// export these.
+extern "C" {
+__attribute__((visibility("default"))) int NvOptimusEnablement = 1;
+__attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance = 1;
+}
+
+int main() {
+    // The first previews are drawn here, before the tick thread seeds its own sequence.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    Wabenfall spiel;
+    spiel.run();
+    return 0;
+}
