@@ -14,7 +14,7 @@ export ALSOFT_DRIVERS=null LP_NUM_THREADS=0
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 cmake --build "$build" -j"${JOBS:-6}" --target KartenwirtDurchlauf MauerballDurchlauf PrallduellDurchlauf \
-    ZeigerkunstDurchlauf >/dev/null
+    ZeigerkunstDurchlauf WabenfallDurchlauf >/dev/null
 rm -rf "$build/bilder"
 ctest --test-dir "$build" -R 'Schaubild' --output-on-failure
 mkdir -p doc/bilder

@@ -1,0 +1,18 @@
+// The README's picture of the game: the battle as it opens, the first pieces on their way in.
+#include "Schaubild.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WabenfallSchaubild, isTakenAtAStandingMomentAndSaved) {
+    Schaubild clock;
+    GameProcess game("Wabenfall");
+    game.start(clock.options());
+    game.waitForWindow("Wabenfall-Battle 1.0 - Winterfest-Edition");
+    EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
+    game.moveMouse(790, 300); // the pointer out of the way
+    EXPECT_EQ(Schaubild::finish(game, "Wabenfall"), "");
+}
+
+} // namespace
