@@ -17,6 +17,10 @@ cmake --build "$build" -j"${JOBS:-6}" --target KartenwirtDurchlauf MauerballDurc
     ZeigerkunstDurchlauf WabenfallDurchlauf >/dev/null
 rm -rf "$build/bilder"
 ctest --test-dir "$build" -R 'Schaubild' --output-on-failure
+# In lower case, as the games' metainfo files name their screenshots (".../bilder/<game>.png").
 mkdir -p doc/bilder
-cp "$build"/bilder/*.png doc/bilder/
+for picture in "$build"/bilder/*.png; do
+    name=$(basename "$picture")
+    cp "$picture" "doc/bilder/${name,,}"
+done
 ls -l doc/bilder
