@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(KartenwirtSchaubild, isTakenAtAStandingMomentAndSaved) {
+// Plays up to the moment and saves the picture; what went wrong, or nothing.
+std::string takePicture() {
     Schaubild clock;
     GameProcess game("Kartenwirt");
     game.start(clock.options());
@@ -13,7 +14,16 @@ TEST(KartenwirtSchaubild, isTakenAtAStandingMomentAndSaved) {
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
     game.moveMouse(790, 590); // the pointer out of the way
     clock.advance(4); // the greeting lasts three seconds
-    EXPECT_EQ(Schaubild::finish(game, "Kartenwirt"), "");
+    return Schaubild::finish(game, "Kartenwirt");
+}
+
+// The same moment in every run gives the same picture, byte for byte.
+TEST(KartenwirtSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+    ASSERT_EQ(takePicture(), "");
+    const std::string first = Schaubild::saved("Kartenwirt");
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(takePicture(), "");
+    EXPECT_TRUE(Schaubild::saved("Kartenwirt") == first) << "the second run's picture differs";
 }
 
 } // namespace

@@ -17,7 +17,8 @@ bool countdownShown(const sf::Image& shot) {
     return red > 50;
 }
 
-TEST(MauerballSchaubild, isTakenAtAStandingMomentAndSaved) {
+// Plays up to the moment and saves the picture; what went wrong, or nothing.
+std::string takePicture() {
     Schaubild clock;
     GameProcess game("Mauerball");
     game.removeDataFile("Mauerball/Level/Status"); // the first level
@@ -25,9 +26,19 @@ TEST(MauerballSchaubild, isTakenAtAStandingMomentAndSaved) {
     game.waitForWindow("Mauerball");
     EXPECT_EQ(game.windowSize(), std::make_pair(1024u, 768u));
     game.moveMouse(512, 560); // the paddles follow the pointer
-    ASSERT_TRUE(game.waitForScreen(countdownShown)) << "the level did not begin";
+    if (!game.waitForScreen(countdownShown))
+        return "the level did not begin";
     clock.advance(6); // the paddles get there, the countdown runs out, the ball flies a second
-    EXPECT_EQ(Schaubild::finish(game, "Mauerball"), "");
+    return Schaubild::finish(game, "Mauerball");
+}
+
+// The same moment in every run gives the same picture, byte for byte.
+TEST(MauerballSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+    ASSERT_EQ(takePicture(), "");
+    const std::string first = Schaubild::saved("Mauerball");
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(takePicture(), "");
+    EXPECT_TRUE(Schaubild::saved("Mauerball") == first) << "the second run's picture differs";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -78,17 +79,26 @@ std::optional<sf::Image> standing(GameProcess& game) {
     }
     return std::nullopt;
 }
+
+
+std::filesystem::path pictureFolder() {
+    return std::filesystem::path(TEST_BIN_DIR) / ".." / "bilder";
+}
 } // namespace
+
+std::string Schaubild::saved(const std::string& name) {
+    std::ifstream file(pictureFolder() / (name + ".png"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
 
 std::string Schaubild::finish(GameProcess& game, const std::string& name) {
     const std::optional<sf::Image> picture = standing(game);
     if (!picture)
         return "the window kept changing with the clocks standing still";
-    const std::filesystem::path folder = std::filesystem::path(TEST_BIN_DIR) / ".." / "bilder";
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!picture->saveToFile((folder / (name + ".png")).string()))
-        return "cannot save the picture in " + folder.string();
+    std::filesystem::create_directories(pictureFolder(), error);
+    if (!picture->saveToFile((pictureFolder() / (name + ".png")).string()))
+        return "cannot save the picture in " + pictureFolder().string();
     game.closeWindow();
     const auto status = game.waitForExit();
     if (!status)

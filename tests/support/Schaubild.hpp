@@ -31,6 +31,9 @@ public:
     // waits for the program to end. Returns what went wrong, or an empty string.
     static std::string finish(GameProcess& game, const std::string& name);
 
+    // The bytes of the picture saved under this name, empty when there is none.
+    static std::string saved(const std::string& name);
+
 private:
     void write() const;
 
