@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         const Round& r = rounds[i];
         const double slope = r.seconds >= 120.0 ? slopeAfterFirstMinute(r.probes) : NAN;
-        if (!std::isnan(slope) && std::fabs(slope) >= settings.threshold)
+        if (!std::isnan(slope) && slope >= settings.threshold) // memory given back is no growth
             flat = false;
         long low = -1, high = -1; // after the first minute
         for (const Probe& p : r.probes)
