@@ -1,10 +1,9 @@
 #include "Feld.hpp"
 
+#include "Leveldatei.hpp"
 #include "Resourcemanager.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
-
-#include <cctype>
 
 namespace {
 const float GridLeft = 167.f; // the grid's top-left corner in the window
@@ -13,35 +12,7 @@ const float PitchX = 46.f; // from one cell to the next
 const float PitchY = 34.f;
 const unsigned CanvasWidth = 1024; // the window
 const unsigned CanvasHeight = 768;
-// A level file is looked at no further than this, however much whitespace it holds.
-const long ReadLimit = 1 << 20;
-const int NoCell = std::char_traits<char>::eof();
-
-// The next cell character, whitespace skipped wherever it stands; NoCell at the end of the
-// file or of what is looked at.
-int nextCell(std::istream& in, long& looked) {
-    while (looked < ReadLimit) {
-        const int ch = in.get();
-        ++looked;
-        if (ch == NoCell || !std::isspace(ch))
-            return ch;
-    }
-    return NoCell;
-}
-
-// The brick a cell character stands for, 0 for an empty cell.
-int kindOf(int ch) {
-    switch (ch) {
-    case 'F':
-        return KindF;
-    case 'P':
-        return KindP;
-    case 'N':
-        return KindN;
-    default:
-        return 0;
-    }
-}
+static_assert(Feld::Columns == LevelColumns && Feld::Rows == LevelRows, "a level file fills the whole field");
 } // namespace
 
 Feld::Feld()
@@ -63,17 +34,14 @@ void Feld::load(std::istream& level) {
         for (auto& brick : column)
             brick.reset();
 
-    // A file that ends early leaves the remaining cells empty.
-    long looked = 0;
-    for (int i = 0; i < Rows * Columns; ++i) {
-        const int kind = kindOf(nextCell(level, looked));
-        if (kind == 0)
-            continue;
-        const int c = i % Columns;
-        const int r = i / Columns;
-        cells[c][r] = std::make_unique<Stein>(kind);
-        cells[c][r]->setPosition(cellPosition(c, r));
-    }
+    const Zellen read = readLevel(level);
+    for (int c = 0; c < Columns; ++c)
+        for (int r = 0; r < Rows; ++r) {
+            if (read[c][r] == 0)
+                continue;
+            cells[c][r] = std::make_unique<Stein>(read[c][r]);
+            cells[c][r]->setPosition(cellPosition(c, r));
+        }
     redraw();
 }
 

@@ -1,0 +1,32 @@
+// The trainer's highscore corpus and the inputs that once broke its reader, fed through the
+// reader the trainer uses, so the promises in Zusagen.hpp hold without clang.
+#include "Korpus.hpp"
+#include "Zusagen.hpp"
+
+#include "Highscore.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using korpus::Datei;
+using korpus::inputs;
+
+namespace {
+
+TEST(LeserKorpus, everyHighscoreInputKeepsTheReadersPromises) {
+    const auto files = inputs("Highscore");
+    ASSERT_FALSE(files.empty()) << "no corpus";
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(highscorePromises(bytes), "") << name;
+}
+
+// The trainer opens its file by path: the same bytes on the disk read the same.
+TEST(LeserKorpus, aHighscoreFileReadsAsItsBytes) {
+    for (const auto& [name, bytes] : inputs("Highscore")) {
+        std::istringstream in(bytes);
+        EXPECT_EQ(readHighscores(Datei(bytes).path()), readHighscores(in)) << name;
+    }
+}
+
+} // namespace

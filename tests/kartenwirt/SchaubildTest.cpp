@@ -1,0 +1,29 @@
+// The README's picture of the game: the table with the three stakes to choose from, once the greeting is over.
+#include "Schaubild.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plays up to the moment and saves the picture; what went wrong, or nothing.
+std::string takePicture() {
+    Schaubild clock;
+    GameProcess game("Kartenwirt");
+    game.start(clock.options());
+    game.waitForWindow("Kartenwirt");
+    EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
+    game.moveMouse(790, 590); // the pointer out of the way
+    clock.advance(4); // the greeting lasts three seconds
+    return Schaubild::finish(game, "Kartenwirt");
+}
+
+// The same moment in every run gives the same picture, byte for byte.
+TEST(KartenwirtSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+    ASSERT_EQ(takePicture(), "");
+    const std::string first = Schaubild::saved("Kartenwirt");
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(takePicture(), "");
+    EXPECT_TRUE(Schaubild::saved("Kartenwirt") == first) << "the second run's picture differs";
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// The README's picture of the game: the menu of the five variants.
+#include "Schaubild.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plays up to the moment and saves the picture; what went wrong, or nothing.
+std::string takePicture() {
+    Schaubild clock;
+    GameProcess game("Prallduell");
+    game.start(clock.options());
+    game.waitForWindow("SFML-Prallduell");
+    EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
+    game.moveMouse(790, 590); // the pointer out of the way
+    return Schaubild::finish(game, "Prallduell");
+}
+
+// The same moment in every run gives the same picture, byte for byte.
+TEST(PrallduellSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+    ASSERT_EQ(takePicture(), "");
+    const std::string first = Schaubild::saved("Prallduell");
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(takePicture(), "");
+    EXPECT_TRUE(Schaubild::saved("Prallduell") == first) << "the second run's picture differs";
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "Schaubild.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+const char* const FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+const int StartHour = 18; // 2026-12-24 18:00:00
+} // namespace
+
+Schaubild::Schaubild() {
+    if (access(FakeTimeLibrary, R_OK) != 0)
+        throw std::runtime_error(std::string("no ") + FakeTimeLibrary + " (Debian's faketime)");
+    char name[] = "/tmp/schaubild-zeit-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0)
+        throw std::runtime_error("no file for the standing clock");
+    close(fd);
+    m_file = name;
+    write();
+}
+
+Schaubild::~Schaubild() {
+    std::remove(m_file.c_str());
+}
+
+void Schaubild::write() const {
+    // Written beside and renamed, so the program never reads half a time.
+    const std::string temp = m_file + ".neu";
+    const long whole = static_cast<long>(m_seconds);
+    char line[64];
+    std::snprintf(line, sizeof line, "2026-12-24 %02ld:%02ld:%02ld\n", StartHour + whole / 3600, whole / 60 % 60,
+                  whole % 60);
+    std::ofstream(temp) << line;
+    std::rename(temp.c_str(), m_file.c_str());
+}
+
+GameProcess::Options Schaubild::options() const {
+    GameProcess::Options options;
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    // The preloaded library comes before the sanitizer's runtime.
+    options.environment = {
+        {"LD_PRELOAD", FakeTimeLibrary},
+        {"FAKETIME_TIMESTAMP_FILE", m_file},
+        {"FAKETIME_NO_CACHE", "1"},
+        {"ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0"},
+    };
+    return options;
+}
+
+void Schaubild::advance(double seconds) {
+    m_seconds += seconds;
+    write();
+}
+
+namespace {
+std::optional<sf::Image> standing(GameProcess& game) {
+    const auto until = GameProcess::Clock::now() + 20s;
+    sf::Image last = game.screenshot();
+    while (GameProcess::Clock::now() < until) {
+        std::this_thread::sleep_for(300ms);
+        sf::Image next = game.screenshot();
+        if (next.getSize() == last.getSize() &&
+            std::equal(next.getPixelsPtr(), next.getPixelsPtr() + next.getSize().x * next.getSize().y * 4,
+                       last.getPixelsPtr()))
+            return next;
+        last = next;
+    }
+    return std::nullopt;
+}
+
+
+std::filesystem::path pictureFolder() {
+    return std::filesystem::path(TEST_BIN_DIR) / ".." / "bilder";
+}
+} // namespace
+
+std::string Schaubild::saved(const std::string& name) {
+    std::ifstream file(pictureFolder() / (name + ".png"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string Schaubild::finish(GameProcess& game, const std::string& name) {
+    const std::optional<sf::Image> picture = standing(game);
+    if (!picture)
+        return "the window kept changing with the clocks standing still";
+    std::error_code error;
+    std::filesystem::create_directories(pictureFolder(), error);
+    if (!picture->saveToFile((pictureFolder() / (name + ".png")).string()))
+        return "cannot save the picture in " + pictureFolder().string();
+    game.closeWindow();
+    const auto status = game.waitForExit();
+    if (!status)
+        return "the program did not end after its window was closed";
+    if (!status->success())
+        return "the program ended with " + status->describe();
+    return "";
+}

@@ -1,0 +1,28 @@
+// The README's picture of the game: the battle as it opens, the first pieces on their way in.
+#include "Schaubild.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plays up to the moment and saves the picture; what went wrong, or nothing.
+std::string takePicture() {
+    Schaubild clock;
+    GameProcess game("Wabenfall");
+    game.start(clock.options());
+    game.waitForWindow("Wabenfall-Battle 1.0 - Winterfest-Edition");
+    EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
+    game.moveMouse(790, 300); // the pointer out of the way
+    return Schaubild::finish(game, "Wabenfall");
+}
+
+// The same moment in every run gives the same picture, byte for byte.
+TEST(WabenfallSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+    ASSERT_EQ(takePicture(), "");
+    const std::string first = Schaubild::saved("Wabenfall");
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(takePicture(), "");
+    EXPECT_TRUE(Schaubild::saved("Wabenfall") == first) << "the second run's picture differs";
+}
+
+} // namespace

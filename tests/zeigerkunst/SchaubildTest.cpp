@@ -1,0 +1,28 @@
+// The README's picture of the game: the first exercise with its title and first box.
+#include "Schaubild.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plays up to the moment and saves the picture; what went wrong, or nothing.
+std::string takePicture() {
+    Schaubild clock;
+    GameProcess game("Zeigerkunst");
+    game.start(clock.options());
+    game.waitForWindow("Zeigerkunst");
+    EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
+    game.moveMouse(600, 450); // the box that stands in for the pointer
+    return Schaubild::finish(game, "Zeigerkunst");
+}
+
+// The same moment in every run gives the same picture, byte for byte.
+TEST(ZeigerkunstSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+    ASSERT_EQ(takePicture(), "");
+    const std::string first = Schaubild::saved("Zeigerkunst");
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(takePicture(), "");
+    EXPECT_TRUE(Schaubild::saved("Zeigerkunst") == first) << "the second run's picture differs";
+}
+
+} // namespace
