@@ -19,11 +19,7 @@ std::string takePicture() {
 
 // The same moment in every run gives the same picture, byte for byte.
 TEST(KartenwirtSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
-    ASSERT_EQ(takePicture(), "");
-    const std::string first = Schaubild::saved("Kartenwirt");
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(takePicture(), "");
-    EXPECT_TRUE(Schaubild::saved("Kartenwirt") == first) << "the second run's picture differs";
+    EXPECT_EQ(Schaubild::takenTwiceAlike("Kartenwirt", takePicture), "");
 }
 
 } // namespace

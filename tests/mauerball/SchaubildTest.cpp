@@ -34,11 +34,7 @@ std::string takePicture() {
 
 // The same moment in every run gives the same picture, byte for byte.
 TEST(MauerballSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
-    ASSERT_EQ(takePicture(), "");
-    const std::string first = Schaubild::saved("Mauerball");
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(takePicture(), "");
-    EXPECT_TRUE(Schaubild::saved("Mauerball") == first) << "the second run's picture differs";
+    EXPECT_EQ(Schaubild::takenTwiceAlike("Mauerball", takePicture), "");
 }
 
 } // namespace

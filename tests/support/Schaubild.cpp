@@ -91,6 +91,19 @@ std::string Schaubild::saved(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+std::string Schaubild::takenTwiceAlike(const std::string& name, const std::function<std::string()>& take) {
+    if (const std::string problem = take(); !problem.empty())
+        return "first run: " + problem;
+    const std::string first = saved(name);
+    if (first.empty())
+        return "the first run saved no picture";
+    if (const std::string problem = take(); !problem.empty())
+        return "second run: " + problem;
+    if (saved(name) != first)
+        return "the second run's picture differs";
+    return "";
+}
+
 std::string Schaubild::finish(GameProcess& game, const std::string& name) {
     const std::optional<sf::Image> picture = standing(game);
     if (!picture)

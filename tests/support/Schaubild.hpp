@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <functional>
 #include <string>
 
 // The pictures of the games in the README: each game's end-to-end tests take one in a real
@@ -33,6 +34,11 @@ public:
 
     // The bytes of the picture saved under this name, empty when there is none.
     static std::string saved(const std::string& name);
+
+    // Takes the picture twice (take plays up to the moment and calls finish) and compares the
+    // two saved files byte for byte: a picture that moves with time or chance differs. Returns
+    // what went wrong, or an empty string.
+    static std::string takenTwiceAlike(const std::string& name, const std::function<std::string()>& take);
 
 private:
     void write() const;

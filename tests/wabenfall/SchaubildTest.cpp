@@ -18,11 +18,7 @@ std::string takePicture() {
 
 // The same moment in every run gives the same picture, byte for byte.
 TEST(WabenfallSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
-    ASSERT_EQ(takePicture(), "");
-    const std::string first = Schaubild::saved("Wabenfall");
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(takePicture(), "");
-    EXPECT_TRUE(Schaubild::saved("Wabenfall") == first) << "the second run's picture differs";
+    EXPECT_EQ(Schaubild::takenTwiceAlike("Wabenfall", takePicture), "");
 }
 
 } // namespace
