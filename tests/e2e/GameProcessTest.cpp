@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -70,8 +71,69 @@ double probeSeconds(GameProcess& probe) {
     probe.removeDataFile(kClockFile);
     probe.pressKey("u");
     EXPECT_TRUE(GameProcess::waitUntil([&] { return probe.dataFileExists(kClockFile); }, kReaction))
-        << probe.log();
+        << probe.evidence();
     return std::stod(probe.readDataFile(kClockFile).value_or("-1"));
+}
+
+// The file a line of evidence() names, e.g. "the last screenshot: <path>".
+std::string namedFile(const std::string& said, const std::string& what) {
+    const std::string lead = what + ": ";
+    const auto at = said.find(lead);
+    if (at == std::string::npos)
+        return {};
+    const auto from = at + lead.size();
+    return said.substr(from, said.find('\n', from) - from);
+}
+
+TEST(GameProcess, AFailureLeavesTheLastScreenshotAndTheLogBesideTheTestOutput) {
+    namespace fs = std::filesystem;
+    std::string picture, log;
+    {
+        GameProcess probe("KlickProbe");
+        probe.start();
+        probe.waitForWindow(kTitle, kFirstWindow);
+        const std::optional<sf::Image> seen = probe.waitForScreen(showsIdleButton, kReaction);
+        ASSERT_TRUE(seen);
+        const std::string said = probe.evidence();
+        picture = namedFile(said, "the last screenshot");
+        log = namedFile(said, "the whole log");
+        ASSERT_FALSE(picture.empty()) << said;
+        ASSERT_FALSE(log.empty()) << said;
+        EXPECT_EQ(fs::path(picture).filename(),
+                  "GameProcess.AFailureLeavesTheLastScreenshotAndTheLogBesideTheTestOutput-KlickProbe.png");
+        EXPECT_EQ(fs::path(picture).parent_path().filename(), "Temporary") << picture;
+        EXPECT_EQ(fs::path(picture).parent_path().parent_path().filename(), "Testing") << picture;
+
+        sf::Image saved;
+        ASSERT_TRUE(saved.loadFromFile(picture));
+        ASSERT_EQ(saved.getSize(), seen->getSize());
+        int differing = 0;
+        for (unsigned y = 0; y < saved.getSize().y; ++y)
+            for (unsigned x = 0; x < saved.getSize().x; ++x)
+                differing += saved.getPixel(x, y) != seen->getPixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "the saved picture is the last screenshot";
+        std::ifstream copy(log, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), probe.log());
+        probe.closeWindow();
+        ASSERT_TRUE(probe.waitForExit(kReaction));
+    }
+
+    // A call that threw while the test went on: the probe is dropped as the exception passes,
+    // before GoogleTest has counted the failure, and still leaves both files.
+    fs::remove(picture);
+    fs::remove(log);
+    try {
+        GameProcess probe("KlickProbe");
+        probe.start();
+        probe.waitForWindow(kTitle, kFirstWindow);
+        ASSERT_TRUE(probe.waitForScreen(showsIdleButton, kReaction));
+        probe.waitForWindow("Falscher Titel", 500ms);
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(picture.substr(0, picture.size() - 4)), std::string::npos)
+            << "the message names where the evidence goes\n" << error.what();
+    }
+    EXPECT_TRUE(fs::exists(picture));
+    EXPECT_TRUE(fs::exists(log));
 }
 
 } // namespace
@@ -85,7 +147,7 @@ TEST(GameProcess, PlaysTheProbeFromFirstFrameToCloseBox) {
     EXPECT_EQ(probe.windowSize(), std::make_pair(800u, 600u));
 
     ASSERT_TRUE(probe.waitForScreen(showsIdleButton, kReaction)) << "no button frame and white label seen\n"
-                                                                 << probe.log();
+                                                                 << probe.evidence();
 
     // Misses: far away, on the outline, and on the frame's first column and row, which the
     // card game's buttons do not count. One pixel further in is a hit, so a click that lands
@@ -106,7 +168,7 @@ TEST(GameProcess, PlaysTheProbeFromFirstFrameToCloseBox) {
     probe.click(kLeft + 1, kTop + 1);
     ASSERT_TRUE(GameProcess::waitUntil([&] { return probe.dataFileExists(kClickFile); }, kReaction))
         << "the hit left no note\n"
-        << probe.log();
+        << probe.evidence();
     EXPECT_EQ(probe.readDataFile(kClickFile), std::optional<std::string>("geklickt\n"));
     EXPECT_FALSE(std::filesystem::exists(std::string(TEST_SOURCE_DIR) + "/Daten/" + kClickFile))
         << "the probe wrote into the checkout instead of the copy";
@@ -116,8 +178,8 @@ TEST(GameProcess, PlaysTheProbeFromFirstFrameToCloseBox) {
 
     probe.closeWindow();
     auto status = probe.waitForExit(kReaction);
-    ASSERT_TRUE(status) << "the close box did not end the probe\n" << probe.log();
-    EXPECT_TRUE(status->success()) << status->describe() << "\n" << probe.log();
+    ASSERT_TRUE(status) << "the close box did not end the probe\n" << probe.evidence();
+    EXPECT_TRUE(status->success()) << status->describe() << "\n" << probe.evidence();
     EXPECT_FALSE(probe.running());
 }
 

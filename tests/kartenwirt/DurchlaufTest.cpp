@@ -106,20 +106,20 @@ TEST_F(KartenwirtDurchlauf, AStakeACardPassingTheResultAndTheNextStakeChoice) {
     // the bare table in the middle, where the stake buttons will stand.
     const std::optional<sf::Image> painted =
         waitFor([&](const sf::Image& s) { return drawnIn(s, Centre) == 0; });
-    ASSERT_TRUE(painted) << "no greeting\n" << game.log();
+    ASSERT_TRUE(painted) << "no greeting\n" << game.evidence();
     const sf::Image greeting = *painted;
     EXPECT_GT(drawnIn(greeting, LogLines), 100) << "the greeting is in the log";
     EXPECT_GT(drawnIn(greeting, WalletAtRight), 100) << "the wallet stands at the right";
     std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsStakeButtons(s); });
-    ASSERT_TRUE(shot) << game.log();
+    ASSERT_TRUE(shot) << game.evidence();
 
     // The greeting leaves the log whole after five seconds.
     shot = waitFor([&](const sf::Image& s) { return drawnIn(s, LogLines) == 0; });
-    ASSERT_TRUE(shot) << game.log();
+    ASSERT_TRUE(shot) << game.evidence();
 
     game.click(NormalMiddle.x, NormalMiddle.y);
     shot = waitFor([&](const sf::Image& s) { return !showsStakeButtons(s); });
-    ASSERT_TRUE(shot) << game.log();
+    ASSERT_TRUE(shot) << game.evidence();
     EXPECT_GT(drawnIn(*shot, LogLines), 100) << "the stake is told in the log";
     EXPECT_GT(differing(*shot, greeting, WalletAtRight), 100) << "the stake has left the wallet";
     const int twoCards = drawnIn(*shot, PlayerHand);
@@ -130,16 +130,16 @@ TEST_F(KartenwirtDurchlauf, AStakeACardPassingTheResultAndTheNextStakeChoice) {
     shot = waitFor([&](const sf::Image& s) {
         return drawnIn(s, PlayerHand) > twoCards + 1000 || resultPixels(s) > 300;
     });
-    ASSERT_TRUE(shot) << game.log();
+    ASSERT_TRUE(shot) << game.evidence();
 
     if (resultPixels(*shot) <= 300)
         game.click(PassMiddle.x, PassMiddle.y);
     shot = waitFor([&](const sf::Image& s) { return resultPixels(s) > 300; });
-    ASSERT_TRUE(shot) << "no result after passing\n" << game.log();
+    ASSERT_TRUE(shot) << "no result after passing\n" << game.evidence();
     const auto resultSeen = GameProcess::Clock::now();
 
     shot = waitFor([&](const sf::Image& s) { return showsStakeButtons(s); });
-    ASSERT_TRUE(shot) << game.log();
+    ASSERT_TRUE(shot) << game.evidence();
     const auto shownFor =
         std::chrono::duration_cast<std::chrono::milliseconds>(GameProcess::Clock::now() - resultSeen);
     EXPECT_GT(shownFor.count(), 2500) << "the result stays for three seconds";
@@ -147,8 +147,8 @@ TEST_F(KartenwirtDurchlauf, AStakeACardPassingTheResultAndTheNextStakeChoice) {
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
-    ASSERT_TRUE(status) << "still running after the close box\n" << game.log();
-    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.log();
+    ASSERT_TRUE(status) << "still running after the close box\n" << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.evidence();
 }
 
 TEST_F(KartenwirtDurchlauf, WithoutPicturesAndFontThePubStillPlaysAndCloses) {
@@ -161,18 +161,18 @@ TEST_F(KartenwirtDurchlauf, WithoutPicturesAndFontThePubStillPlaysAndCloses) {
 
     // The buttons' frames need neither; the cards shrink to a point at the pile's corner and
     // "Passen" moves up to just below it.
-    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsStakeButtons(s); })) << game.log();
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsStakeButtons(s); })) << game.evidence();
     game.click(NormalMiddle.x, NormalMiddle.y);
-    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return !showsStakeButtons(s); })) << game.log();
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return !showsStakeButtons(s); })) << game.evidence();
     game.click(13, 280);
     game.click(24, 325);
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsStakeButtons(s); })) << "no next deal\n"
-                                                                                   << game.log();
+                                                                                   << game.evidence();
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
-    ASSERT_TRUE(status) << "still running after the close box\n" << game.log();
-    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.log();
+    ASSERT_TRUE(status) << "still running after the close box\n" << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.evidence();
 }
 
 // The width of a result text in the pub's font at its size, 100.
@@ -236,21 +236,21 @@ TEST_F(KartenwirtDurchlauf, ABrokePlayerSeesSieSindPleiteUntilThePubClosesByItse
 
     // Seven minutes of the pub's time: five beers and the cigarettes leave the wallet well
     // below zero, so the next deal ends broke whatever its result.
-    ASSERT_TRUE(watch([&](const sf::Image& s) { return showsStakeButtons(s); }, FirstWindow)) << game.log();
+    ASSERT_TRUE(watch([&](const sf::Image& s) { return showsStakeButtons(s); }, FirstWindow)) << game.evidence();
     std::this_thread::sleep_until(game.startedAt() + 11s);
     int deals = 0;
     while (deals < 10 && watch([&](const sf::Image& s) { return showsStakeButtons(s); }, Reaction)) {
         ++deals;
         game.click(RiskyMiddle.x, RiskyMiddle.y);
-        ASSERT_TRUE(watch([&](const sf::Image& s) { return !showsStakeButtons(s); }, Reaction)) << game.log();
+        ASSERT_TRUE(watch([&](const sf::Image& s) { return !showsStakeButtons(s); }, Reaction)) << game.evidence();
         game.click(PassMiddle.x, PassMiddle.y);
     }
     EXPECT_GE(deals, 1);
     watch([](const sf::Image&) { return false; }, Reaction);
 
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
-    ASSERT_TRUE(status) << "still running after \"Sie sind Pleite!\"\n" << game.log();
-    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.log();
+    ASSERT_TRUE(status) << "still running after \"Sie sind Pleite!\"\n" << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.evidence();
     ASSERT_TRUE(last);
     EXPECT_TRUE(showsBroke(*last)) << "the last frame shows \"Sie sind Pleite!\" (red letters "
                                    << redIn(*last, left, leftEnd) << " left, "

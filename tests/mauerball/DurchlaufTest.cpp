@@ -105,7 +105,7 @@ TEST_F(MauerballDurchlauf, aLevelThatPlaysItselfAdvancesAndTheGameIsThrough) {
     game.moveMouse(512, 325);
     const std::optional<sf::Image> through = game.waitForScreen(
         [](const sf::Image& s) { return countIn(s, completionYellow) > 200; }, 30000ms, 100ms);
-    ASSERT_TRUE(through.has_value()) << "no \"Spiel durchgespielt!\"\n" << game.log();
+    ASSERT_TRUE(through.has_value()) << "no \"Spiel durchgespielt!\"\n" << game.evidence();
     EXPECT_EQ(game.readDataFile(Status), std::nullopt) << "saved before the end";
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);

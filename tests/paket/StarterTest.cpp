@@ -83,11 +83,11 @@ protected:
         // The greeting's bare table for the first 3 s, the stake buttons on it afterwards.
         EXPECT_TRUE(spiel.waitForScreen(
             [&](const sf::Image& b) { return zeigtTisch(b) || zeigtEinsatzKnoepfe(b); }, Reaction))
-            << "no table\n" << spiel.log();
+            << "no table\n" << spiel.evidence();
         spiel.closeWindow();
         const std::optional<GameProcess::ExitStatus> ende = spiel.waitForExit(Reaction);
         ASSERT_TRUE(ende.has_value()) << "the card game did not close";
-        EXPECT_TRUE(ende->success()) << ende->describe() << "\n" << spiel.log();
+        EXPECT_TRUE(ende->success()) << ende->describe() << "\n" << spiel.evidence();
     }
 
     void kartenwirtOeffnen(const fs::path& home, const std::optional<std::string>& xdg) {
@@ -124,7 +124,7 @@ TEST_F(Starter, bothGamesPlayThroughTheirLaunchersAndSaveOnlyIntoTheUsersTree) {
         spiel.start(fuer(home, xdg.string()));
         spiel.waitForWindow("Kartenwirt", FirstWindow);
         ASSERT_TRUE(spiel.waitForScreen([&](const sf::Image& b) { return zeigtEinsatzKnoepfe(b); }, Reaction))
-            << spiel.log();
+            << spiel.evidence();
         spiel.click(NormalMiddle.x, NormalMiddle.y);
         EXPECT_TRUE(spiel.waitForScreen([&](const sf::Image& b) { return !zeigtEinsatzKnoepfe(b); }, Reaction))
             << "the stake buttons stayed after the stake";
@@ -144,7 +144,7 @@ TEST_F(Starter, bothGamesPlayThroughTheirLaunchersAndSaveOnlyIntoTheUsersTree) {
         spiel.moveMouse(400, 300);
         const fs::path liste = baum / "Daten" / Highscore;
         ASSERT_TRUE(GameProcess::waitUntil([&] { return fs::is_regular_file(fs::symlink_status(liste)); }, 30s))
-            << "no highscore file in the user's tree\n" << spiel.log();
+            << "no highscore file in the user's tree\n" << spiel.evidence();
         spiel.closeWindow();
         const std::optional<GameProcess::ExitStatus> ende = spiel.waitForExit(Reaction);
         ASSERT_TRUE(ende.has_value()) << "the trainer did not close";

@@ -90,11 +90,11 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     game.waitForWindow(Title, FirstWindow);
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << "the six buttons\n"
-                                                                           << game.log();
+                                                                           << game.evidence();
 
     game.pressKey("l");
     std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsMatch(s); });
-    ASSERT_TRUE(shot) << game.log();
+    ASSERT_TRUE(shot) << game.evidence();
     EXPECT_NEAR(topDrawn(*shot, RightPaddleColumn), PaddleTop, RoundedCorner);
     EXPECT_NEAR(topDrawn(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
 
@@ -103,7 +103,7 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     // the top within a fraction of a second.
     game.keyDown("Up");
     shot = waitFor([&](const sf::Image& s) { return topDrawn(s, RightPaddleColumn) < PaddleTop - 10; });
-    ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.log();
+    ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.evidence();
     const int moving = topDrawn(*shot, RightPaddleColumn);
     std::this_thread::sleep_for(250ms);
     const int later = topDrawn(game.screenshot(), RightPaddleColumn);
@@ -111,22 +111,22 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
         << "from " << moving << " to " << later << " in a quarter of a second";
     shot = waitFor([&](const sf::Image& s) { return topDrawn(s, RightPaddleColumn) < PaddleTop - 60; });
     game.keyUp("Up");
-    ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.log();
+    ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.evidence();
     EXPECT_NEAR(topDrawn(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
 
     // Q moves the left one.
     game.keyDown("q");
     shot = waitFor([&](const sf::Image& s) { return topDrawn(s, LeftPaddleColumn) < PaddleTop - 60; });
     game.keyUp("q");
-    ASSERT_TRUE(shot) << "the left paddle goes up\n" << game.log();
+    ASSERT_TRUE(shot) << "the left paddle goes up\n" << game.evidence();
 
     game.pressKey("h");
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << "back in the menu\n"
-                                                                           << game.log();
+                                                                           << game.evidence();
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
-    ASSERT_TRUE(status) << "still running after the close box\n" << game.log();
+    ASSERT_TRUE(status) << "still running after the close box\n" << game.evidence();
     EXPECT_TRUE(status->success()) << status->describe();
 }
 
@@ -135,23 +135,23 @@ TEST_F(PrallduellDurchlauf, SeveralBallsSplitUntilTheCountGrowsAndTheCloseBoxEnd
     faster.timeFactor = 8.0; // the balls need some twenty seconds of play to grow fast enough
     game.start(faster);
     game.waitForWindow(Title, FirstWindow);
-    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.log();
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
 
     game.pressKey("m");
     std::optional<sf::Image> first = waitFor([&](const sf::Image& s) { return showsMatch(s); });
-    ASSERT_TRUE(first) << game.log();
+    ASSERT_TRUE(first) << game.evidence();
     const sf::Image one = *first;
     EXPECT_GT(differing(one, picture, BallCount), 50) << "\"Bälle: 1\" is shown";
 
     const std::optional<sf::Image> more =
         waitFor([&](const sf::Image& s) { return differing(s, one, BallCount) > 20; }, 60000ms);
-    ASSERT_TRUE(more) << "the ball count never changed\n" << game.log();
+    ASSERT_TRUE(more) << "the ball count never changed\n" << game.evidence();
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
-    ASSERT_TRUE(status) << game.log();
+    ASSERT_TRUE(status) << game.evidence();
     EXPECT_TRUE(status->success()) << status->describe();
-    EXPECT_EQ(game.log().find("OpenAL"), std::string::npos) << game.log();
+    EXPECT_EQ(game.log().find("OpenAL"), std::string::npos) << game.evidence();
 }
 
 TEST_F(PrallduellDurchlauf, BeendenEndsTheProgramByClickAndByKey) {
@@ -161,13 +161,13 @@ TEST_F(PrallduellDurchlauf, BeendenEndsTheProgramByClickAndByKey) {
         run.start();
         run.waitForWindow(Title, FirstWindow);
         ASSERT_TRUE(run.waitForScreen([&](const sf::Image& s) { return showsMenu(s); }, Reaction))
-            << run.log();
+            << run.evidence();
         if (byKey)
             run.pressKey("b");
         else
             run.click(QuitMiddle.x, QuitMiddle.y);
         const std::optional<GameProcess::ExitStatus> status = run.waitForExit();
-        ASSERT_TRUE(status) << run.log();
+        ASSERT_TRUE(status) << run.evidence();
         EXPECT_TRUE(status->success()) << status->describe();
     }
 }
@@ -184,14 +184,14 @@ TEST_F(PrallduellDurchlauf, WithoutItsPicturesAndSoundsItStillPlaysAndEnds) {
     faster.timeFactor = 8.0;
     game.start(faster);
     game.waitForWindow(Title, FirstWindow);
-    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.log();
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
     game.pressKey("f");
-    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.log();
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.evidence();
     std::this_thread::sleep_for(1000ms); // some eight seconds of play without a ball to see
-    ASSERT_TRUE(game.running()) << game.log();
+    ASSERT_TRUE(game.running()) << game.evidence();
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
-    ASSERT_TRUE(status) << game.log();
+    ASSERT_TRUE(status) << game.evidence();
     EXPECT_TRUE(status->success()) << status->describe();
 }
 

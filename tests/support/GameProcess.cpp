@@ -1,5 +1,8 @@
 #include "GameProcess.hpp"
 
+// Before Xlib, whose macros (None, Bool, ...) would break GoogleTest's headers.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,8 +19,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -69,6 +74,19 @@ private:
     Display* m_display;
     int (*m_previous)(Display*, XErrorEvent*) = nullptr;
 };
+
+// Where a failed test leaves its screenshot and log, and under which name: the test's full
+// name (parameterised names carry slashes) and the program's.
+std::string evidenceStem(const std::string& program) {
+    std::string name = "ohne-test";
+    if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
+        name = std::string(test->test_suite_name()) + "." + test->name();
+    name += "-" + program;
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == ' '; }, '_');
+    std::error_code ignored;
+    fs::create_directories(TEST_EVIDENCE_DIR, ignored);
+    return std::string(TEST_EVIDENCE_DIR) + "/" + name;
+}
 
 std::string readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -198,6 +216,11 @@ GameProcess::GameProcess(std::string program) : m_program(std::move(program)) {
 GameProcess::~GameProcess() {
     if (m_pid > 0 && !m_exit)
         stop();
+    // A failure the test did not explain with evidence() still leaves its traces. A call that
+    // threw may be unwinding a test's locals before GoogleTest has counted the failure.
+    const bool failing = testing::Test::HasFailure() || std::uncaught_exceptions() > 0;
+    if (m_pid > 0 && failing && !m_evidenceSaved)
+        std::cout << evidence() << std::endl;
     if (m_display != nullptr)
         XCloseDisplay(asDisplay(m_display));
     std::error_code ignored;
@@ -592,6 +615,8 @@ sf::Image GameProcess::screenshot() {
     XDestroyImage(image);
     sf::Image result;
     result.create(width, height, pixels.data());
+    m_lastShot = result;
+    m_evidenceSaved = false;
     return result;
 }
 
@@ -681,9 +706,35 @@ std::optional<long> GameProcess::peakResidentKiB() const {
     return std::nullopt;
 }
 
-void GameProcess::fail(const std::string& message) const {
+std::string GameProcess::logTail() const {
     std::string log = this->log();
     if (log.size() > kLogTailInMessages)
         log = "..." + log.substr(log.size() - kLogTailInMessages);
-    throw std::runtime_error(message + "\n--- what " + m_program + " wrote ---\n" + log);
+    return "--- what " + m_program + " wrote ---\n" + log;
+}
+
+std::string GameProcess::evidence() {
+    const std::string stem = evidenceStem(m_program);
+    std::string said;
+    if (m_lastShot) {
+        const std::string picture = stem + ".png";
+        said += m_lastShot->saveToFile(picture) ? "the last screenshot: " + picture + "\n"
+                                                : "the last screenshot could not be saved to " + picture + "\n";
+    } else {
+        said += "no screenshot was taken\n";
+    }
+    const std::string logCopy = stem + ".log";
+    std::error_code error;
+    fs::copy_file(m_logPath, logCopy, fs::copy_options::overwrite_existing, error);
+    said += error ? "the log could not be copied to " + logCopy + "\n" : "the whole log: " + logCopy + "\n";
+    m_evidenceSaved = true;
+    return said + logTail();
+}
+
+void GameProcess::fail(const std::string& message) const {
+    // Throwing from a const call: the evidence is saved by the destructor once the test has
+    // failed, so the message names the files it will be in.
+    const std::string stem = evidenceStem(m_program);
+    throw std::runtime_error(message + "\n(the last screenshot and the whole log go to " + stem +
+                             ".png and .log)\n" + logTail());
 }

@@ -27,6 +27,10 @@
 // program died, xdotool missing) throw std::runtime_error with a message that includes the
 // end of the program's log; GoogleTest reports it as a failure of the test.
 //
+// A failed test explains itself: evidence() keeps the last screenshot as a PNG and the whole
+// log beside CTest's own output (<build>/Testing/Temporary) and says where, and the
+// destructor does the same for a test that failed without asking for it.
+//
 // The destructor stops the program it started (and only that: its own process group) with
 // SIGTERM, then SIGKILL after a short wait, reaps it and removes the temporary folder.
 class GameProcess {
@@ -125,6 +129,9 @@ public:
 
     // Everything the program wrote to stdout and stderr so far.
     std::string log() const;
+    // For failure messages: saves the last screenshot taken (if any) and the log as files
+    // named after the running test, and returns their paths and the end of the log.
+    std::string evidence();
 
     // Measurements of the program's own process (programPid()), from /proc; for benchmarks.
     // CPU seconds used so far (user + system), and peak resident memory (VmHWM) in KiB.
@@ -139,6 +146,7 @@ private:
     void* display();
     bool collect(bool block);
     void reap(int status);
+    std::string logTail() const;
 
     std::string m_program;
     std::string m_tempDir;
@@ -149,5 +157,7 @@ private:
     std::optional<ExitStatus> m_exit;
     unsigned long m_window = 0;
     std::vector<unsigned long> m_windowsBefore; // other programs' windows, never ours
+    std::optional<sf::Image> m_lastShot;         // what the test saw last, kept for a failure
+    bool m_evidenceSaved = false;                // evidence() ran since m_lastShot was taken
     void* m_display = nullptr;                  // Display*, kept out of this header so tests need no Xlib
 };

@@ -99,7 +99,7 @@ TEST(ZeigerkunstDurchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
 
     // The list is saved when the end screen begins, after three exercises of 30 s.
     ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != OldList; }, 30s))
-        << game.log();
+        << game.evidence();
     const std::string saved = game.readDataFile(File).value_or("");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 10) << saved;
     const std::vector<float> now = values(saved);
