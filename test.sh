@@ -42,7 +42,7 @@ run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON || status=1
 
 # The tests of the programs with threads of their own, once more under ThreadSanitizer. Only
 # those test programs are built, and they are run directly from where the games run.
-THREADED_TESTS=(WabenfallFaeden WabenfallTests)
+THREADED_TESTS=(WabenfallFaeden WabenfallTests WabenfallFenster)
 run_threaded() {
     local dir=build-tsan test
     echo "== Building in $dir (ThreadSanitizer)"

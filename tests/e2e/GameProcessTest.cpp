@@ -3,6 +3,7 @@
 // program wrote, close it like a window manager and never leave a program behind.
 #include "GameProcess.hpp"
 
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -134,6 +135,42 @@ TEST(GameProcess, AFailureLeavesTheLastScreenshotAndTheLogBesideTheTestOutput) {
     }
     EXPECT_TRUE(fs::exists(picture));
     EXPECT_TRUE(fs::exists(log));
+}
+
+TEST(GameProcess, RefusesToLookOrClickThroughAnotherWindowOverTheGame) {
+    GameProcess probe("KlickProbe");
+    probe.start();
+    probe.waitForWindow(kTitle, kFirstWindow);
+    ASSERT_TRUE(probe.waitForScreen(showsIdleButton, kReaction));
+    {
+        // Centred on the display as every window here is, so it covers the probe.
+        sf::RenderWindow cover(sf::VideoMode(400, 300), "Deckel", sf::Style::Close);
+        cover.clear(sf::Color::Red);
+        cover.display();
+        ASSERT_TRUE(GameProcess::waitUntil(
+            [&] {
+                try {
+                    probe.screenshot();
+                    return false;
+                } catch (const std::runtime_error& error) {
+                    EXPECT_NE(std::string(error.what()).find("\"Deckel\""), std::string::npos) << error.what();
+                    return true;
+                }
+            },
+            kReaction))
+            << "a screenshot was taken through the cover";
+        EXPECT_THROW(probe.click(kLeft + kWidth / 2, kTop + kHeight / 2), std::runtime_error);
+    }
+    EXPECT_TRUE(GameProcess::waitUntil(
+        [&] {
+            try {
+                return showsIdleButton(probe.screenshot());
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        },
+        kReaction))
+        << "the probe is seen again once the cover is gone";
 }
 
 } // namespace

@@ -152,6 +152,42 @@ void collectWindows(Display* display, Window parent, std::vector<Window>& out) {
         XFree(children);
 }
 
+// A viewable top-level window stacked above ours that covers part of it, described for a
+// failure message; empty when none does. The display has no window manager, so top-level
+// windows are the root's children, listed bottom to top, and each one's position is its own.
+std::string windowOver(Display* display, Window ours) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return {};
+    std::string found;
+    XWindowAttributes mine;
+    bool above = false;
+    if (XGetWindowAttributes(display, ours, &mine)) {
+        for (unsigned i = 0; i < count && found.empty(); ++i) {
+            if (children[i] == ours) {
+                above = true;
+                continue;
+            }
+            XWindowAttributes other;
+            if (!above || !XGetWindowAttributes(display, children[i], &other) || other.map_state != IsViewable)
+                continue;
+            const bool apart = other.x >= mine.x + mine.width || other.x + other.width <= mine.x ||
+                               other.y >= mine.y + mine.height || other.y + other.height <= mine.y;
+            if (apart)
+                continue;
+            found = "\"" + windowTitle(display, children[i]) + "\" (process " +
+                    std::to_string(windowPid(display, children[i])) + ", " + std::to_string(other.width) +
+                    " x " + std::to_string(other.height) + " at " + std::to_string(other.x) + ", " +
+                    std::to_string(other.y) + ")";
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
 unsigned shiftOf(unsigned long mask) {
     unsigned shift = 0;
     while (mask != 0 && (mask & 1) == 0) {
@@ -468,6 +504,19 @@ unsigned long GameProcess::waitForWindow(const std::string& title, Milliseconds 
     }
 }
 
+void GameProcess::requireNothingOver() {
+    // Without a compositor, a screenshot of a covered window shows what covers it, and clicks
+    // land on the cover: another test's window would make this one fail by chance. Every test
+    // that maps a window on the test display therefore takes the display's lock; this says so
+    // when one does not.
+    Display* display = asDisplay(this->display());
+    XErrorGuard guard(display);
+    const std::string cover = windowOver(display, m_window);
+    if (!cover.empty())
+        fail("another window lies over the window of " + m_program + ": " + cover +
+             "; a test that opens windows on the test display must run alone (PLAYS_IN_WINDOWS)");
+}
+
 void* GameProcess::display() {
     if (m_display == nullptr) {
         m_display = XOpenDisplay(nullptr);
@@ -497,6 +546,7 @@ void GameProcess::requireWindow() const {
 
 void GameProcess::xdotool(const std::vector<std::string>& arguments) {
     requireWindow();
+    requireNothingOver();
     std::vector<std::string> words{"xdotool"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -580,6 +630,7 @@ sf::Image GameProcess::screenshot() {
     if (!XGetWindowAttributes(display, m_window, &attributes) || attributes.width <= 0 ||
         attributes.height <= 0)
         fail("cannot read the window of " + m_program + " for a screenshot");
+    requireNothingOver();
     unsigned width = static_cast<unsigned>(attributes.width);
     unsigned height = static_cast<unsigned>(attributes.height);
     XImage* image = XGetImage(display, m_window, 0, 0, width, height, AllPlanes, ZPixmap);

@@ -143,6 +143,7 @@ private:
     void xdotool(const std::vector<std::string>& arguments);
     [[noreturn]] void fail(const std::string& message) const;
     void requireWindow() const;
+    void requireNothingOver();
     void* display();
     bool collect(bool block);
     void reap(int status);
