@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -32,6 +33,7 @@ const sf::Vector2i PileMiddle(55, 280);
 const sf::Vector2i PassMiddle(66, 395);
 const sf::IntRect WalletAtRight(640, 262, 160, 70);
 const sf::IntRect LogLines(0, 555, 800, 45);
+const sf::IntRect LogReach(0, 430, 800, 170); // where the log's lines may stand in the stake choice
 const sf::IntRect PlayerHand(0, 430, 800, 125);
 const sf::IntRect Centre(250, 250, 300, 100);
 const sf::Vector2i RiskyMiddle(147, 300);
@@ -70,6 +72,40 @@ protected:
             for (int x = area.left; x < area.left + area.width; ++x)
                 count += colourDistance(one.getPixel(x, y), other.getPixel(x, y)) > 60 ? 1 : 0;
         return count;
+    }
+
+    // The cores of white letters in an area: what stays the same when a text moves by a
+    // fraction of a pixel or over another part of the table.
+    static std::vector<sf::Vector2i> letterCores(const sf::Image& shot, sf::IntRect area) {
+        std::vector<sf::Vector2i> cores;
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x)
+                if (colourDistance(shot.getPixel(x, y), sf::Color::White) < 60)
+                    cores.emplace_back(x, y);
+        return cores;
+    }
+
+    // Whether the shot shows these letter cores anywhere within reach: 80 % of them white at
+    // one shift. The log is centred on its widest line and grows upwards, so a message after
+    // the greeting moves it up by a line and sideways; another text's letters cover far less.
+    static bool showsLetters(const sf::Image& shot, const std::vector<sf::Vector2i>& cores, sf::IntRect reach) {
+        if (cores.empty())
+            return false;
+        const std::size_t allowedMisses = cores.size() / 5;
+        for (int dy = reach.top - LogLines.top; dy <= 0; ++dy)
+            for (int dx = -reach.width / 2; dx <= reach.width / 2; ++dx) {
+                std::size_t misses = 0;
+                for (const sf::Vector2i& core : cores) {
+                    const int x = core.x + dx, y = core.y + dy;
+                    const bool white = reach.contains(x, y) && x < static_cast<int>(shot.getSize().x) &&
+                                       colourDistance(shot.getPixel(x, y), sf::Color::White) < 120;
+                    if (!white && ++misses > allowedMisses)
+                        break;
+                }
+                if (misses <= allowedMisses)
+                    return true;
+            }
+        return false;
     }
 
     // Pixels of the big result text in the window centre, green or red.
@@ -113,9 +149,14 @@ TEST_F(KartenwirtDurchlauf, AStakeACardPassingTheResultAndTheNextStakeChoice) {
     std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsStakeButtons(s); });
     ASSERT_TRUE(shot) << game.evidence();
 
-    // The greeting leaves the log whole after five seconds.
-    shot = waitFor([&](const sf::Image& s) { return drawnIn(s, LogLines) == 0; });
-    ASSERT_TRUE(shot) << game.evidence();
+    // The greeting leaves the log whole after five seconds. A pub event's message, whose chance
+    // runs in every frame, may stand in the log by then, so the log need not be empty: only the
+    // greeting's letters must be gone from wherever the log may have moved them.
+    const std::vector<sf::Vector2i> greetingLetters = letterCores(greeting, LogLines);
+    ASSERT_GT(greetingLetters.size(), 300u) << "the greeting's letters";
+    ASSERT_TRUE(showsLetters(greeting, greetingLetters, LogReach));
+    shot = waitFor([&](const sf::Image& s) { return !showsLetters(s, greetingLetters, LogReach); });
+    ASSERT_TRUE(shot) << "the greeting stays in the log\n" << game.evidence();
 
     game.click(NormalMiddle.x, NormalMiddle.y);
     shot = waitFor([&](const sf::Image& s) { return !showsStakeButtons(s); });
