@@ -33,9 +33,11 @@ const int LeftPaddleColumn = 17;       // ...and the mirrored left one (4..20)
 const int PaddleTop = 260;             // both start here
 const int RoundedCorner = 6;           // the paddle's corners are rounded
 const int BelowTexts = 80;
-// The most a paddle travels in a quarter of a second (and a twentieth for the screenshot) at
-// 60 frames a second with one ball, whose paddle step is 3.5 + 0.3 |vx| <= 4.85 pixels.
-const int AtSixtyFrames = 90;
+const int PaddleLength = 90;
+// A paddle's step per frame with one ball: 3.5 + 0.3 |vx| <= 4.85 pixels; and the frames a
+// limit of 60 a second lets pass.
+const double PaddleStep = 4.85;
+const double FramesPerSecond = 60.0;
 const sf::IntRect BallCount(10, 557, 200, 40);
 
 class PrallduellDurchlauf : public testing::Test {
@@ -59,12 +61,16 @@ protected:
                !isOutline(shot, MenuOutlines[0]);
     }
 
-    // The highest row of a column in which something is drawn over the court, below the
-    // scores and the jam texts.
-    int topDrawn(const sf::Image& shot, int column) const {
-        for (int y = BelowTexts; y < 600; ++y)
-            if (colourDistance(shot.getPixel(column, y), picture.getPixel(column, y)) > 90)
-                return y;
+    // The top of the paddle in a column through it: the first run of drawn rows, below the
+    // scores and the jam texts, as long as most of a paddle. A ball that slipped past the
+    // paddle or a power-up crosses the column too, but is far shorter.
+    int paddleTop(const sf::Image& shot, int column) const {
+        int run = 0;
+        for (int y = BelowTexts; y < 600; ++y) {
+            run = colourDistance(shot.getPixel(column, y), picture.getPixel(column, y)) > 90 ? run + 1 : 0;
+            if (run == PaddleLength - 2 * RoundedCorner)
+                return y + 1 - run;
+        }
         return 600;
     }
 
@@ -95,28 +101,34 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     game.pressKey("l");
     std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsMatch(s); });
     ASSERT_TRUE(shot) << game.evidence();
-    EXPECT_NEAR(topDrawn(*shot, RightPaddleColumn), PaddleTop, RoundedCorner);
-    EXPECT_NEAR(topDrawn(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
+    EXPECT_NEAR(paddleTop(*shot, RightPaddleColumn), PaddleTop, RoundedCorner);
+    EXPECT_NEAR(paddleTop(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
 
     // Up moves the right paddle and only that one, a few pixels a frame at some sixty frames a
     // second: a loop left to spin (the test display has no vertical sync) would fling it to
-    // the top within a fraction of a second.
+    // the top within a fraction of a second. The time between the two looks is measured, not
+    // assumed: a busy machine may oversleep.
     game.keyDown("Up");
-    shot = waitFor([&](const sf::Image& s) { return topDrawn(s, RightPaddleColumn) < PaddleTop - 10; });
+    shot = waitFor([&](const sf::Image& s) { return paddleTop(s, RightPaddleColumn) < PaddleTop - 10; });
     ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.evidence();
-    const int moving = topDrawn(*shot, RightPaddleColumn);
-    std::this_thread::sleep_for(250ms);
-    const int later = topDrawn(game.screenshot(), RightPaddleColumn);
-    EXPECT_LT(moving - later, AtSixtyFrames)
-        << "from " << moving << " to " << later << " in a quarter of a second";
-    shot = waitFor([&](const sf::Image& s) { return topDrawn(s, RightPaddleColumn) < PaddleTop - 60; });
+    const auto firstLook = GameProcess::Clock::now();
+    const int moving = paddleTop(game.screenshot(), RightPaddleColumn);
+    std::this_thread::sleep_for(100ms);
+    const int later = paddleTop(game.screenshot(), RightPaddleColumn);
+    const double between = std::chrono::duration<double>(GameProcess::Clock::now() - firstLook).count();
+    // Each look may show a frame up to one frame old, and the limit may let one more through.
+    const double mostFrames = between * FramesPerSecond + 2.0;
+    EXPECT_LE(moving - later, mostFrames * PaddleStep)
+        << "from " << moving << " to " << later << " in " << between << " s";
+    EXPECT_GT(moving - later, 0) << "the paddle keeps going up";
+    shot = waitFor([&](const sf::Image& s) { return paddleTop(s, RightPaddleColumn) < PaddleTop - 60; });
     game.keyUp("Up");
     ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.evidence();
-    EXPECT_NEAR(topDrawn(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
+    EXPECT_NEAR(paddleTop(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
 
     // Q moves the left one.
     game.keyDown("q");
-    shot = waitFor([&](const sf::Image& s) { return topDrawn(s, LeftPaddleColumn) < PaddleTop - 60; });
+    shot = waitFor([&](const sf::Image& s) { return paddleTop(s, LeftPaddleColumn) < PaddleTop - 60; });
     game.keyUp("q");
     ASSERT_TRUE(shot) << "the left paddle goes up\n" << game.evidence();
 
@@ -143,8 +155,17 @@ TEST_F(PrallduellDurchlauf, SeveralBallsSplitUntilTheCountGrowsAndTheCloseBoxEnd
     const sf::Image one = *first;
     EXPECT_GT(differing(one, picture, BallCount), 50) << "\"Bälle: 1\" is shown";
 
-    const std::optional<sf::Image> more =
-        waitFor([&](const sf::Image& s) { return differing(s, one, BallCount) > 20; }, 60000ms);
+    // The count's text has changed when it looks different twice over and alike both times: a
+    // ball passing through the corner differs too, but not in the same place a moment later.
+    const std::optional<sf::Image> more = waitFor(
+        [&](const sf::Image& s) {
+            if (differing(s, one, BallCount) <= 20)
+                return false;
+            std::this_thread::sleep_for(150ms);
+            const sf::Image again = game.screenshot();
+            return differing(again, one, BallCount) > 20 && differing(again, s, BallCount) < 10;
+        },
+        60000ms);
     ASSERT_TRUE(more) << "the ball count never changed\n" << game.evidence();
 
     game.closeWindow();
