@@ -112,10 +112,11 @@ protected:
     // Waits for a screen on which the predicate holds.
     sf::Image screenWhere(const std::function<bool(const sf::Image&)>& predicate,
                           std::chrono::milliseconds timeout, const std::string& what) {
-        auto shot = game.waitForScreen(predicate, timeout);
-        if (!shot)
-            ADD_FAILURE() << "never saw: " << what;
-        return shot ? *shot : game.screenshot();
+        if (const std::optional<sf::Image> shot = game.waitForScreen(predicate, timeout))
+            return *shot;
+        const sf::Image last = game.screenshot();
+        ADD_FAILURE() << "never saw: " << what << "\n" << game.evidence();
+        return last;
     }
 
     // Two keys held down together for a while; the screen at the end.
@@ -192,8 +193,12 @@ TEST_F(WabenfallDurchlauf, PauseFreezesTheBoardAndPauseAgainResumes) {
     start();
     screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
     game.pressKey("Pause");
-    const sf::Image first = screenWhere([](const sf::Image& s) { return checkedAt(s, 775, 548); }, 3000ms,
-                                        "the \"Pausiert\" box checked by the Pause key");
+    screenWhere([](const sf::Image& s) { return checkedAt(s, 775, 548); }, 3000ms,
+                "the \"Pausiert\" box checked by the Pause key");
+    // A tick that had begun just before the key may still land after the frame with the box;
+    // from the next tick on (550 ms) nothing moves.
+    std::this_thread::sleep_for(600ms);
+    const sf::Image first = game.screenshot();
     std::this_thread::sleep_for(1200ms);
     const sf::Image later = game.screenshot();
     EXPECT_TRUE(sameBoard(first, later)) << "the board changed while paused";
@@ -219,8 +224,10 @@ TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostAndANewOneStartsByItself) {
     const sf::Image lost = screenWhere(showsLost, 60000ms, "\"Verloren\"");
     ASSERT_TRUE(showsLost(lost));
     EXPECT_GE(stones(lost).size(), 20u) << "a lost game leaves a full board";
-    // Ten seconds (half a second of real time) later: a fresh board, no "Verloren".
-    screenWhere([](const sf::Image& s) { return !showsLost(s) && stones(s, 3, 14).empty(); }, 10000ms,
+    // Ten seconds (half a second of real time) later: a fresh board, no "Verloren". At this pace
+    // its first pieces leave the top rows within some 50 ms, but for a few hundred the board
+    // holds no more than the first pieces or two.
+    screenWhere([](const sf::Image& s) { return !showsLost(s) && stones(s).size() <= 12; }, 10000ms,
                 "the new game");
 }
 
