@@ -1,5 +1,6 @@
-// The real trainer in a real window. Most runs have its clocks ten times as fast: a whole run
-// takes about twelve seconds instead of two minutes.
+// The real trainer in a real window. Most runs have its clocks five times as fast: a whole run
+// takes about 24 seconds instead of two minutes, and its end screen still stands for six, time
+// enough for a busy machine to look and press a key.
 #include "Box.hpp"
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const double Speed = 10.0; // the trainer's clocks run this much faster
+const double Speed = 5.0; // the trainer's clocks run this much faster
 const char* const File = "Zeigerkunst/Highscore.txt";
 // Five values no run can reach and five no run can fall to: this run's value must land in
 // the middle and push the lowest out. (Without clicks a run loses about 60000 points at the
@@ -70,21 +71,23 @@ TEST(ZeigerkunstDurchlauf, everyRunDrawsItsBoxesFromTheSameSequence) {
     nextDrawnBox();
     const sf::Color third = nextDrawnBox().colour;
 
-    // The trainer's clocks run ten times as slow, so there is time to aim while the first
-    // target still keeps its course.
+    // The trainer's clocks run fifty times as slow, so there is time to aim while the first
+    // target still keeps its course (400 ms of its time, 20 s here), even when a busy machine
+    // is slow to open the window.
     GameProcess::Options slower;
-    slower.timeFactor = 0.1;
+    slower.timeFactor = 0.02;
     GameProcess game("Zeigerkunst");
     game.start(slower);
     game.waitForWindow("Zeigerkunst");
     const double seconds =
         std::chrono::duration<double>(GameProcess::Clock::now() - game.startedAt()).count();
-    ASSERT_LT(seconds, 3.0) << "the window came too late for a quick hit";
+    ASSERT_LT(seconds * slower.timeFactor, 0.3) << "the window came too late for a quick hit";
     const float gone = static_cast<float>(seconds * slower.timeFactor + 0.02); // the next frame's too
     const sf::Vector2f place = first.position + clampStep(first.position, first.size, first.velocity * gone);
     game.click(static_cast<int>(place.x + first.size.x / 2.f),
                static_cast<int>(place.y + first.size.y / 2.f));
-    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& shot) { return showsColour(shot, third); }, 5s))
+    // At this pace the trainer shows a frame a second or so.
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& shot) { return showsColour(shot, third); }, 10s))
         << "no box of colour " << int(third.r) << ", " << int(third.g) << ", " << int(third.b)
         << " after the hit";
 }
@@ -137,8 +140,9 @@ TEST(ZeigerkunstDurchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
     game.start(faster());
     game.waitForWindow("Zeigerkunst");
     game.moveMouse(200, 200);
-    // Into the third exercise: past 60 s of the trainer's time, well before 90 s.
-    std::this_thread::sleep_until(game.startedAt() + 7s);
+    // Into the third exercise: past 60 s of the trainer's time, well before 90 s, which leaves
+    // a slow start some seconds to spare.
+    std::this_thread::sleep_until(game.startedAt() + 14s);
     game.pressKey("Escape");
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(5s);
     ASSERT_TRUE(status.has_value()) << "Escape did not end the trainer";
