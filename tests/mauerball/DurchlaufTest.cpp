@@ -62,15 +62,15 @@ protected:
 };
 
 TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
+    // At the game's own pace: the five digits begin when the level has loaded, after the window
+    // opened, and a busy machine may take a second or two for that; two of them must be seen.
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
-    GameProcess::Options faster;
-    faster.timeFactor = 2.0;
-    game.start(faster);
+    game.start();
     game.waitForWindow("Mauerball", FirstWindow);
     EXPECT_EQ(game.windowSize(), std::make_pair(1024u, 768u));
     const std::optional<sf::Image> first =
         game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
-    ASSERT_TRUE(first.has_value()) << "no countdown digit";
+    ASSERT_TRUE(first.has_value()) << "no countdown digit\n" << game.evidence();
     // The next digit looks different; then the digits go.
     auto redPixels = [](const sf::Image& s) {
         std::vector<bool> mask;
