@@ -8,6 +8,9 @@
 
 #include <signal.h>
 
+#include <X11/Xlib.h>
+
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +174,42 @@ TEST(GameProcess, RefusesToLookOrClickThroughAnotherWindowOverTheGame) {
         },
         kReaction))
         << "the probe is seen again once the cover is gone";
+}
+
+TEST(GameProcess, LooksAndClicksWhileOtherProgramsMakeAndDropWindows) {
+    // Every program on the display makes and drops windows of its own all the time (a GL
+    // context has one, unmapped): one may vanish while the test looks at the windows above
+    // the probe's. That must not count as a failure of the screenshot or the click.
+    GameProcess probe("KlickProbe");
+    probe.start();
+    probe.waitForWindow(kTitle, kFirstWindow);
+    ASSERT_TRUE(probe.waitForScreen(showsIdleButton, kReaction));
+
+    std::atomic<bool> churning{true};
+    std::thread churn([&] {
+        Display* other = XOpenDisplay(nullptr);
+        if (other == nullptr)
+            return;
+        while (churning) {
+            for (int i = 0; i < 20; ++i) {
+                const Window window =
+                    XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 10, 10, 0, 0, 0);
+                XDestroyWindow(other, window);
+            }
+            XFlush(other);
+        }
+        XCloseDisplay(other);
+    });
+    int shots = 0;
+    try {
+        for (const auto until = GameProcess::Clock::now() + 2s; GameProcess::Clock::now() < until; ++shots)
+            EXPECT_TRUE(showsIdleButton(probe.screenshot()));
+        probe.moveMouse(10, 10);
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << "after " << shots << " screenshots: " << error.what();
+    }
+    churning = false;
+    churn.join();
 }
 
 } // namespace

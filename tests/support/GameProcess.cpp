@@ -55,11 +55,15 @@ class XErrorGuard {
 public:
     explicit XErrorGuard(Display* display) : m_display(display) {
         XSync(m_display, False);
+        m_outerErrors = g_xErrors;
         g_xErrors = 0;
         m_previous = XSetErrorHandler(countXError);
     }
+    // Errors counted here stay here: a guard inside another (looking at other programs'
+    // windows, which may vanish meanwhile) does not fail the outer one.
     ~XErrorGuard() {
         XSync(m_display, False);
+        g_xErrors = m_outerErrors;
         XSetErrorHandler(m_previous);
     }
     XErrorGuard(const XErrorGuard&) = delete;
@@ -73,6 +77,7 @@ public:
 private:
     Display* m_display;
     int (*m_previous)(Display*, XErrorEvent*) = nullptr;
+    int m_outerErrors = 0;
 };
 
 // Where a failed test leaves its screenshot and log, and under which name: the test's full
@@ -81,7 +86,7 @@ std::string evidenceStem(const std::string& program) {
     std::string name = "ohne-test";
     if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
         name = std::string(test->test_suite_name()) + "." + test->name();
-    name += "-" + program;
+    name += "-" + fs::path(program).filename().string(); // a launcher is started by its path
     std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == ' '; }, '_');
     std::error_code ignored;
     fs::create_directories(TEST_EVIDENCE_DIR, ignored);
