@@ -88,20 +88,24 @@ protected:
     // Whether the shot shows these letter cores anywhere within reach: 80 % of them white at
     // one shift. The log is centred on its widest line and grows upwards, so a message after
     // the greeting moves it up by a line and sideways; another text's letters cover far less.
+    // Only shifts that put the first core on a white pixel are tried.
     static bool showsLetters(const sf::Image& shot, const std::vector<sf::Vector2i>& cores, sf::IntRect reach) {
         if (cores.empty())
             return false;
+        auto white = [&](int x, int y, int distance) {
+            return reach.contains(x, y) && colourDistance(shot.getPixel(x, y), sf::Color::White) < distance;
+        };
         const std::size_t allowedMisses = cores.size() / 5;
-        for (int dy = reach.top - LogLines.top; dy <= 0; ++dy)
-            for (int dx = -reach.width / 2; dx <= reach.width / 2; ++dx) {
+        const sf::Vector2i anchor = cores.front();
+        for (int y = reach.top; y < reach.top + reach.height; ++y)
+            for (int x = reach.left; x < reach.left + reach.width; ++x) {
+                if (!white(x, y, 120))
+                    continue;
+                const int dx = x - anchor.x, dy = y - anchor.y;
                 std::size_t misses = 0;
-                for (const sf::Vector2i& core : cores) {
-                    const int x = core.x + dx, y = core.y + dy;
-                    const bool white = reach.contains(x, y) && x < static_cast<int>(shot.getSize().x) &&
-                                       colourDistance(shot.getPixel(x, y), sf::Color::White) < 120;
-                    if (!white && ++misses > allowedMisses)
+                for (const sf::Vector2i& core : cores)
+                    if (!white(core.x + dx, core.y + dy, 120) && ++misses > allowedMisses)
                         break;
-                }
                 if (misses <= allowedMisses)
                     return true;
             }
