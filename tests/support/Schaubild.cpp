@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 namespace {
 const char* const FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 const int StartHour = 18; // 2026-12-24 18:00:00
+const int ReadEverySeconds = 1; // how often the program reads the standing time anew
 } // namespace
 
 Schaubild::Schaubild() {
@@ -53,7 +54,11 @@ GameProcess::Options Schaubild::options() const {
     options.environment = {
         {"LD_PRELOAD", FakeTimeLibrary},
         {"FAKETIME_TIMESTAMP_FILE", m_file},
-        {"FAKETIME_NO_CACHE", "1"},
+        // Read again once a second, not at every call: libfaketime reading the file anew for
+        // every call from several threads at once now and then gets the real time instead,
+        // and a clock that jumps hours back and forth moves the picture (or keeps a sound
+        // mixer busy for ever).
+        {"FAKETIME_CACHE_DURATION", std::to_string(ReadEverySeconds)},
         {"ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0"},
     };
     return options;
@@ -62,6 +67,8 @@ GameProcess::Options Schaubild::options() const {
 void Schaubild::advance(double seconds) {
     m_seconds += seconds;
     write();
+    // The program reads the file again within a second; after this it has.
+    std::this_thread::sleep_for(std::chrono::seconds(ReadEverySeconds) + 1s);
 }
 
 namespace {

@@ -24,7 +24,8 @@ public:
     // Options that start a program with its clocks standing at 2026-12-24 18:00:00.
     GameProcess::Options options() const;
 
-    // The clocks jump this far and stand again.
+    // The clocks jump this far and stand again; returns once the program has seen the jump
+    // (some two seconds).
     void advance(double seconds);
 
     // Takes the picture once the window has stopped changing (two screenshots a moment apart

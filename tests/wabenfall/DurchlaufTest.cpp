@@ -2,6 +2,7 @@
 // steering, pausing, a new game, a lost game and the automatic restart, the full screen and
 // the three ways out.
 #include "GameProcess.hpp"
+#include "Wabenbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -19,45 +20,6 @@ namespace {
 
 const std::string Title = "Wabenfall-Battle 1.0 - Winterfest-Edition";
 constexpr auto FirstWindow = 30000ms; // a cold start under AddressSanitizer on a busy machine
-
-// The board picture is the 16 x 15 cells at a pitch of 28 x 24 with a 2-pixel frame, 452 x 372;
-// centred in the window and 50 pixels lower, its cells begin at (174, 164).
-constexpr int BoardX = 174;
-constexpr int BoardY = 164;
-constexpr int Columns = 16;
-constexpr int Rows = 15;
-
-// The centre of the stone in a cell (stones are 28 x 32, even rows half a cell to the right).
-sf::Vector2i cellCentre(int column, int row) {
-    return {BoardX + 28 * column + (row % 2 == 0 ? 14 : 0) + 14, BoardY + 24 * row + 16};
-}
-
-// An empty cell is a dark well; every stone is bright somewhere near its middle.
-bool occupied(const sf::Image& shot, int column, int row, sf::Vector2i origin = {0, 0}, float scale = 1.f) {
-    const sf::Vector2i c = cellCentre(column, row);
-    int brightest = 0;
-    for (int dy = -4; dy <= 4; ++dy)
-        for (int dx = -4; dx <= 4; ++dx) {
-            const int x = origin.x + static_cast<int>((c.x + dx) * scale);
-            const int y = origin.y + static_cast<int>((c.y + dy) * scale);
-            const sf::Color p = shot.getPixel(x, y);
-            brightest = std::max({brightest, int(p.r), int(p.g), int(p.b)});
-        }
-    return brightest > 110;
-}
-
-// The board's open cells that hold a stone (walls excluded by the caller's rows and columns).
-std::vector<sf::Vector2i> stones(const sf::Image& shot, int fromRow = 0, int toRow = Rows - 1) {
-    std::vector<sf::Vector2i> found;
-    for (int row = fromRow; row <= toRow; ++row)
-        for (int column = 0; column < Columns; ++column) {
-            const bool wall =
-                (column == 15 && row % 2 == 0) || ((row <= 2 || row >= 12) && column >= 6 && column <= 8);
-            if (!wall && occupied(shot, column, row))
-                found.push_back({column, row});
-        }
-    return found;
-}
 
 // Mean x of the stones in one half of the board (columns below or from 8).
 std::optional<float> meanX(const std::vector<sf::Vector2i>& cells, bool rightHalf) {

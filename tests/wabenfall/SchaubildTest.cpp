@@ -1,5 +1,6 @@
 // The README's picture of the game: the battle as it opens, the first pieces on their way in.
 #include "Schaubild.hpp"
+#include "Wabenbild.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ std::string takePicture() {
     game.waitForWindow("Wabenfall-Battle 1.0 - Winterfest-Edition");
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
     game.moveMouse(790, 300); // the pointer out of the way
+    // The next pieces above the board: their stones' pictures may wait while the music loads,
+    // and the window stands still before them too.
+    if (!game.waitForScreen(previewsShown))
+        return "the next pieces were not shown";
     return Schaubild::finish(game, "Wabenfall");
 }
 
