@@ -15,13 +15,20 @@ Resourcemanager::Resourcemanager(std::string baseDirectory) : m_baseDirectory(st
 Resourcemanager::~Resourcemanager() = default;
 
 template <typename T> T& Resourcemanager::get(const std::string& path) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     auto& resources = shelf<T>();
     auto found = resources.find(path);
-    if (found != resources.end())
+    if (found != resources.end()) {
+        const T& resource = found->second;
+        m_loaded.wait(lock, [&] { return m_loading.count(&resource) == 0; });
         return found->second;
+    }
 
+    // The new element stays where it is while others are added, and nobody else touches it
+    // before it is loaded: who asks for it meanwhile waits above.
     T& resource = resources[path];
+    m_loading.insert(&resource);
+    lock.unlock();
     const std::string fullPath = m_baseDirectory + path;
     // SFML's loaders print their own complaint; ours says plainly which file was missing and
     // where we looked for it.
@@ -30,6 +37,10 @@ template <typename T> T& Resourcemanager::get(const std::string& path) {
         std::cerr << "Resourcemanager: cannot load \"" << fullPath << "\"; using an empty one instead"
                   << std::endl;
     }
+    lock.lock();
+    m_loading.erase(&resource);
+    lock.unlock();
+    m_loaded.notify_all();
     return resource;
 }
 

@@ -4,8 +4,10 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 // The one cache of fonts, textures and sound buffers of a program.
@@ -15,7 +17,9 @@
 // object. A file that cannot be loaded yields an empty object of its type (an invisible
 // sprite, a silent sound) and is reported once on standard error with the full path that
 // was tried: a player who started a game from the wrong folder can see why the window is
-// empty. The cache may be asked from several threads at once. Build it before the first sound
+// empty. The cache may be asked from several threads at once; a file is loaded without holding
+// up those who ask for other files (a long song decoding on one thread does not keep another
+// from a small picture), while those who ask for the same file wait for it. Build it before the first sound
 // object of the program: it makes sure the sounds have an output (see AudioOutput.hpp).
 class Resourcemanager {
 public:
@@ -36,7 +40,9 @@ private:
     template <typename T> std::map<std::string, T>& shelf();
 
     std::string m_baseDirectory;
-    std::recursive_mutex m_mutex;
+    std::mutex m_mutex;                // guards the shelves and the loading list, not the loads
+    std::condition_variable m_loaded;  // a load has finished
+    std::set<const void*> m_loading;   // resources on the shelves still being loaded
     // std::map never moves its elements, which keeps every handed-out reference valid.
     std::map<std::string, sf::Font> m_fonts;
     std::map<std::string, sf::Texture> m_textures;

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <chrono>
+#include <future>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -104,6 +108,41 @@ TEST_F(ResourcemanagerTest, ThreadsAskingForTheSamePathsGetTheSameObjects) {
         EXPECT_EQ(sounds[i], sounds[0]);
     }
     EXPECT_EQ(textures[0]->getSize(), sf::Vector2u(4, 3));
+}
+
+TEST_F(ResourcemanagerTest, ALongLoadHoldsUpOnlyThoseWhoAskForTheSameFile) {
+    // A file that takes as long to read as the test likes: a named pipe, read to its end only
+    // when the test closes its writing side.
+    const fs::path slow = folder / "Sound" / "Lang.wav";
+    ASSERT_EQ(::mkfifo(slow.c_str(), 0600), 0);
+    Resourcemanager cache(base());
+    testing::internal::CaptureStderr();
+    auto first = std::async(std::launch::async, [&] { return &cache.get<sf::SoundBuffer>("Sound/Lang.wav"); });
+    // The writing side opens once the load has opened the pipe for reading.
+    int writer = -1;
+    for (int i = 0; i < 500 && writer < 0; ++i) {
+        writer = ::open(slow.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GE(writer, 0) << "the load never opened the file";
+
+    auto picture = std::async(std::launch::async, [&] { return &cache.get<sf::Texture>("Grafik/Rot.png"); });
+    auto same = std::async(std::launch::async, [&] { return &cache.get<sf::SoundBuffer>("Sound/Lang.wav"); });
+    const bool pictureCame = picture.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    const bool sameCameEarly = same.wait_for(std::chrono::milliseconds(300)) == std::future_status::ready;
+    ::close(writer); // the end of the file: the load finds no sound in it and ends
+    EXPECT_TRUE(pictureCame) << "the picture waited for the other file";
+    EXPECT_FALSE(sameCameEarly) << "the same file was handed out before it was loaded";
+    EXPECT_EQ(picture.get()->getSize(), sf::Vector2u(4, 3));
+    sf::SoundBuffer* loaded = first.get();
+    EXPECT_EQ(same.get(), loaded);
+    EXPECT_EQ(loaded->getSampleCount(), 0u);
+    const std::string report = testing::internal::GetCapturedStderr();
+    const std::string ourLine = "Resourcemanager: cannot load \"" + base() + "Sound/Lang.wav\"";
+    const auto ours = report.find(ourLine);
+    ASSERT_NE(ours, std::string::npos) << report;
+    EXPECT_EQ(report.find(ourLine, ours + 1), std::string::npos) << "reported once\n" << report;
 }
 
 TEST(ProgramCache, TheAccessorBuildsOneCacheWhoseFontHasTheGermanLetters) {
