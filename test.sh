@@ -40,9 +40,11 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan-suppressions.txt:prin
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON || status=1
 
-# The tests of the programs with threads of their own, once more under ThreadSanitizer. Only
-# those test programs are built, and they are run directly from where the games run.
-THREADED_TESTS=(WabenfallFaeden WabenfallTests WabenfallFenster)
+# The tests of the programs with threads of their own, and of the resource cache they share
+# between threads, once more under ThreadSanitizer. Only those test programs are built, and
+# they are run directly from where the games run.
+THREADED_TESTS=(WabenfallFaeden WabenfallTests WabenfallFenster KitTests)
+declare -A THREADED_FILTER=([KitTests]='ResourcemanagerTest.*')
 run_threaded() {
     local dir=build-tsan test
     echo "== Building in $dir (ThreadSanitizer)"
@@ -50,7 +52,7 @@ run_threaded() {
     cmake --build "$dir" -j"$jobs" --target "${THREADED_TESTS[@]}" || return 1
     echo "== Testing in $dir"
     for test in "${THREADED_TESTS[@]}"; do
-        (cd "$dir/bin" && "./$test") || return 1
+        (cd "$dir/bin" && "./$test" --gtest_filter="${THREADED_FILTER[$test]:-*}") || return 1
     done
 }
 export TSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/tsan-suppressions.txt
