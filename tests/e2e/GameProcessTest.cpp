@@ -262,7 +262,9 @@ TEST(GameProcess, PlaysTheProbeFromFirstFrameToCloseBox) {
 TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
     constexpr double kFactor = 10.0;
     constexpr auto kWallSpan = 1500ms; // how long the test waits between two readings
-    pid_t faketime = -1, program = -1;
+    namespace fs = std::filesystem;
+    const auto started = fs::file_time_type::clock::now();
+    pid_t program = -1;
     std::string tempDir;
     {
         GameProcess probe("KlickProbe");
@@ -271,9 +273,7 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
         options.timeFactor = kFactor;
         probe.start(options);
         probe.waitForWindow(kTitle, kFirstWindow);
-        faketime = probe.pid();
         program = probe.programPid();
-        EXPECT_NE(program, faketime) << "the probe should run as faketime's child";
         EXPECT_GT(program, 0);
 
         const double first = probeSeconds(probe);
@@ -289,9 +289,17 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
         EXPECT_LT(span, kFactor * 1.4 * wall) << "probe clock: " << first << " s, then " << second << " s";
         EXPECT_TRUE(probe.running());
     }
-    EXPECT_TRUE(processEnded(faketime));
     EXPECT_TRUE(processEnded(program));
     EXPECT_FALSE(std::filesystem::exists(tempDir));
+    // Stopped by a signal, as the test's end stops it: nothing of the faked time stays behind
+    // to keep a later run given the same process id from starting. (A file of that name from
+    // before this run belongs to another process that had the id once.)
+    for (const std::string name : {"faketime_shm_", "sem.faketime_sem_"}) {
+        const fs::path left = "/dev/shm/" + name + std::to_string(program);
+        std::error_code error;
+        const auto written = fs::last_write_time(left, error);
+        EXPECT_TRUE(error || written < started) << left << " was left behind";
+    }
 }
 
 TEST(GameProcess, EndsAProgramThatIgnoresCloseBoxAndSigterm) {

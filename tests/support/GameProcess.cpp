@@ -286,12 +286,6 @@ void GameProcess::start(const Options& options) {
         throw std::runtime_error("no program to start at " + executable);
 
     std::vector<std::string> arguments;
-    m_faked = options.timeFactor != 1.0;
-    if (m_faked) {
-        std::ostringstream rate;
-        rate << "+0 x" << options.timeFactor;
-        arguments = {"faketime", "-f", rate.str()};
-    }
     arguments.push_back(executable);
     arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
 
@@ -304,9 +298,21 @@ void GameProcess::start(const Options& options) {
     }
     environment["ALSOFT_DRIVERS"] = "null";
     environment["LP_NUM_THREADS"] = "0";
-    if (m_faked) {
-        // faketime preloads its library; a program built with AddressSanitizer would refuse
-        // to start because its runtime is no longer the first library.
+    if (options.timeFactor != 1.0) {
+        // libfaketime preloaded into the program itself, not through the faketime command:
+        // that one shares the time with its child through a named semaphore, which it leaves
+        // behind in /dev/shm when it is stopped by a signal (the next faketime given the same
+        // process id then cannot start), and which the program may still wait on while it
+        // exits, after the library has let go of it.
+        if (access(fakeTimeLibrary().c_str(), R_OK) != 0)
+            throw std::runtime_error("no " + fakeTimeLibrary() + " (Debian's libfaketime) to speed up the clocks");
+        std::ostringstream rate;
+        rate << "+0 x" << options.timeFactor;
+        environment["FAKETIME"] = rate.str();
+        std::string& preload = environment["LD_PRELOAD"];
+        preload = fakeTimeLibrary() + (preload.empty() ? "" : ":" + preload);
+        // A program built with AddressSanitizer would refuse to start because its runtime is
+        // no longer the first library.
         std::string& asan = environment["ASAN_OPTIONS"];
         asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
     }
@@ -339,14 +345,15 @@ void GameProcess::start(const Options& options) {
     std::string workingDirectory = workingDir();
     std::string logPath = m_logPath;
     m_startedAt = Clock::now();
-    // A program started through faketime is faketime's child; should faketime go first, the
-    // program is handed to us instead of to init, so stop() can wait for it and reap it.
+    m_startedOnDisk = fs::file_time_type::clock::now();
+    // Whatever the program starts is handed to us instead of to init should the program go
+    // first, so stop() can wait for all of its group and reap it.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed: " + std::string(std::strerror(errno)));
     if (child == 0) {
-        // Own process group: stopping the program also stops what faketime started for it.
+        // Own process group: stopping the program also stops whatever it started.
         setpgid(0, 0);
         int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         int nothing = open("/dev/null", O_RDONLY);
@@ -371,27 +378,11 @@ void GameProcess::start(const Options& options) {
 }
 
 pid_t GameProcess::programPid() const {
-    if (m_pid <= 0 || m_exit)
-        return -1;
-    if (!m_faked)
-        return m_pid;
-    // faketime forks the program and waits for it: the program is faketime's only child.
-    std::string children =
-        readWholeFile("/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/children");
-    std::istringstream list(children);
-    long child = -1;
-    if (list >> child)
-        return static_cast<pid_t>(child);
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator("/proc", error)) {
-        std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        auto parent = statField(static_cast<pid_t>(std::stol(name)), 4);
-        if (parent && *parent == std::to_string(m_pid))
-            return static_cast<pid_t>(std::stol(name));
-    }
-    return -1;
+    return m_pid > 0 && !m_exit ? m_pid : -1;
+}
+
+std::string GameProcess::fakeTimeLibrary() {
+    return "/usr/lib/" TEST_LIBRARY_ARCHITECTURE "/faketime/libfaketime.so.1";
 }
 
 void GameProcess::reap(int status) {
@@ -404,12 +395,27 @@ void GameProcess::reap(int status) {
     }
     m_exit = result;
     m_window = 0;
+    removeFakeTimeLeftovers();
+}
+
+void GameProcess::removeFakeTimeLeftovers() const {
+    // libfaketime keeps a semaphore and shared memory named after the process in /dev/shm
+    // and removes them only when the process exits by itself. One stopped by a signal leaves
+    // them, and a later program given the same process id could not start with faked time.
+    // Only files of this run's process id, made since it started, are removed.
+    for (const std::string name : {"faketime_shm_", "sem.faketime_sem_"}) {
+        const fs::path left = "/dev/shm/" + name + std::to_string(m_pid);
+        std::error_code error;
+        const auto written = fs::last_write_time(left, error);
+        if (!error && written >= m_startedOnDisk)
+            fs::remove(left, error);
+    }
 }
 
 bool GameProcess::collect(bool block) {
     // Look without reaping first: until the leader is reaped its id, and so its process
     // group, cannot go to another process, so whatever is left of the group is still ours
-    // (a program faketime started that would not end) and is ended with it.
+    // (a helper the program started that would not end) and is ended with it.
     siginfo_t info{};
     int flags = WEXITED | WNOWAIT | (block ? 0 : WNOHANG);
     while (waitid(P_PID, static_cast<id_t>(m_pid), &info, flags) != 0) {
@@ -452,8 +458,9 @@ GameProcess::ExitStatus GameProcess::stop(Milliseconds grace) {
         kill(m_pid, SIGKILL);
         collect(true);
     }
-    // The rest of the group (the program behind faketime) may take longer than its parent,
-    // e.g. for a sanitizer's leak check at exit: it is ours now, and we wait for it too.
+    // The rest of the group (what the program started, e.g. a launcher's game) may take longer
+    // than its parent, e.g. for a sanitizer's leak check at exit: it is ours now, and we wait
+    // for it too.
     const auto reapedAll = [this] {
         while (waitpid(-m_pid, nullptr, WNOHANG) > 0) {
         }

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,8 +40,8 @@ public:
     using Milliseconds = std::chrono::milliseconds;
 
     struct Options {
-        // Run under `faketime -f "+0 xN"`: the program's clocks and sleeps go N times as
-        // fast. 1 runs it directly.
+        // Run with libfaketime preloaded (FAKETIME="+0 xN"): the program's clocks and
+        // sleeps go N times as fast. 1 runs it as it is.
         double timeFactor = 1.0;
         // Added to (or replacing) the test's own environment. ALSOFT_DRIVERS=null and
         // LP_NUM_THREADS=0 are set unless given here.
@@ -74,10 +75,12 @@ public:
     void start(const Options& options);
     void start() { start(Options{}); }
 
-    // The process id that was started (faketime's when timeFactor != 1) and the program's own
-    // process id (the same, or faketime's child once it exists; -1 when unknown).
+    // The process id that was started, and the same while it runs (-1 before and after).
     pid_t pid() const { return m_pid; }
     pid_t programPid() const;
+
+    // Debian's libfaketime, which the faster runs and the standing clocks of pictures preload.
+    static std::string fakeTimeLibrary();
     // When exec happened, for measuring how long the first frame takes.
     Clock::time_point startedAt() const { return m_startedAt; }
 
@@ -147,14 +150,15 @@ private:
     void* display();
     bool collect(bool block);
     void reap(int status);
+    void removeFakeTimeLeftovers() const;
     std::string logTail() const;
 
     std::string m_program;
     std::string m_tempDir;
     std::string m_logPath;
     pid_t m_pid = -1;
-    bool m_faked = false;
     Clock::time_point m_startedAt{};
+    std::filesystem::file_time_type m_startedOnDisk{}; // the start, as file times count
     std::optional<ExitStatus> m_exit;
     unsigned long m_window = 0;
     std::vector<unsigned long> m_windowsBefore; // other programs' windows, never ours

@@ -15,14 +15,13 @@
 using namespace std::chrono_literals;
 
 namespace {
-const char* const FakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 const int StartHour = 18; // 2026-12-24 18:00:00
 const int ReadEverySeconds = 1; // how often the program reads the standing time anew
 } // namespace
 
 Schaubild::Schaubild() {
-    if (access(FakeTimeLibrary, R_OK) != 0)
-        throw std::runtime_error(std::string("no ") + FakeTimeLibrary + " (Debian's faketime)");
+    if (access(GameProcess::fakeTimeLibrary().c_str(), R_OK) != 0)
+        throw std::runtime_error("no " + GameProcess::fakeTimeLibrary() + " (Debian's libfaketime)");
     char name[] = "/tmp/schaubild-zeit-XXXXXX";
     const int fd = mkstemp(name);
     if (fd < 0)
@@ -52,7 +51,7 @@ GameProcess::Options Schaubild::options() const {
     const char* asan = std::getenv("ASAN_OPTIONS");
     // The preloaded library comes before the sanitizer's runtime.
     options.environment = {
-        {"LD_PRELOAD", FakeTimeLibrary},
+        {"LD_PRELOAD", GameProcess::fakeTimeLibrary()},
         {"FAKETIME_TIMESTAMP_FILE", m_file},
         // Read again once a second, not at every call: libfaketime reading the file anew for
         // every call from several threads at once now and then gets the real time instead,
