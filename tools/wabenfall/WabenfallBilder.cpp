@@ -133,9 +133,9 @@ bool istWand(int spalte, int reihe) {
     return false;
 }
 
-Leinwand stein(int farbe) {
+Leinwand stein(int farbe, unsigned faktor) {
     const Steinart& art = kArten[farbe];
-    Leinwand bild(kSteinBreite, kSteinHoehe);
+    Leinwand bild = Leinwand::vergroessert(kSteinBreite, kSteinHoehe, faktor);
     const float b = static_cast<float>(kSteinBreite);
     const float h = static_cast<float>(kSteinHoehe);
     // The dark rim, then the raised face lit from the top left, then a soft gloss.

@@ -25,7 +25,8 @@ Form sechseck(float x, float y, float rand = 0.f);
 // Whether the board has a wall in this cell (column 15 of the even rows and the two wedges).
 bool istWand(int spalte, int reihe);
 
-Leinwand stein(int farbe);
+// A stone at faktor times its size, for the desktop icon.
+Leinwand stein(int farbe, unsigned faktor = 1);
 Leinwand spielfeld();
 Leinwand nacht();
 
