@@ -58,15 +58,14 @@ Form kartenForm() {
     return rechteck(ganzeKarte(), kEckradius);
 }
 
-// The four suits as shapes one unit tall, centred on the origin, point or stem down.
-Form herz() {
-    return vereinigung(
-        {kreis({-0.245f, -0.2f}, 0.262f), kreis({0.245f, -0.2f}, 0.262f),
-         vieleck(
-             {{-0.49f, -0.14f}, {-0.3f, 0.12f}, {0.f, 0.5f}, {0.3f, 0.12f}, {0.49f, -0.14f}, {0.f, -0.2f}})});
+// The four suits as figures one unit tall, centred on the origin, point or stem down.
+std::vector<Figur> herz() {
+    return {kreisFigur({-0.245f, -0.2f}, 0.262f), kreisFigur({0.245f, -0.2f}, 0.262f),
+            vieleckFigur(
+                {{-0.49f, -0.14f}, {-0.3f, 0.12f}, {0.f, 0.5f}, {0.3f, 0.12f}, {0.49f, -0.14f}, {0.f, -0.2f}})};
 }
 
-Form karo() {
+std::vector<Figur> karo() {
     // Sides bowed in a little, as on printed cards.
     std::vector<Punkt> ecken;
     const Punkt spitzen[4] = {{0.f, -0.5f}, {0.38f, 0.f}, {0.f, 0.5f}, {-0.38f, 0.f}};
@@ -80,30 +79,29 @@ Form karo() {
                                   a.y + (b.y - a.y) * t - bauch * (a.y + b.y)});
         }
     }
-    return vieleck(ecken);
+    return {vieleckFigur(ecken)};
 }
 
-Form fuss(float breite) {
+Figur fuss(float breite) {
     // The flared stem of Pik and Kreuz.
-    return vieleck(
+    return vieleckFigur(
         {{-0.035f, 0.05f}, {0.035f, 0.05f}, {0.06f, 0.3f}, {breite, 0.5f}, {-breite, 0.5f}, {-0.06f, 0.3f}});
 }
 
-Form pik() {
-    return vereinigung(
-        {kreis({-0.24f, 0.08f}, 0.24f), kreis({0.24f, 0.08f}, 0.24f),
-         vieleck({{-0.47f, 0.02f}, {-0.3f, -0.2f}, {0.f, -0.5f}, {0.3f, -0.2f}, {0.47f, 0.02f}, {0.f, 0.1f}}),
-         fuss(0.2f)});
+std::vector<Figur> pik() {
+    return {kreisFigur({-0.24f, 0.08f}, 0.24f), kreisFigur({0.24f, 0.08f}, 0.24f),
+            vieleckFigur({{-0.47f, 0.02f}, {-0.3f, -0.2f}, {0.f, -0.5f}, {0.3f, -0.2f}, {0.47f, 0.02f}, {0.f, 0.1f}}),
+            fuss(0.2f)};
 }
 
-Form kreuz() {
-    return vereinigung({kreis({0.f, -0.25f}, 0.215f), kreis({-0.25f, 0.07f}, 0.215f),
-                        kreis({0.25f, 0.07f}, 0.215f), kreis({0.f, -0.02f}, 0.13f), fuss(0.19f)});
+std::vector<Figur> kreuz() {
+    return {kreisFigur({0.f, -0.25f}, 0.215f), kreisFigur({-0.25f, 0.07f}, 0.215f),
+            kreisFigur({0.25f, 0.07f}, 0.215f), kreisFigur({0.f, -0.02f}, 0.13f), fuss(0.19f)};
 }
 
 } // namespace
 
-Form farbzeichen(int farbe) {
+std::vector<Figur> farbzeichenTeile(int farbe) {
     switch (farbe) {
     case 0:
         return kreuz();
@@ -114,6 +112,10 @@ Form farbzeichen(int farbe) {
     default:
         return karo();
     }
+}
+
+Form farbzeichen(int farbe) {
+    return vereinigt(farbzeichenTeile(farbe));
 }
 
 namespace {

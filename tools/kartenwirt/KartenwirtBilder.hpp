@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Figur.hpp"
 #include "Leinwand.hpp"
 
 #include <string>
@@ -22,6 +23,8 @@ Leinwand kartensatz();
 // A suit sign one unit tall, centred on the origin (0 Kreuz, 1 Pik, 2 Herz, 3 Karo); the
 // collection's icon shows it too.
 Form farbzeichen(int farbe);
+// The same sign as the figures it is made of.
+std::vector<Figur> farbzeichenTeile(int farbe);
 
 bool bilderErzeugen(const std::string& datenOrdner);
 
