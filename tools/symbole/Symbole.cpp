@@ -245,13 +245,13 @@ void mauerballMalen(Zeichnung& z) {
             z.stueck(steine[welcher], 2, ecke, 42.f, [art](Zeichnung& v) { steinVektor(v, art); });
         }
     // The paddle lying along the bottom, the ball flying up from it towards the gap.
-    z.lage(Punkt{128.f, 211.f}, 90.f, 1.06f, [&] {
+    z.lage(Punkt{128.f, 210.f}, 90.f, 1.3f, [&] {
         const Punkt ecke{-7.f, -50.f};
         z.schatten(rechteckAus(ecke.x, ecke.y, ecke.x + 14.f, ecke.y + 100.f, 7.f), Punkt{-3.f, 0.f}, 4.f, 0.55f);
         z.stueck(schlaeger, 2, ecke, 14.f, mauerballSchlaegerVektor);
     });
     const Punkt ball{146.f, 160.f};
-    const Punkt herkunft{112.f, 203.f};
+    const Punkt herkunft{112.f, 200.f};
     for (int i = 3; i >= 1; --i) {
         const float t = i / 4.f;
         z.fuellen(kreisFigur({ball.x + (herkunft.x - ball.x) * t, ball.y + (herkunft.y - ball.y) * t},
