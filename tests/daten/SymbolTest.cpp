@@ -42,8 +42,9 @@ bool hatRasterer() {
 bool gerendert(const fs::path& svg, unsigned groesse, sf::Image& bild, std::string& meldung) {
     const fs::path png = fs::temp_directory_path() / ("symbol-" + std::to_string(::getpid()) + ".png");
     const fs::path log = fs::temp_directory_path() / ("symbol-" + std::to_string(::getpid()) + ".log");
-    const std::string befehl = "rsvg-convert -w " + std::to_string(groesse) + " -h " + std::to_string(groesse) +
-                               " -o '" + png.string() + "' '" + svg.string() + "' 2>'" + log.string() + "'";
+    const std::string befehl = "rsvg-convert -w " + std::to_string(groesse) + " -h " +
+                               std::to_string(groesse) + " -o '" + png.string() + "' '" + svg.string() +
+                               "' 2>'" + log.string() + "'";
     const bool gut = std::system(befehl.c_str()) == 0 && bild.loadFromFile(png.string());
     meldung = inhalt(log);
     fs::remove(png);
@@ -150,7 +151,8 @@ TEST(Symbol, theFiveSmallIconsDifferInOutlineNotOnlyInColour) {
             for (std::size_t p = 0; p < masken[i].size(); ++p)
                 anders += masken[i][p] != masken[j][p];
             // At least a tenth of the icon's square is covered in one and clear in the other.
-            EXPECT_GT(anders, 48 * 48 / 10) << kSpiele[i] << " and " << kSpiele[j] << " have nearly one outline";
+            EXPECT_GT(anders, 48 * 48 / 10)
+                << kSpiele[i] << " and " << kSpiele[j] << " have nearly one outline";
         }
 }
 
@@ -159,7 +161,8 @@ TEST(Symbol, theFiveSmallIconsDifferInOutlineNotOnlyInColour) {
 Leinwand zweifarbig(unsigned breite, unsigned hoehe, const Farbe& links, const Farbe& rechts) {
     Leinwand bild(breite, hoehe);
     bild.fuellen(rechteck(Bereich{0.f, 0.f, breite / 2.f, static_cast<float>(hoehe)}), links);
-    bild.fuellen(rechteck(Bereich{breite / 2.f, 0.f, static_cast<float>(breite), static_cast<float>(hoehe)}), rechts);
+    bild.fuellen(rechteck(Bereich{breite / 2.f, 0.f, static_cast<float>(breite), static_cast<float>(hoehe)}),
+                 rechts);
     return bild;
 }
 

@@ -60,9 +60,10 @@ Form kartenForm() {
 
 // The four suits as figures one unit tall, centred on the origin, point or stem down.
 std::vector<Figur> herz() {
-    return {kreisFigur({-0.245f, -0.2f}, 0.262f), kreisFigur({0.245f, -0.2f}, 0.262f),
-            vieleckFigur(
-                {{-0.49f, -0.14f}, {-0.3f, 0.12f}, {0.f, 0.5f}, {0.3f, 0.12f}, {0.49f, -0.14f}, {0.f, -0.2f}})};
+    return {
+        kreisFigur({-0.245f, -0.2f}, 0.262f), kreisFigur({0.245f, -0.2f}, 0.262f),
+        vieleckFigur(
+            {{-0.49f, -0.14f}, {-0.3f, 0.12f}, {0.f, 0.5f}, {0.3f, 0.12f}, {0.49f, -0.14f}, {0.f, -0.2f}})};
 }
 
 std::vector<Figur> karo() {
@@ -90,7 +91,8 @@ Figur fuss(float breite) {
 
 std::vector<Figur> pik() {
     return {kreisFigur({-0.24f, 0.08f}, 0.24f), kreisFigur({0.24f, 0.08f}, 0.24f),
-            vieleckFigur({{-0.47f, 0.02f}, {-0.3f, -0.2f}, {0.f, -0.5f}, {0.3f, -0.2f}, {0.47f, 0.02f}, {0.f, 0.1f}}),
+            vieleckFigur(
+                {{-0.47f, 0.02f}, {-0.3f, -0.2f}, {0.f, -0.5f}, {0.3f, -0.2f}, {0.47f, 0.02f}, {0.f, 0.1f}}),
             fuss(0.2f)};
 }
 

@@ -1,5 +1,7 @@
 #include "Figur.hpp"
 
+#include <utility>
+
 Form Figur::form() const {
     switch (art) {
     case Art::Kreis:
@@ -19,51 +21,27 @@ Form Figur::form() const {
 }
 
 Figur kreisFigur(Punkt mitte, float r) {
-    Figur f;
-    f.a = mitte;
-    f.r = r;
-    return f;
+    return Figur{Figur::Art::Kreis, mitte, {}, r, {}};
 }
 
 Figur ringFigur(Punkt mitte, float innen, float aussen) {
-    Figur f;
-    f.art = Figur::Art::Ring;
-    f.a = mitte;
-    f.b = Punkt{innen, aussen};
-    return f;
+    return Figur{Figur::Art::Ring, mitte, {innen, aussen}, 0.f, {}};
 }
 
 Figur ellipseFigur(Punkt mitte, float rx, float ry) {
-    Figur f;
-    f.art = Figur::Art::Ellipse;
-    f.a = mitte;
-    f.b = Punkt{rx, ry};
-    return f;
+    return Figur{Figur::Art::Ellipse, mitte, {rx, ry}, 0.f, {}};
 }
 
 Figur rechteckFigur(Bereich b, float eckradius) {
-    Figur f;
-    f.art = Figur::Art::Rechteck;
-    f.a = Punkt{b.links, b.oben};
-    f.b = Punkt{b.rechts, b.unten};
-    f.r = eckradius;
-    return f;
+    return Figur{Figur::Art::Rechteck, {b.links, b.oben}, {b.rechts, b.unten}, eckradius, {}};
 }
 
 Figur vieleckFigur(std::vector<Punkt> ecken) {
-    Figur f;
-    f.art = Figur::Art::Vieleck;
-    f.ecken = std::move(ecken);
-    return f;
+    return Figur{Figur::Art::Vieleck, {}, {}, 0.f, std::move(ecken)};
 }
 
 Figur strichFigur(Punkt a, Punkt b, float breite) {
-    Figur f;
-    f.art = Figur::Art::Strich;
-    f.a = a;
-    f.b = b;
-    f.r = breite;
-    return f;
+    return Figur{Figur::Art::Strich, a, b, breite, {}};
 }
 
 Form vereinigt(const std::vector<Figur>& teile) {
@@ -72,4 +50,3 @@ Form vereinigt(const std::vector<Figur>& teile) {
         formen.push_back(f.form());
     return vereinigung(formen);
 }
-

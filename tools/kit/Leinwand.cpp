@@ -58,7 +58,9 @@ Form Leinwand::inPixeln(const Form& form) const {
 Leinwand::Farbverlauf Leinwand::inEinheiten(const Farbverlauf& farbe) const {
     if (m_faktor == 1.f)
         return farbe;
-    return [&farbe, k = m_faktor](Punkt p) { return farbe(Punkt{p.x / k, p.y / k}); };
+    return [&farbe, k = m_faktor](Punkt p) {
+        return farbe(Punkt{p.x / k, p.y / k});
+    };
 }
 
 void Leinwand::fuellen(const Form& einheiten, const Farbverlauf& inFarbe, float deckung) {
@@ -140,9 +142,9 @@ struct Stufe {
             for (int x = 0; x < h.breite; ++x) {
                 const Farbe s[4] = {bei(2 * x, 2 * y), bei(2 * x + 1, 2 * y), bei(2 * x, 2 * y + 1),
                                     bei(2 * x + 1, 2 * y + 1)};
-                h.pixel[static_cast<std::size_t>(y) * h.breite + x] =
-                    Farbe{(s[0].r + s[1].r + s[2].r + s[3].r) / 4.f, (s[0].g + s[1].g + s[2].g + s[3].g) / 4.f,
-                          (s[0].b + s[1].b + s[2].b + s[3].b) / 4.f, (s[0].a + s[1].a + s[2].a + s[3].a) / 4.f};
+                h.pixel[static_cast<std::size_t>(y) * h.breite + x] = Farbe{
+                    (s[0].r + s[1].r + s[2].r + s[3].r) / 4.f, (s[0].g + s[1].g + s[2].g + s[3].g) / 4.f,
+                    (s[0].b + s[1].b + s[2].b + s[3].b) / 4.f, (s[0].a + s[1].a + s[2].a + s[3].a) / 4.f};
             }
         return h;
     }
@@ -156,7 +158,8 @@ void Leinwand::abbilden(const Leinwand& oben, Punkt mitte, float massstab, float
     if (massstab <= 0.f || oben.m_breite == 0 || oben.m_hoehe == 0)
         return;
     // The level whose pixels lie about one sample apart.
-    std::vector<Stufe> stufen{Stufe{static_cast<int>(oben.m_breite), static_cast<int>(oben.m_hoehe), oben.m_pixel}};
+    std::vector<Stufe> stufen{
+        Stufe{static_cast<int>(oben.m_breite), static_cast<int>(oben.m_hoehe), oben.m_pixel}};
     float teiler = 1.f;
     while (kProben * massstab * teiler * 2.f <= 1.f && stufen.back().breite > 1 && stufen.back().hoehe > 1) {
         stufen.push_back(stufen.back().halbiert());

@@ -58,6 +58,6 @@ private:
 
     unsigned m_breite;
     unsigned m_hoehe;
-    float m_faktor = 1.f; // pixels per unit
+    float m_faktor = 1.f;       // pixels per unit
     std::vector<Farbe> m_pixel; // premultiplied
 };

@@ -44,6 +44,30 @@ void grundKante(Zeichnung& z, const Figur& grund, const Farbe& licht) {
     z.umreissen(grund, 2.f, flach(kSchwarz), 0.6f);
 }
 
+// A ball in flight: a fading trail of lighter discs back towards where it came from, a soft
+// shadow, then the game's own ball, `breite` units across, centred on `mitte`.
+struct Spur {
+    Punkt herkunft;
+    int anzahl;       // discs between the ball and where it came from
+    float radius;     // of the disc nearest the ball, before shrinking
+    float schrumpfen; // each disc further back is this share of radius smaller
+    float deckung;    // the nearest disc's cover; each further back one step less
+    Farbe farbe;
+};
+
+void fliegenderBall(Zeichnung& z, const Spur& spur, Punkt mitte, float schattenRadius, const Leinwand& bild,
+                    unsigned faktor, float breite, const std::function<void(Zeichnung&)>& vektor) {
+    for (int i = spur.anzahl; i >= 1; --i) {
+        const float t = i / static_cast<float>(spur.anzahl + 1);
+        z.fuellen(
+            kreisFigur({mitte.x + (spur.herkunft.x - mitte.x) * t, mitte.y + (spur.herkunft.y - mitte.y) * t},
+                       spur.radius * (1.f - spur.schrumpfen * i)),
+            flach(spur.farbe), spur.deckung * (spur.anzahl + 1 - i));
+    }
+    z.schatten(kreisFigur(mitte, schattenRadius), Punkt{2.f, 4.f}, 6.f, 0.5f);
+    z.stueck(bild, faktor, Punkt{mitte.x - breite / 2.f, mitte.y - breite / 2.f}, breite, vektor);
+}
+
 // ---- Kartenwirt: a fan of three aces from the game's own card sheet.
 
 constexpr float kKarteB = static_cast<float>(kartenwirt::kKarteBreite);
@@ -70,8 +94,8 @@ void assVektor(Zeichnung& z, int farbe) {
     z.fuellen(ringFigur(mitte, 39.5f, 40.2f), flach(tinte), 0.5f);
     for (int i = 0; i < 24; ++i) {
         const float w = i * kPi / 12.f;
-        z.fuellen(kreisFigur(Punkt{mitte.x + 47.5f * std::sin(w), mitte.y - 47.5f * std::cos(w)}, 1.3f), flach(tinte),
-                  0.7f);
+        z.fuellen(kreisFigur(Punkt{mitte.x + 47.5f * std::sin(w), mitte.y - 47.5f * std::cos(w)}, 1.3f),
+                  flach(tinte), 0.7f);
     }
     farbzeichen(z, farbe, mitte, 66.f);
     // The corner index, and the same turned round in the opposite corner: the rank "A" in
@@ -84,13 +108,13 @@ void assVektor(Zeichnung& z, int farbe) {
                 z.fuellen(strich, flach(tinte));
             farbzeichen(z, farbe, Punkt{14.5f, 44.f}, 17.f);
         });
-    z.umreissen(rechteckAus(0.7f, 0.7f, kKarteB - 0.7f, kKarteH - 0.7f, 8.3f), 1.3f, flach(rgb(140, 134, 122)),
-                0.9f);
+    z.umreissen(rechteckAus(0.7f, 0.7f, kKarteB - 0.7f, kKarteH - 0.7f, 8.3f), 1.3f,
+                flach(rgb(140, 134, 122)), 0.9f);
 }
 
 void kartenwirtMalen(Zeichnung& z) {
-    static const Leinwand asse[4] = {kartenwirt::karte(1, 0), kartenwirt::karte(1, 1), kartenwirt::karte(1, 2),
-                                     kartenwirt::karte(1, 3)};
+    static const Leinwand asse[4] = {kartenwirt::karte(1, 0), kartenwirt::karte(1, 1),
+                                     kartenwirt::karte(1, 2), kartenwirt::karte(1, 3)};
     // Held in a hand: turned about a point below the cards, the ace of spades in front.
     const Punkt griff{128.f, 238.f};
     const float breite = 98.f;
@@ -102,7 +126,8 @@ void kartenwirtMalen(Zeichnung& z) {
     } faecher[] = {{0, -19.f}, {2, 0.f}, {1, 19.f}};
     for (const auto& karte : faecher)
         z.lage(griff, karte.grad, 1.f, [&] {
-            const Figur umriss = rechteckAus(ecke.x, ecke.y, ecke.x + breite, ecke.y + hoehe, 9.f * breite / kKarteB);
+            const Figur umriss =
+                rechteckAus(ecke.x, ecke.y, ecke.x + breite, ecke.y + hoehe, 9.f * breite / kKarteB);
             z.schatten(umriss, Punkt{2.f, 5.f}, 10.f, 0.5f);
             z.stueck(asse[karte.farbe], 1, ecke, breite, [&](Zeichnung& v) { assVektor(v, karte.farbe); });
         });
@@ -127,7 +152,8 @@ void mauerVektor(Zeichnung& z) {
             const Figur sockel = rechteckAus(x, y, x + 42.f, y + 30.f, 3.f);
             z.fuellen(sockel, flach(rgb(26, 31, 46)), 0.8f);
             z.umreissen(sockel, 1.f, flach(rgb(5, 6, 10)), 0.6f);
-            z.fuellen(strichFigur({x + 3.f, y + 30.5f}, {x + 39.f, y + 30.5f}, 1.f), flach(rgb(60, 70, 96)), 0.5f);
+            z.fuellen(strichFigur({x + 3.f, y + 30.5f}, {x + 39.f, y + 30.5f}, 1.f), flach(rgb(60, 70, 96)),
+                      0.5f);
         }
 }
 
@@ -149,29 +175,35 @@ void steinVektor(Zeichnung& z, char art) {
         z.fuellen(rechteckAus(0.5f, 0.5f, b - 0.5f, h - 0.5f, 2.f),
                   linear({0.f, 0.f}, rgb(178, 186, 198), {0.f, h}, rgb(88, 96, 110)));
         z.umreissen(rechteckAus(2.f, 2.f, b - 2.f, h - 2.f, 0.5f), 2.f,
-                    verlauf({0.f, 0.f}, {b / 2.f, h / 2.f}, {{0.f, Farbe{1.f, 1.f, 1.f, 0.55f}}, {0.5f, Farbe{1.f, 1.f, 1.f, 0.f}},
-                                                     {0.5f, Farbe{0.f, 0.f, 0.f, 0.f}}, {1.f, Farbe{0.f, 0.f, 0.f, 0.5f}}}));
+                    verlauf({0.f, 0.f}, {b / 2.f, h / 2.f},
+                            {{0.f, Farbe{1.f, 1.f, 1.f, 0.55f}},
+                             {0.5f, Farbe{1.f, 1.f, 1.f, 0.f}},
+                             {0.5f, Farbe{0.f, 0.f, 0.f, 0.f}},
+                             {1.f, Farbe{0.f, 0.f, 0.f, 0.5f}}}));
         z.umreissen(rechteckAus(0.5f, 0.5f, b - 0.5f, h - 0.5f, 2.f), 1.f, flach(rgb(30, 34, 42)), 0.9f);
         for (const float dy : {1.f, 0.f})
             for (const Figur& strebe : {strichFigur({8.f, 7.f + dy}, {b - 8.f, h - 7.f + dy}, 3.f),
                                         strichFigur({8.f, h - 7.f + dy}, {b - 8.f, 7.f + dy}, 3.f)})
-                z.fuellen(strebe, flach(dy > 0.f ? rgb(230, 236, 245) : rgb(60, 66, 78)), dy > 0.f ? 0.45f : 0.9f);
-        for (const Punkt m : {Punkt{5.f, 5.f}, Punkt{b - 5.f, 5.f}, Punkt{5.f, h - 5.f}, Punkt{b - 5.f, h - 5.f}}) {
+                z.fuellen(strebe, flach(dy > 0.f ? rgb(230, 236, 245) : rgb(60, 66, 78)),
+                          dy > 0.f ? 0.45f : 0.9f);
+        for (const Punkt m :
+             {Punkt{5.f, 5.f}, Punkt{b - 5.f, 5.f}, Punkt{5.f, h - 5.f}, Punkt{b - 5.f, h - 5.f}}) {
             z.fuellen(kreisFigur({m.x + 0.6f, m.y + 0.8f}, 2.6f), flach(rgb(20, 22, 28)), 0.7f);
-            z.fuellen(kreisFigur(m, 2.4f),
-                      radial({m.x - 0.8f, m.y - 0.8f}, 2.6f, {{0.f, rgb(250, 252, 255)}, {1.f, rgb(96, 104, 118)}}));
+            z.fuellen(kreisFigur(m, 2.4f), radial({m.x - 0.8f, m.y - 0.8f}, 2.6f,
+                                                  {{0.f, rgb(250, 252, 255)}, {1.f, rgb(96, 104, 118)}}));
         }
     } else if (art == 'P') {
         const Figur barren = rechteckAus(0.5f, 0.5f, b - 0.5f, h - 0.5f, 7.f);
         z.fuellen(barren, linear({0.f, 0.f}, rgb(255, 226, 120), {0.f, h}, rgb(190, 118, 16)));
         z.fuellen(ellipseFigur({b * 0.5f, h * 0.22f}, b * 0.42f, h * 0.2f),
-                  linear({0.f, 0.f}, Farbe{1.f, 1.f, 0.95f, 0.55f}, {0.f, h * 0.42f}, Farbe{1.f, 1.f, 0.9f, 0.05f}));
+                  linear({0.f, 0.f}, Farbe{1.f, 1.f, 0.95f, 0.55f}, {0.f, h * 0.42f},
+                         Farbe{1.f, 1.f, 0.9f, 0.05f}));
         z.umreissen(barren, 1.f, flach(rgb(110, 62, 6)), 0.95f);
         const Punkt m{b * 0.5f, h * 0.54f};
         z.fuellen(sternFigur({m.x + 0.8f, m.y + 1.f}, 11.f, 4.6f), flach(rgb(90, 46, 0)), 0.6f);
         z.umreissen(sternFigur(m, 10.5f, 4.4f), 2.f, flach(rgb(120, 64, 4)));
-        z.fuellen(sternFigur(m, 10.5f, 4.4f), linear({0.f, m.y - 10.f}, rgb(255, 255, 240), {0.f, m.y + 9.f},
-                                                     rgb(255, 236, 160)));
+        z.fuellen(sternFigur(m, 10.5f, 4.4f),
+                  linear({0.f, m.y - 10.f}, rgb(255, 255, 240), {0.f, m.y + 9.f}, rgb(255, 236, 160)));
     } else {
         const float k = 7.f;
         const float l = 0.5f, o = 0.5f, r = b - 0.5f, u = h - 0.5f;
@@ -185,7 +217,8 @@ void steinVektor(Zeichnung& z, char art) {
                             flach(Farbe{0.1f, 0.f, 0.f, 1.f}), 0.45f);
         z.umreissen(block, 1.f, flach(rgb(70, 6, 10)), 0.95f);
         z.fuellen(rechteckAus(11.f, 9.f, b - 11.f, h - 9.f, 4.f), flach(rgb(70, 8, 12)), 0.75f);
-        z.fuellen(rechteckAus(15.1f, h * 0.5f - 1.7f, b - 13.9f, h * 0.5f + 3.3f, 2.f), flach(rgb(30, 0, 0)), 0.6f);
+        z.fuellen(rechteckAus(15.1f, h * 0.5f - 1.7f, b - 13.9f, h * 0.5f + 3.3f, 2.f), flach(rgb(30, 0, 0)),
+                  0.6f);
         z.fuellen(rechteckAus(14.5f, h * 0.5f - 2.5f, b - 14.5f, h * 0.5f + 2.5f, 2.f),
                   linear({0.f, h * 0.5f - 2.5f}, kWeiss, {0.f, h * 0.5f + 2.5f}, rgb(255, 214, 204)));
     }
@@ -207,8 +240,11 @@ void mauerballSchlaegerVektor(Zeichnung& z) {
     // Round across its thickness: bright a little left of the middle, dark at both sides.
     auto rund = [&](const Farbe& hell, const Farbe& dunkel) {
         return verlauf({0.f, 0.f}, {d, 0.f},
-                       {{0.f, mischen(hell, dunkel, 0.93f)}, {0.21f, mischen(hell, dunkel, 0.5f)},
-                        {0.42f, hell}, {0.71f, mischen(hell, dunkel, 0.5f)}, {1.f, dunkel}});
+                       {{0.f, mischen(hell, dunkel, 0.93f)},
+                        {0.21f, mischen(hell, dunkel, 0.5f)},
+                        {0.42f, hell},
+                        {0.71f, mischen(hell, dunkel, 0.5f)},
+                        {1.f, dunkel}});
     };
     z.fuellen(koerper, rund(rgb(190, 250, 255), rgb(20, 120, 170)));
     for (const float y : {0.f, l - 14.f}) {
@@ -226,7 +262,8 @@ void mauerballSchlaegerVektor(Zeichnung& z) {
 
 void mauerballMalen(Zeichnung& z) {
     static const Leinwand mauer = mauerball::hintergrund();
-    static const Leinwand steine[3] = {mauerball::stein('F', 2), mauerball::stein('P', 2), mauerball::stein('N', 2)};
+    static const Leinwand steine[3] = {mauerball::stein('F', 2), mauerball::stein('P', 2),
+                                       mauerball::stein('N', 2)};
     static const Leinwand kugel = mauerball::ball(3);
     static const Leinwand schlaeger = mauerball::schlaeger(2);
     const Figur kachel = rechteckAus(16.f, 16.f, 240.f, 240.f, 36.f);
@@ -240,26 +277,20 @@ void mauerballMalen(Zeichnung& z) {
             if (art == ' ')
                 continue;
             const Punkt ecke{kSockelX + 46.f * c, kSockelY + 34.f * r};
-            z.schatten(rechteckAus(ecke.x, ecke.y, ecke.x + 42.f, ecke.y + 30.f, 3.f), Punkt{1.5f, 3.f}, 4.f, 0.5f);
+            z.schatten(rechteckAus(ecke.x, ecke.y, ecke.x + 42.f, ecke.y + 30.f, 3.f), Punkt{1.5f, 3.f}, 4.f,
+                       0.5f);
             const int welcher = art == 'F' ? 0 : art == 'P' ? 1 : 2;
             z.stueck(steine[welcher], 2, ecke, 42.f, [art](Zeichnung& v) { steinVektor(v, art); });
         }
     // The paddle lying along the bottom, the ball flying up from it towards the gap.
     z.lage(Punkt{128.f, 210.f}, 90.f, 1.3f, [&] {
         const Punkt ecke{-7.f, -50.f};
-        z.schatten(rechteckAus(ecke.x, ecke.y, ecke.x + 14.f, ecke.y + 100.f, 7.f), Punkt{-3.f, 0.f}, 4.f, 0.55f);
+        z.schatten(rechteckAus(ecke.x, ecke.y, ecke.x + 14.f, ecke.y + 100.f, 7.f), Punkt{-3.f, 0.f}, 4.f,
+                   0.55f);
         z.stueck(schlaeger, 2, ecke, 14.f, mauerballSchlaegerVektor);
     });
-    const Punkt ball{146.f, 160.f};
-    const Punkt herkunft{112.f, 200.f};
-    for (int i = 3; i >= 1; --i) {
-        const float t = i / 4.f;
-        z.fuellen(kreisFigur({ball.x + (herkunft.x - ball.x) * t, ball.y + (herkunft.y - ball.y) * t},
-                             12.f * (1.f - 0.16f * i)),
-                  flach(rgb(200, 214, 240)), 0.16f * (4 - i));
-    }
-    z.schatten(kreisFigur(ball, 12.f), Punkt{2.f, 4.f}, 6.f, 0.5f);
-    z.stueck(kugel, 3, Punkt{ball.x - 13.5f, ball.y - 13.5f}, 27.f, mauerballKugelVektor);
+    fliegenderBall(z, Spur{{112.f, 200.f}, 3, 12.f, 0.16f, 0.16f, rgb(200, 214, 240)}, Punkt{146.f, 160.f},
+                   12.f, kugel, 3, 27.f, mauerballKugelVektor);
     grundKante(z, kachel, rgb(150, 170, 210));
 }
 
@@ -362,11 +393,13 @@ void wabenfallMalen(Zeichnung& z) {
 void hallenVektor(Zeichnung& z) {
     const Farbe linie = rgb(220, 230, 245);
     z.fuellen(rechteckAus(0.f, 0.f, 800.f, 600.f),
-              radial({400.f, 300.f}, 430.f, {{0.f, rgb(26, 46, 78)}, {0.35f, rgb(24, 42, 72)}, {1.f, rgb(10, 18, 34)}}));
-    z.fuellen(rechteckAus(0.f, 0.f, 800.f, 600.f),
-              verlauf({0.f, 0.f}, {800.f, 0.f},
-                      {{0.f, rgb(150, 36, 56, 0.34f)}, {0.32f, rgb(150, 36, 56, 0.f)}, {0.68f, rgb(30, 104, 176, 0.f)},
-                       {1.f, rgb(30, 104, 176, 0.34f)}}));
+              radial({400.f, 300.f}, 430.f,
+                     {{0.f, rgb(26, 46, 78)}, {0.35f, rgb(24, 42, 72)}, {1.f, rgb(10, 18, 34)}}));
+    z.fuellen(rechteckAus(0.f, 0.f, 800.f, 600.f), verlauf({0.f, 0.f}, {800.f, 0.f},
+                                                           {{0.f, rgb(150, 36, 56, 0.34f)},
+                                                            {0.32f, rgb(150, 36, 56, 0.f)},
+                                                            {0.68f, rgb(30, 104, 176, 0.f)},
+                                                            {1.f, rgb(30, 104, 176, 0.34f)}}));
     z.fuellen(rechteckAus(8.f, 8.f, 48.f, 592.f), flach(kSchwarz), 0.16f);
     z.fuellen(rechteckAus(752.f, 8.f, 792.f, 592.f), flach(kSchwarz), 0.16f);
     z.umreissen(rechteckAus(8.f, 8.f, 792.f, 592.f, 6.f), 3.f, flach(linie), 0.32f);
@@ -387,7 +420,8 @@ void prallSchlaegerVektor(Zeichnung& z) {
     const Farbe hell = rgb(200, 225, 250);
     z.fuellen(rechteckAus(1.5f, 1.5f, w - 1.5f, h - 1.5f, 5.f),
               verlauf({1.5f, 0.f}, {w - 1.5f, 0.f},
-                      {{0.f, mischen(dunkel, hell, 0.99f)}, {0.5f, mischen(dunkel, hell, 0.84f)},
+                      {{0.f, mischen(dunkel, hell, 0.99f)},
+                       {0.5f, mischen(dunkel, hell, 0.84f)},
                        {1.f, mischen(dunkel, hell, 0.26f)}}));
     z.fuellen(rechteckAus(1.5f, h / 2.f - 16.f, w - 1.5f, h / 2.f + 16.f), flach(rgb(24, 30, 42)), 0.85f);
     for (float y = h / 2.f - 13.f; y < h / 2.f + 14.f; y += 5.f)
@@ -424,19 +458,12 @@ void prallduellMalen(Zeichnung& z) {
     } schlaegerLagen[] = {{{40.f, 108.f}, 180.f}, {{215.f, 160.f}, 0.f}};
     for (const auto& s : schlaegerLagen)
         z.lage(s.mitte, s.grad, 1.3f, [&] {
-            z.schatten(rechteckAus(-b / 2.f, -h / 2.f, b / 2.f, h / 2.f, 6.f), Punkt{s.grad == 0.f ? 2.f : -2.f, s.grad == 0.f ? 4.f : -4.f}, 5.f, 0.55f);
+            z.schatten(rechteckAus(-b / 2.f, -h / 2.f, b / 2.f, h / 2.f, 6.f),
+                       Punkt{s.grad == 0.f ? 2.f : -2.f, s.grad == 0.f ? 4.f : -4.f}, 5.f, 0.55f);
             z.stueck(schlaeger, 3, Punkt{-b / 2.f, -h / 2.f}, b, prallSchlaegerVektor);
         });
-    const Punkt ball{148.f, 116.f};
-    const Punkt herkunft{58.f, 100.f};
-    for (int i = 4; i >= 1; --i) {
-        const float t = i / 5.f;
-        z.fuellen(kreisFigur({ball.x + (herkunft.x - ball.x) * t, ball.y + (herkunft.y - ball.y) * t},
-                             14.f * (1.f - 0.12f * i)),
-                  flach(rgb(255, 200, 90)), 0.1f * (5 - i));
-    }
-    z.schatten(kreisFigur(ball, 15.f), Punkt{2.f, 4.f}, 6.f, 0.5f);
-    z.stueck(kugel, 3, Punkt{ball.x - 19.f, ball.y - 19.f}, 38.f, prallBallVektor);
+    fliegenderBall(z, Spur{{58.f, 100.f}, 4, 14.f, 0.12f, 0.1f, rgb(255, 200, 90)}, Punkt{148.f, 116.f}, 15.f,
+                   kugel, 3, 38.f, prallBallVektor);
     grundKante(z, feld, rgb(120, 150, 200));
 }
 
@@ -447,8 +474,8 @@ void zielkasten(Zeichnung& z, Bereich b, const Farbe& farbe) {
     const Figur kasten = rechteckAus(b.links, b.oben, b.rechts, b.unten, 4.f);
     z.schatten(kasten, Punkt{3.f, 7.f}, 10.f, 0.5f);
     z.fuellen(kasten, linear({0.f, b.oben}, heller(farbe, 1.18f), {0.f, b.unten}, heller(farbe, 0.72f)));
-    z.fuellenIn(rechteckAus(b.links, b.oben, b.rechts, b.oben + (b.unten - b.oben) * 0.45f), kasten, flach(kWeiss),
-                0.16f);
+    z.fuellenIn(rechteckAus(b.links, b.oben, b.rechts, b.oben + (b.unten - b.oben) * 0.45f), kasten,
+                flach(kWeiss), 0.16f);
     z.umreissen(rechteckAus(b.links + 3.f, b.oben + 3.f, b.rechts - 3.f, b.unten - 3.f, 2.f), 2.f,
                 flach(heller(farbe, 1.6f)), 0.35f);
     z.umreissen(kasten, 3.f, flach(heller(farbe, 0.35f)), 0.9f);
@@ -469,7 +496,8 @@ void zeigerkunstMalen(Zeichnung& z) {
                   flach(rgb(255, 250, 210)), 0.95f);
     }
     const float s = 5.6f;
-    const Punkt form[] = {{0.f, 0.f}, {0.f, 17.f}, {4.f, 13.3f}, {7.f, 20.f}, {9.6f, 18.9f}, {6.7f, 12.4f}, {12.f, 12.f}};
+    const Punkt form[] = {{0.f, 0.f},    {0.f, 17.f},   {4.f, 13.3f}, {7.f, 20.f},
+                          {9.6f, 18.9f}, {6.7f, 12.4f}, {12.f, 12.f}};
     std::vector<Punkt> ecken;
     for (const Punkt& e : form)
         ecken.push_back(Punkt{spitze.x + e.x * s, spitze.y + e.y * s});
@@ -521,7 +549,8 @@ bool symboleErzeugen(const std::string& datenOrdner) {
     bool gut = true;
     for (const char* spiel : kSpiele) {
         for (unsigned groesse : kGroessen)
-            gut = symbol(spiel, groesse).speichern(ordner + "/" + spiel + "-" + std::to_string(groesse) + ".png") &&
+            gut = symbol(spiel, groesse)
+                      .speichern(ordner + "/" + spiel + "-" + std::to_string(groesse) + ".png") &&
                   gut;
         gut = textSchreiben(ordner + "/" + spiel + ".svg", vektorSymbol(spiel)) && gut;
     }

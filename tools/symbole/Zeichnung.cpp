@@ -27,7 +27,9 @@ std::string punkt(Punkt p) {
 }
 
 std::string hex(const Farbe& c) {
-    auto kanal = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    auto kanal = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    };
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", kanal(c.r), kanal(c.g), kanal(c.b));
     return text;
@@ -39,10 +41,11 @@ std::string geometrie(const Figur& f) {
     case Figur::Art::Kreis:
         return "<circle cx=\"" + zahl(f.a.x) + "\" cy=\"" + zahl(f.a.y) + "\" r=\"" + zahl(f.r) + "\"";
     case Figur::Art::Ring:
-        return "<circle cx=\"" + zahl(f.a.x) + "\" cy=\"" + zahl(f.a.y) + "\" r=\"" + zahl((f.b.x + f.b.y) / 2.f) + "\"";
+        return "<circle cx=\"" + zahl(f.a.x) + "\" cy=\"" + zahl(f.a.y) + "\" r=\"" +
+               zahl((f.b.x + f.b.y) / 2.f) + "\"";
     case Figur::Art::Ellipse:
-        return "<ellipse cx=\"" + zahl(f.a.x) + "\" cy=\"" + zahl(f.a.y) + "\" rx=\"" + zahl(f.b.x) + "\" ry=\"" +
-               zahl(f.b.y) + "\"";
+        return "<ellipse cx=\"" + zahl(f.a.x) + "\" cy=\"" + zahl(f.a.y) + "\" rx=\"" + zahl(f.b.x) +
+               "\" ry=\"" + zahl(f.b.y) + "\"";
     case Figur::Art::Rechteck: {
         std::string e = "<rect x=\"" + zahl(f.a.x) + "\" y=\"" + zahl(f.a.y) + "\" width=\"" +
                         zahl(f.b.x - f.a.x) + "\" height=\"" + zahl(f.b.y - f.a.y) + "\"";
@@ -55,8 +58,8 @@ std::string geometrie(const Figur& f) {
         return "<path fill-rule=\"evenodd\" d=\"" + d + "Z\"";
     }
     case Figur::Art::Strich:
-        return "<line x1=\"" + zahl(f.a.x) + "\" y1=\"" + zahl(f.a.y) + "\" x2=\"" + zahl(f.b.x) + "\" y2=\"" +
-               zahl(f.b.y) + "\" stroke-linecap=\"round\"";
+        return "<line x1=\"" + zahl(f.a.x) + "\" y1=\"" + zahl(f.a.y) + "\" x2=\"" + zahl(f.b.x) +
+               "\" y2=\"" + zahl(f.b.y) + "\" stroke-linecap=\"round\"";
     }
     return {};
 }
@@ -223,8 +226,9 @@ void Zeichnung::schatten(const Figur& figur, Punkt versatz, float weichheit, flo
     if (m_svg) {
         // A linear ramp over `weich` has the slope of a Gaussian blur of 0.4 times that.
         const std::string id = definition(
-            "f", "<filter x=\"-50%\" y=\"-50%\" width=\"200%\" height=\"200%\"><feGaussianBlur stdDeviation=\"" +
-                     zahl(0.4f * weichheit) + "\"/></filter>");
+            "f",
+            "<filter x=\"-50%\" y=\"-50%\" width=\"200%\" height=\"200%\"><feGaussianBlur stdDeviation=\"" +
+                zahl(0.4f * weichheit) + "\"/></filter>");
         figurSvg(figur, schwarz, deckung, 0.f,
                  " transform=\"translate(" + punkt(versatz) + ")\" filter=\"url(#" + id + ")\"");
     }
@@ -296,8 +300,8 @@ void Zeichnung::stueckIn(const Figur& rahmen, const Leinwand& bild, unsigned fak
 
 std::string Zeichnung::svgDokument() const {
     const std::string e = zahl(m_einheiten);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + e +
-           "\" height=\"" + e + "\" viewBox=\"0 0 " + e + " " + e + "\">\n<defs>\n" + m_definitionen +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           e + "\" height=\"" + e + "\" viewBox=\"0 0 " + e + " " + e + "\">\n<defs>\n" + m_definitionen +
            "</defs>\n" + m_koerper + "</svg>\n";
 }
 

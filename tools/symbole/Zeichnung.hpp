@@ -22,9 +22,9 @@ namespace symbole {
 struct Anstrich {
     enum class Art { Flach, Linear, Radial };
     Art art = Art::Flach;
-    Punkt a;        // linear: where the first stop lies; radial: the centre
-    Punkt b;        // linear: where the last stop lies
-    float r = 0.f;  // radial: the radius of the last stop
+    Punkt a;       // linear: where the first stop lies; radial: the centre
+    Punkt b;       // linear: where the last stop lies
+    float r = 0.f; // radial: the radius of the last stop
     std::vector<std::pair<float, Farbe>> stufen;
 
     Farbe an(Punkt p) const;
@@ -80,7 +80,8 @@ private:
     void figurSvg(const Figur& figur, const Anstrich& farbe, float deckung, float umriss,
                   const std::string& zusatz);
     void legen(const Leinwand& bild, unsigned faktor, Punkt ecke, float breite, Leinwand& ziel) const;
-    void vektorStueck(Punkt ecke, float breite, float stueckBreite, const std::function<void(Zeichnung&)>& vektor);
+    void vektorStueck(Punkt ecke, float breite, float stueckBreite,
+                      const std::function<void(Zeichnung&)>& vektor);
 
     Leinwand* m_bild;
     bool m_svg;

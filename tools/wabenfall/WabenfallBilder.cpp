@@ -60,7 +60,8 @@ std::vector<Figur> schneeflocke(Punkt m) {
         const Punkt ast{m.x + 0.58f * r * std::cos(w), m.y + 0.58f * r * std::sin(w)};
         for (float seite : {-1.f, 1.f}) {
             const float aw = w + seite * kPi / 4.f;
-            teile.push_back(strichFigur(ast, {ast.x + 2.6f * std::cos(aw), ast.y + 2.6f * std::sin(aw)}, 1.2f));
+            teile.push_back(
+                strichFigur(ast, {ast.x + 2.6f * std::cos(aw), ast.y + 2.6f * std::sin(aw)}, 1.2f));
         }
     }
     teile.push_back(kreisFigur(m, 1.6f));
