@@ -117,13 +117,13 @@ void kartenwirtMalen(Zeichnung& z) {
                                      kartenwirt::karte(1, 2), kartenwirt::karte(1, 3)};
     // Held in a hand: turned about a point below the cards, the ace of spades in front.
     const Punkt griff{128.f, 238.f};
-    const float breite = 98.f;
+    const float breite = 96.f;
     const float hoehe = breite * kKarteH / kKarteB;
     const Punkt ecke{-breite / 2.f, -112.f - hoehe / 2.f};
     const struct {
         int farbe;
         float grad;
-    } faecher[] = {{0, -19.f}, {2, 0.f}, {1, 19.f}};
+    } faecher[] = {{0, -22.f}, {2, 0.f}, {1, 22.f}};
     for (const auto& karte : faecher)
         z.lage(griff, karte.grad, 1.f, [&] {
             const Figur umriss =

@@ -155,7 +155,7 @@ std::string Zeichnung::definition(const std::string& art, const std::string& inh
     const std::string id = art + std::to_string(m_ids.size() + 1);
     m_ids.emplace(inhalt, id);
     // The content begins with the element's name; the id goes right after it.
-    const std::size_t name = inhalt.find(' ');
+    const std::size_t name = inhalt.find_first_of(" >");
     m_definitionen += inhalt.substr(0, name) + " id=\"" + id + "\"" + inhalt.substr(name) + "\n";
     return id;
 }
@@ -206,7 +206,7 @@ void Zeichnung::fuellenIn(const Figur& figur, const Figur& innen, const Anstrich
     if (m_bild)
         m_bild->fuellen(inPixeln(schnitt(figur.form(), innen.form())), farbverlauf(farbe), deckung);
     if (m_svg) {
-        const std::string id = definition("k", "<clipPath >" + geometrie(innen) + "/></clipPath>");
+        const std::string id = definition("k", "<clipPath>" + geometrie(innen) + "/></clipPath>");
         figurSvg(figur, farbe, deckung, 0.f, " clip-path=\"url(#" + id + ")\"");
     }
 }
@@ -291,7 +291,7 @@ void Zeichnung::stueckIn(const Figur& rahmen, const Leinwand& bild, unsigned fak
         m_bild->auflegen(ausschnitt, 0, 0);
     }
     if (m_svg) {
-        const std::string id = definition("k", "<clipPath >" + geometrie(rahmen) + "/></clipPath>");
+        const std::string id = definition("k", "<clipPath>" + geometrie(rahmen) + "/></clipPath>");
         m_koerper += "<g clip-path=\"url(#" + id + ")\">\n";
         vektorStueck(ecke, breite, static_cast<float>(bild.breite()) / faktor, vektor);
         m_koerper += "</g>\n";
