@@ -44,7 +44,8 @@ public:
     void fuellen(const Figur& figur, const Anstrich& farbe, float deckung = 1.f);
     // Only inside `innen`: a gloss on a tile, a glint on a card's sign.
     void fuellenIn(const Figur& figur, const Figur& innen, const Anstrich& farbe, float deckung = 1.f);
-    // The outline of the figure, centred on its edge.
+    // The outline of the figure, centred on its edge (of a filled figure: not of a line or ring,
+    // which SVG already draws as strokes).
     void umreissen(const Figur& figur, float breite, const Anstrich& farbe, float deckung = 1.f);
     // A soft dark shadow of the figure, moved by versatz and blurred over about `weich` units.
     void schatten(const Figur& figur, Punkt versatz, float weich, float deckung);
