@@ -2,7 +2,10 @@
 // drawn icon, the five must tell apart by their outline alone, and the resampling they are laid
 // out with must place, turn and shrink pictures as it says.
 
+#include "Figur.hpp"
 #include "Leinwand.hpp"
+#include "Quellen.hpp"
+#include "Schrift.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -213,6 +216,32 @@ TEST(Abbilden, shrinksFineDetailToItsMeanInsteadOfAliasing) {
                 ASSERT_NEAR(p.r, 0.5f, 0.06f) << x << "," << y;
                 ASSERT_GT(p.a, 0.99f) << x << "," << y;
             }
+    }
+}
+
+TEST(Schriftumriss, coversWhatTheLettersPictureShowsCountersIncluded) {
+    // The scalable card index draws the rank from these outlines where the card has the
+    // letters' picture: same box, same strokes, the holes of A, 0 and o left open, pairs kerned.
+    const Schrift schrift(kSchriftSchmalFett);
+    ASSERT_TRUE(schrift.geladen());
+    for (const char* text : {"A", "10", "Ko"}) {
+        SCOPED_TRACE(text);
+        const Leinwand buchstaben = schrift.zeile(text, 80, Farbe{0.f, 0.f, 0.f, 1.f});
+        const Schrift::Umrisse umrisse = schrift.umrisse(text, 80);
+        ASSERT_EQ(umrisse.breite, buchstaben.breite());
+        ASSERT_EQ(umrisse.hoehe, buchstaben.hoehe());
+        Leinwand gefuellt(umrisse.breite, umrisse.hoehe);
+        gefuellt.fuellen(umrissFigur(umrisse.linien).form(), Farbe{0.f, 0.f, 0.f, 1.f});
+        float flaeche = 0.f;
+        float abweichung = 0.f;
+        for (unsigned y = 0; y < umrisse.hoehe; ++y)
+            for (unsigned x = 0; x < umrisse.breite; ++x) {
+                flaeche += buchstaben.pixel(x, y).a;
+                abweichung += std::abs(buchstaben.pixel(x, y).a - gefuellt.pixel(x, y).a);
+            }
+        // Only the edges' anti-aliasing may differ: 3 % of the ink at most (the filled counter of
+        // an A alone is about 10 %).
+        EXPECT_LT(abweichung, 0.03f * flaeche);
     }
 }
 

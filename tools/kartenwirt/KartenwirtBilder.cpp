@@ -16,15 +16,11 @@ namespace {
 // The card and its print, in sheet pixels (the game shows them at 0.7).
 constexpr float kB = static_cast<float>(kKarteBreite);
 constexpr float kH = static_cast<float>(kKarteHoehe);
-constexpr float kEckradius = 9.f;          // rounded corners, see-through outside
-constexpr float kKante = 1.3f;             // the thin grey edge that keeps a card apart on the felt
-constexpr unsigned kIndexGroesse = 34;     // em size of the corner rank, pixels
-constexpr unsigned kZehnAbstand = 1;       // gap between the digits of "10"
-constexpr float kIndexMitteX = 14.5f;      // centre of the corner column
-constexpr float kIndexOben = 7.f;          // top of the corner rank
-constexpr float kIndexFarbeGroesse = 17.f; // height of the small suit under the rank
-constexpr float kPipGroesse = 25.f;        // height of a suit on the number cards
-constexpr float kAssGroesse = 66.f;        // the ace's one big suit
+constexpr float kEckradius = 9.f;    // rounded corners, see-through outside
+constexpr float kKante = 1.3f;       // the thin grey edge that keeps a card apart on the felt
+constexpr unsigned kZehnAbstand = 1; // gap between the digits of "10"
+constexpr float kPipGroesse = 25.f;  // height of a suit on the number cards
+constexpr float kAssGroesse = 66.f;  // the ace's one big suit
 const Punkt kMitte{kB / 2.f, kH / 2.f};
 
 // Pip grid of the number cards: three columns, rows from kPipOben to kPipUnten.
@@ -44,11 +40,6 @@ const Farbe kGold = rgb(222, 170, 52);
 const Farbe kGoldDunkel = rgb(150, 100, 25);
 const Farbe kHaut = rgb(247, 214, 178);
 const Farbe kTuschLinie = rgb(40, 30, 30);
-
-const Schrift& indexSchrift() {
-    static const Schrift schrift(kSchriftSchmalFett);
-    return schrift;
-}
 
 Bereich ganzeKarte() {
     return Bereich{0.f, 0.f, kB, kH};
@@ -116,6 +107,11 @@ std::vector<Figur> farbzeichenTeile(int farbe) {
     }
 }
 
+const Schrift& indexSchrift() {
+    static const Schrift schrift(kSchriftSchmalFett);
+    return schrift;
+}
+
 Form farbzeichen(int farbe) {
     return vereinigt(farbzeichenTeile(farbe));
 }
@@ -164,7 +160,7 @@ void eckIndex(Leinwand& bild, int rang, int farbe) {
     }
     const int x = static_cast<int>(std::lround(kIndexMitteX - text.breite() / 2.f));
     ecke.auflegen(text, x, static_cast<int>(kIndexOben));
-    const float zeichenOben = kIndexOben + text.hoehe() + 5.f;
+    const float zeichenOben = kIndexOben + text.hoehe() + kIndexAbstand;
     ecke.fuellen(
         zeichenBei(farbe, {kIndexMitteX, zeichenOben + kIndexFarbeGroesse / 2.f}, kIndexFarbeGroesse, false),
         tinte(farbe));

@@ -98,15 +98,17 @@ void assVektor(Zeichnung& z, int farbe) {
                   flach(tinte), 0.7f);
     }
     farbzeichen(z, farbe, mitte, 66.f);
-    // The corner index, and the same turned round in the opposite corner: the rank "A" in
-    // strokes as heavy as the card's condensed bold letter, the small suit under it.
+    // The corner index, and the same turned round in the opposite corner: the rank in the
+    // card's own letters, as outlines, the small suit under it.
+    static const Schrift::Umrisse rang = kartenwirt::indexSchrift().umrisse("A", kartenwirt::kIndexGroesse);
+    const Punkt ecke{std::round(kartenwirt::kIndexMitteX - rang.breite / 2.f), kartenwirt::kIndexOben};
+    const Punkt zeichen{kartenwirt::kIndexMitteX, kartenwirt::kIndexOben + rang.hoehe +
+                                                      kartenwirt::kIndexAbstand +
+                                                      kartenwirt::kIndexFarbeGroesse / 2.f};
     for (const float grad : {0.f, 180.f})
         z.lage(grad == 0.f ? Punkt{} : Punkt{kKarteB, kKarteH}, grad, 1.f, [&] {
-            for (const Figur& strich : {strichFigur({14.5f, 8.5f}, {8.f, 29.5f}, 4.4f),
-                                        strichFigur({14.5f, 8.5f}, {21.f, 29.5f}, 4.4f),
-                                        strichFigur({10.5f, 23.f}, {18.5f, 23.f}, 3.4f)})
-                z.fuellen(strich, flach(tinte));
-            farbzeichen(z, farbe, Punkt{14.5f, 44.f}, 17.f);
+            z.lage(ecke, 0.f, 1.f, [&] { z.fuellen(umrissFigur(rang.linien), flach(tinte)); });
+            farbzeichen(z, farbe, zeichen, kartenwirt::kIndexFarbeGroesse);
         });
     z.umreissen(rechteckAus(0.7f, 0.7f, kKarteB - 0.7f, kKarteH - 0.7f, 8.3f), 1.3f,
                 flach(rgb(140, 134, 122)), 0.9f);

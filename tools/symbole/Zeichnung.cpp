@@ -57,6 +57,13 @@ std::string geometrie(const Figur& f) {
             d += (i == 0 ? "M" : "L") + punkt(f.ecken[i]);
         return "<path fill-rule=\"evenodd\" d=\"" + d + "Z\"";
     }
+    case Figur::Art::Umrisse: {
+        std::string d;
+        for (const auto& linie : f.umrisse)
+            for (std::size_t i = 0; i < linie.size(); ++i)
+                d += (i == 0 ? "M" : "L") + punkt(linie[i]) + (i + 1 == linie.size() ? "Z" : "");
+        return "<path fill-rule=\"evenodd\" d=\"" + d + "\"";
+    }
     case Figur::Art::Strich:
         return "<line x1=\"" + zahl(f.a.x) + "\" y1=\"" + zahl(f.a.y) + "\" x2=\"" + zahl(f.b.x) +
                "\" y2=\"" + zahl(f.b.y) + "\" stroke-linecap=\"round\"";
