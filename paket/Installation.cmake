@@ -4,6 +4,7 @@
 #   share/games/spielesammlung/           the read-only data: <Game>/..., Fonts/
 #   share/applications, share/metainfo    the desktop entry and AppStream metainfo
 #   share/icons/hicolor/<N>x<N>/apps      the icons the generator drew
+#   share/icons/hicolor/scalable/apps     their scalable twins (SVG)
 # The program reads and writes "../../Daten/<Game>/" from its working directory; the launcher
 # gives it a per-user tree where that resolves (see paket/starter.sh.in).
 set(SPIELE_STARTERDIR games CACHE STRING "Launchers, below the install prefix")
@@ -43,4 +44,6 @@ function(spiel_installieren spiel)
                 DESTINATION share/icons/hicolor/${groesse}x${groesse}/apps
                 RENAME ${id}.png)
     endforeach()
+    install(FILES ${PROJECT_SOURCE_DIR}/Daten/Symbole/${spiel}.svg DESTINATION share/icons/hicolor/scalable/apps
+            RENAME ${id}.svg)
 endfunction()

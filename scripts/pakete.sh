@@ -11,6 +11,8 @@ TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime libxfixes-dev
 # The install tests: dpkg-shlibdeps for the package's dependencies, and the validators of the
 # desktop entries and the AppStream metainfo.
 TEST_PACKAGES+=(dpkg-dev desktop-file-utils appstream)
+# The renderer that draws the scalable icons for the test that compares them with the drawn ones.
+TEST_PACKAGES+=(librsvg2-bin)
 
 install_missing() {
     local missing=() package

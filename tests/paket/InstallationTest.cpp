@@ -103,6 +103,10 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
                 << ordner;
             EXPECT_EQ(symbol.getSize(), sf::Vector2u(groesse, groesse)) << ordner;
         }
+        // The scalable icon under the same name, the one the generator drew.
+        const fs::path svg = usr / "share/icons/hicolor/scalable/apps" / (id + ".svg");
+        ASSERT_TRUE(fs::is_regular_file(svg)) << svg;
+        EXPECT_TRUE(dateiInhalt(svg) == dateiInhalt(fs::path(TEST_SOURCE_DIR) / "Daten/Symbole" / (spiel + ".svg")));
         // The game's data, file for file as in the checkout.
         const fs::path quelle = fs::path(TEST_SOURCE_DIR) / "Daten" / spiel;
         for (const auto& datei : fs::recursive_directory_iterator(quelle)) {

@@ -16,15 +16,11 @@ namespace {
 // The card and its print, in sheet pixels (the game shows them at 0.7).
 constexpr float kB = static_cast<float>(kKarteBreite);
 constexpr float kH = static_cast<float>(kKarteHoehe);
-constexpr float kEckradius = 9.f;          // rounded corners, see-through outside
-constexpr float kKante = 1.3f;             // the thin grey edge that keeps a card apart on the felt
-constexpr unsigned kIndexGroesse = 34;     // em size of the corner rank, pixels
-constexpr unsigned kZehnAbstand = 1;       // gap between the digits of "10"
-constexpr float kIndexMitteX = 14.5f;      // centre of the corner column
-constexpr float kIndexOben = 7.f;          // top of the corner rank
-constexpr float kIndexFarbeGroesse = 17.f; // height of the small suit under the rank
-constexpr float kPipGroesse = 25.f;        // height of a suit on the number cards
-constexpr float kAssGroesse = 66.f;        // the ace's one big suit
+constexpr float kEckradius = 9.f;    // rounded corners, see-through outside
+constexpr float kKante = 1.3f;       // the thin grey edge that keeps a card apart on the felt
+constexpr unsigned kZehnAbstand = 1; // gap between the digits of "10"
+constexpr float kPipGroesse = 25.f;  // height of a suit on the number cards
+constexpr float kAssGroesse = 66.f;  // the ace's one big suit
 const Punkt kMitte{kB / 2.f, kH / 2.f};
 
 // Pip grid of the number cards: three columns, rows from kPipOben to kPipUnten.
@@ -45,11 +41,6 @@ const Farbe kGoldDunkel = rgb(150, 100, 25);
 const Farbe kHaut = rgb(247, 214, 178);
 const Farbe kTuschLinie = rgb(40, 30, 30);
 
-const Schrift& indexSchrift() {
-    static const Schrift schrift(kSchriftSchmalFett);
-    return schrift;
-}
-
 Bereich ganzeKarte() {
     return Bereich{0.f, 0.f, kB, kH};
 }
@@ -58,15 +49,15 @@ Form kartenForm() {
     return rechteck(ganzeKarte(), kEckradius);
 }
 
-// The four suits as shapes one unit tall, centred on the origin, point or stem down.
-Form herz() {
-    return vereinigung(
-        {kreis({-0.245f, -0.2f}, 0.262f), kreis({0.245f, -0.2f}, 0.262f),
-         vieleck(
-             {{-0.49f, -0.14f}, {-0.3f, 0.12f}, {0.f, 0.5f}, {0.3f, 0.12f}, {0.49f, -0.14f}, {0.f, -0.2f}})});
+// The four suits as figures one unit tall, centred on the origin, point or stem down.
+std::vector<Figur> herz() {
+    return {
+        kreisFigur({-0.245f, -0.2f}, 0.262f), kreisFigur({0.245f, -0.2f}, 0.262f),
+        vieleckFigur(
+            {{-0.49f, -0.14f}, {-0.3f, 0.12f}, {0.f, 0.5f}, {0.3f, 0.12f}, {0.49f, -0.14f}, {0.f, -0.2f}})};
 }
 
-Form karo() {
+std::vector<Figur> karo() {
     // Sides bowed in a little, as on printed cards.
     std::vector<Punkt> ecken;
     const Punkt spitzen[4] = {{0.f, -0.5f}, {0.38f, 0.f}, {0.f, 0.5f}, {-0.38f, 0.f}};
@@ -80,30 +71,30 @@ Form karo() {
                                   a.y + (b.y - a.y) * t - bauch * (a.y + b.y)});
         }
     }
-    return vieleck(ecken);
+    return {vieleckFigur(ecken)};
 }
 
-Form fuss(float breite) {
+Figur fuss(float breite) {
     // The flared stem of Pik and Kreuz.
-    return vieleck(
+    return vieleckFigur(
         {{-0.035f, 0.05f}, {0.035f, 0.05f}, {0.06f, 0.3f}, {breite, 0.5f}, {-breite, 0.5f}, {-0.06f, 0.3f}});
 }
 
-Form pik() {
-    return vereinigung(
-        {kreis({-0.24f, 0.08f}, 0.24f), kreis({0.24f, 0.08f}, 0.24f),
-         vieleck({{-0.47f, 0.02f}, {-0.3f, -0.2f}, {0.f, -0.5f}, {0.3f, -0.2f}, {0.47f, 0.02f}, {0.f, 0.1f}}),
-         fuss(0.2f)});
+std::vector<Figur> pik() {
+    return {kreisFigur({-0.24f, 0.08f}, 0.24f), kreisFigur({0.24f, 0.08f}, 0.24f),
+            vieleckFigur(
+                {{-0.47f, 0.02f}, {-0.3f, -0.2f}, {0.f, -0.5f}, {0.3f, -0.2f}, {0.47f, 0.02f}, {0.f, 0.1f}}),
+            fuss(0.2f)};
 }
 
-Form kreuz() {
-    return vereinigung({kreis({0.f, -0.25f}, 0.215f), kreis({-0.25f, 0.07f}, 0.215f),
-                        kreis({0.25f, 0.07f}, 0.215f), kreis({0.f, -0.02f}, 0.13f), fuss(0.19f)});
+std::vector<Figur> kreuz() {
+    return {kreisFigur({0.f, -0.25f}, 0.215f), kreisFigur({-0.25f, 0.07f}, 0.215f),
+            kreisFigur({0.25f, 0.07f}, 0.215f), kreisFigur({0.f, -0.02f}, 0.13f), fuss(0.19f)};
 }
 
 } // namespace
 
-Form farbzeichen(int farbe) {
+std::vector<Figur> farbzeichenTeile(int farbe) {
     switch (farbe) {
     case 0:
         return kreuz();
@@ -114,6 +105,15 @@ Form farbzeichen(int farbe) {
     default:
         return karo();
     }
+}
+
+const Schrift& indexSchrift() {
+    static const Schrift schrift(kSchriftSchmalFett);
+    return schrift;
+}
+
+Form farbzeichen(int farbe) {
+    return vereinigt(farbzeichenTeile(farbe));
 }
 
 namespace {
@@ -160,7 +160,7 @@ void eckIndex(Leinwand& bild, int rang, int farbe) {
     }
     const int x = static_cast<int>(std::lround(kIndexMitteX - text.breite() / 2.f));
     ecke.auflegen(text, x, static_cast<int>(kIndexOben));
-    const float zeichenOben = kIndexOben + text.hoehe() + 5.f;
+    const float zeichenOben = kIndexOben + text.hoehe() + kIndexAbstand;
     ecke.fuellen(
         zeichenBei(farbe, {kIndexMitteX, zeichenOben + kIndexFarbeGroesse / 2.f}, kIndexFarbeGroesse, false),
         tinte(farbe));

@@ -45,7 +45,27 @@ void Leinwand::fuellen(const Form& form, const Farbe& farbe, float deckung) {
         form, [&farbe](Punkt) { return farbe; }, deckung);
 }
 
-void Leinwand::fuellen(const Form& form, const Farbverlauf& farbe, float deckung) {
+Leinwand Leinwand::vergroessert(unsigned breite, unsigned hoehe, unsigned faktor) {
+    Leinwand bild(breite * faktor, hoehe * faktor);
+    bild.m_faktor = static_cast<float>(faktor);
+    return bild;
+}
+
+Form Leinwand::inPixeln(const Form& form) const {
+    return m_faktor == 1.f ? form : bewegt(form, m_faktor, 0.f, Punkt{});
+}
+
+Leinwand::Farbverlauf Leinwand::inEinheiten(const Farbverlauf& farbe) const {
+    if (m_faktor == 1.f)
+        return farbe;
+    return [&farbe, k = m_faktor](Punkt p) {
+        return farbe(Punkt{p.x / k, p.y / k});
+    };
+}
+
+void Leinwand::fuellen(const Form& einheiten, const Farbverlauf& inFarbe, float deckung) {
+    const Form form = inPixeln(einheiten);
+    const Farbverlauf farbe = inEinheiten(inFarbe);
     const int x0 = std::max(0, static_cast<int>(std::floor(form.bereich.links)) - 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(form.bereich.oben)) - 1);
     const int x1 =
@@ -63,7 +83,8 @@ void Leinwand::fuellen(const Form& form, const Farbverlauf& farbe, float deckung
     }
 }
 
-void Leinwand::ueberall(const Farbverlauf& farbe) {
+void Leinwand::ueberall(const Farbverlauf& inFarbe) {
+    const Farbverlauf farbe = inEinheiten(inFarbe);
     for (unsigned y = 0; y < m_hoehe; ++y)
         for (unsigned x = 0; x < m_breite; ++x)
             mischen(static_cast<std::size_t>(y) * m_breite + x, farbe(Punkt{x + 0.5f, y + 0.5f}), 1.f);
@@ -89,12 +110,107 @@ void Leinwand::auflegen(const Leinwand& oben, int x, int y, bool gestuerzt) {
     }
 }
 
+namespace {
+
+// One level of the halving pyramid: premultiplied pixels, transparent outside.
+struct Stufe {
+    int breite = 0;
+    int hoehe = 0;
+    std::vector<Farbe> pixel;
+
+    Farbe bei(int x, int y) const {
+        if (x < 0 || y < 0 || x >= breite || y >= hoehe)
+            return Farbe{0.f, 0.f, 0.f, 0.f};
+        return pixel[static_cast<std::size_t>(y) * breite + x];
+    }
+    // Bilinear between the four pixel centres around (u, v), in pixels of this level.
+    Farbe abgetastet(float u, float v) const {
+        const float fx = u - 0.5f;
+        const float fy = v - 0.5f;
+        const int x = static_cast<int>(std::floor(fx));
+        const int y = static_cast<int>(std::floor(fy));
+        const float tx = fx - x;
+        const float ty = fy - y;
+        const Farbe a = ::mischen(bei(x, y), bei(x + 1, y), tx);
+        const Farbe b = ::mischen(bei(x, y + 1), bei(x + 1, y + 1), tx);
+        return ::mischen(a, b, ty);
+    }
+    Stufe halbiert() const {
+        Stufe h{(breite + 1) / 2, (hoehe + 1) / 2, {}};
+        h.pixel.resize(static_cast<std::size_t>(h.breite) * h.hoehe);
+        for (int y = 0; y < h.hoehe; ++y)
+            for (int x = 0; x < h.breite; ++x) {
+                const Farbe s[4] = {bei(2 * x, 2 * y), bei(2 * x + 1, 2 * y), bei(2 * x, 2 * y + 1),
+                                    bei(2 * x + 1, 2 * y + 1)};
+                h.pixel[static_cast<std::size_t>(y) * h.breite + x] = Farbe{
+                    (s[0].r + s[1].r + s[2].r + s[3].r) / 4.f, (s[0].g + s[1].g + s[2].g + s[3].g) / 4.f,
+                    (s[0].b + s[1].b + s[2].b + s[3].b) / 4.f, (s[0].a + s[1].a + s[2].a + s[3].a) / 4.f};
+            }
+        return h;
+    }
+};
+
+constexpr int kProben = 4; // samples per pixel and axis when a picture is laid resampled
+
+} // namespace
+
+void Leinwand::abbilden(const Leinwand& oben, Punkt mitte, float massstab, float grad, float deckung) {
+    if (massstab <= 0.f || oben.m_breite == 0 || oben.m_hoehe == 0)
+        return;
+    // The level whose pixels lie about one sample apart.
+    std::vector<Stufe> stufen{
+        Stufe{static_cast<int>(oben.m_breite), static_cast<int>(oben.m_hoehe), oben.m_pixel}};
+    float teiler = 1.f;
+    while (kProben * massstab * teiler * 2.f <= 1.f && stufen.back().breite > 1 && stufen.back().hoehe > 1) {
+        stufen.push_back(stufen.back().halbiert());
+        teiler *= 2.f;
+    }
+    const Stufe& stufe = stufen.back();
+    const float w = grad * 3.14159265f / 180.f;
+    const float c = std::cos(w);
+    const float s = std::sin(w);
+    const float hb = oben.m_breite / 2.f;
+    const float hh = oben.m_hoehe / 2.f;
+    // The target pixels the turned picture can reach.
+    const float rx = (std::abs(c) * hb + std::abs(s) * hh) * massstab + 1.f;
+    const float ry = (std::abs(s) * hb + std::abs(c) * hh) * massstab + 1.f;
+    const int x0 = std::max(0, static_cast<int>(std::floor(mitte.x - rx)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(mitte.y - ry)));
+    const int x1 = std::min(static_cast<int>(m_breite) - 1, static_cast<int>(std::ceil(mitte.x + rx)));
+    const int y1 = std::min(static_cast<int>(m_hoehe) - 1, static_cast<int>(std::ceil(mitte.y + ry)));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            Farbe summe{0.f, 0.f, 0.f, 0.f};
+            for (int j = 0; j < kProben; ++j)
+                for (int i = 0; i < kProben; ++i) {
+                    const float dx = (x + (i + 0.5f) / kProben - mitte.x) / massstab;
+                    const float dy = (y + (j + 0.5f) / kProben - mitte.y) / massstab;
+                    // Turned back into the picture's own pixels, then into the level's.
+                    const float u = (dx * c + dy * s + hb) / teiler;
+                    const float v = (-dx * s + dy * c + hh) / teiler;
+                    const Farbe p = stufe.abgetastet(u, v);
+                    summe = Farbe{summe.r + p.r, summe.g + p.g, summe.b + p.b, summe.a + p.a};
+                }
+            const float n = static_cast<float>(kProben * kProben);
+            const float a = summe.a / n * deckung;
+            if (a <= 0.f)
+                continue;
+            Farbe& d = m_pixel[static_cast<std::size_t>(y) * m_breite + x];
+            const float rest = 1.f - a;
+            d.r = summe.r / n * deckung + d.r * rest;
+            d.g = summe.g / n * deckung + d.g * rest;
+            d.b = summe.b / n * deckung + d.b * rest;
+            d.a = a + d.a * rest;
+        }
+}
+
 void Leinwand::tupfen(unsigned x, unsigned y, const Farbe& farbe, float deckung) {
     if (x < m_breite && y < m_hoehe)
         mischen(static_cast<std::size_t>(y) * m_breite + x, farbe, deckung);
 }
 
-void Leinwand::zuschneiden(const Form& form) {
+void Leinwand::zuschneiden(const Form& einheiten) {
+    const Form form = inPixeln(einheiten);
     for (unsigned y = 0; y < m_hoehe; ++y) {
         for (unsigned x = 0; x < m_breite; ++x) {
             const float k = deckungAus(form.abstand(Punkt{x + 0.5f, y + 0.5f}));

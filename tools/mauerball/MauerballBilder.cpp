@@ -113,8 +113,8 @@ Leinwand hintergrund() {
 namespace {
 
 // The riveted steel plate: it does not give.
-Leinwand steinF() {
-    Leinwand bild(kSteinBreite, kSteinHoehe);
+Leinwand steinF(unsigned faktor) {
+    Leinwand bild = Leinwand::vergroessert(kSteinBreite, kSteinHoehe, faktor);
     const Bereich r{0.5f, 0.5f, kSW - 0.5f, kSH - 0.5f};
     const Form platte = rechteck(r, 2.f);
     const Rauschen schliff(81u);
@@ -160,8 +160,8 @@ Form stern(Punkt m, float aussen, float innen) {
 }
 
 // The gold bar with a star: a prize.
-Leinwand steinP() {
-    Leinwand bild(kSteinBreite, kSteinHoehe);
+Leinwand steinP(unsigned faktor) {
+    Leinwand bild = Leinwand::vergroessert(kSteinBreite, kSteinHoehe, faktor);
     const Form barren = rechteck(Bereich{0.5f, 0.5f, kSW - 0.5f, kSH - 0.5f}, 7.f);
     bild.fuellen(barren, senkrecht(rgb(255, 226, 120), rgb(190, 118, 16), 0.f, kSH));
     // A glossy band over the upper half.
@@ -181,8 +181,8 @@ Leinwand steinP() {
 }
 
 // The red block with a minus sign and cut corners: a penalty.
-Leinwand steinN() {
-    Leinwand bild(kSteinBreite, kSteinHoehe);
+Leinwand steinN(unsigned faktor) {
+    Leinwand bild = Leinwand::vergroessert(kSteinBreite, kSteinHoehe, faktor);
     const float k = 7.f; // the cut corners
     const float l = 0.5f, o = 0.5f, r = kSW - 0.5f, u = kSH - 0.5f;
     const Form block = vieleck(
@@ -213,19 +213,19 @@ Leinwand steinN() {
 
 } // namespace
 
-Leinwand stein(char art) {
+Leinwand stein(char art, unsigned faktor) {
     switch (art) {
     case 'F':
-        return steinF();
+        return steinF(faktor);
     case 'P':
-        return steinP();
+        return steinP(faktor);
     default:
-        return steinN();
+        return steinN(faktor);
     }
 }
 
-Leinwand ball() {
-    Leinwand bild(kBallGroesse, kBallGroesse);
+Leinwand ball(unsigned faktor) {
+    Leinwand bild = Leinwand::vergroessert(kBallGroesse, kBallGroesse, faktor);
     const float m = kBallGroesse * 0.5f;
     const float radius = m - 1.f;
     const Punkt licht{m - 2.8f, m - 3.f};
@@ -244,8 +244,8 @@ Leinwand ball() {
     return bild;
 }
 
-Leinwand schlaeger() {
-    Leinwand bild(kSchlaegerDicke, kSchlaegerLaenge);
+Leinwand schlaeger(unsigned faktor) {
+    Leinwand bild = Leinwand::vergroessert(kSchlaegerDicke, kSchlaegerLaenge, faktor);
     const float d = static_cast<float>(kSchlaegerDicke);
     const float l = static_cast<float>(kSchlaegerLaenge);
     const Form koerper = rechteck(Bereich{0.5f, 0.5f, d - 0.5f, l - 0.5f}, d * 0.5f - 0.5f);

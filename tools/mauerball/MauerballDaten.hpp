@@ -19,10 +19,10 @@ constexpr unsigned kSchlaegerLaenge = 100;
 constexpr unsigned kAbtastrate = 44100;
 
 Leinwand hintergrund();
-// art: 'F', 'P' or 'N'.
-Leinwand stein(char art);
-Leinwand ball();
-Leinwand schlaeger();
+// art: 'F', 'P' or 'N'. The pieces at faktor times their size, for the desktop icon.
+Leinwand stein(char art, unsigned faktor = 1);
+Leinwand ball(unsigned faktor = 1);
+Leinwand schlaeger(unsigned faktor = 1);
 
 Tonspur wandKlang();
 Tonspur schlaegerKlang();

@@ -187,12 +187,12 @@ Leinwand hintergrund() {
     return bild;
 }
 
-Leinwand schlaeger() {
+Leinwand schlaeger(unsigned faktor) {
     // The right paddle; its face, towards the field, is the left side. A light alloy body with
     // a rounded face, a dark grip band in the middle and a bright edge where the ball strikes.
     const float w = static_cast<float>(kSchlaegerBreite);
     const float h = static_cast<float>(kSchlaegerHoehe);
-    Leinwand bild(kSchlaegerBreite, kSchlaegerHoehe);
+    Leinwand bild = Leinwand::vergroessert(kSchlaegerBreite, kSchlaegerHoehe, faktor);
     const Form koerper = rechteck(Bereich{0.5f, 0.5f, w - 0.5f, h - 0.5f}, 6.f);
     bild.fuellen(koerper, rgb(20, 24, 32));
     const Form innen = rechteck(Bereich{1.5f, 1.5f, w - 1.5f, h - 1.5f}, 5.f);
@@ -212,13 +212,13 @@ Leinwand schlaeger() {
     return bild;
 }
 
-Leinwand ball() {
+Leinwand ball(unsigned faktor) {
     // A small bright ball with a curved seam, so it visibly turns when it wobbles. The picture
     // keeps a clear rim around it.
     const float g = static_cast<float>(kBallGroesse);
     const Punkt mitte{g / 2.f, g / 2.f};
     constexpr float r = 8.f;
-    Leinwand bild(kBallGroesse, kBallGroesse);
+    Leinwand bild = Leinwand::vergroessert(kBallGroesse, kBallGroesse, faktor);
     const Form kugel = kreis(mitte, r);
     bild.fuellen(kreis(mitte, r + 0.8f), rgb(40, 24, 8), 0.8f);
     bild.fuellen(kugel, [&](Punkt p) {

@@ -16,8 +16,9 @@ constexpr unsigned kBallGroesse = 20; // the picture; the ball inside leaves a c
 constexpr unsigned kKachel = 40;      // a power-up tile
 
 Leinwand hintergrund();
-Leinwand schlaeger();
-Leinwand ball();
+// The paddle and the ball at faktor times their size, for the desktop icon.
+Leinwand schlaeger(unsigned faktor = 1);
+Leinwand ball(unsigned faktor = 1);
 // kind 0 jam (a clamp with a lock), 1 reversal (a turning arrow), 2 slow (a snail),
 // 3 fast (a lightning bolt).
 Leinwand powerup(int art);

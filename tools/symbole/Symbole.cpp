@@ -2,8 +2,11 @@
 
 #include "Dateien.hpp"
 #include "KartenwirtBilder.hpp"
+#include "MauerballDaten.hpp"
+#include "PrallduellBilder.hpp"
+#include "WabenfallBilder.hpp"
+#include "Zeichnung.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -16,324 +19,529 @@ constexpr float kPi = 3.14159265f;
 // Every icon is laid out on a square of this many units; painting scales it to the size asked.
 constexpr float kEinheiten = 256.f;
 
-float klemmen(float t) {
-    return std::clamp(t, 0.f, 1.f);
+const Farbe kSchwarz{0.f, 0.f, 0.f, 1.f};
+const Farbe kWeiss{1.f, 1.f, 1.f, 1.f};
+
+// A gradient along a line with several stops.
+Anstrich verlauf(Punkt a, Punkt b, std::vector<std::pair<float, Farbe>> stufen) {
+    Anstrich s = linear(a, Farbe{}, b, Farbe{});
+    s.stufen = std::move(stufen);
+    return s;
 }
 
-// A shape whose edge fades over breite units instead of one pixel: shadows and glows.
-Form weich(const Form& f, float breite) {
-    const Bereich& b = f.bereich;
-    return Form{[fa = f.abstand, breite](Punkt p) { return fa(p) / breite; },
-                Bereich{b.links - breite, b.oben - breite, b.rechts + breite, b.unten + breite}};
+Figur rechteckAus(float links, float oben, float rechts, float unten, float eckradius = 0.f) {
+    return rechteckFigur(Bereich{links, oben, rechts, unten}, eckradius);
 }
 
-Form verschoben(const Form& f, Punkt um) {
-    return bewegt(f, 1.f, 0.f, um);
+// The ground a piece of art lies on: a soft shadow under it, and after it a dark rim and a lit
+// edge along the top.
+void grundSchatten(Zeichnung& z, const Figur& grund) {
+    z.schatten(grund, Punkt{0.f, 6.f}, 12.f, 0.5f);
 }
 
-// Paints shapes given in icon units onto a picture of any size.
-class Maler {
-public:
-    explicit Maler(Leinwand& bild) : m_bild(bild), m_k(bild.breite() / kEinheiten) {}
+void grundKante(Zeichnung& z, const Figur& grund, const Farbe& licht) {
+    z.umreissen(grund, 5.f, flach(licht), 0.35f);
+    z.umreissen(grund, 2.f, flach(kSchwarz), 0.6f);
+}
 
-    void fuellen(const Form& form, const Farbe& farbe, float deckung = 1.f) {
-        m_bild.fuellen(bewegt(form, m_k, 0.f, Punkt{}), farbe, deckung);
-    }
-    // A paint that varies over the icon, looked up in icon units.
-    void fuellen(const Form& form, const Leinwand::Farbverlauf& farbe, float deckung = 1.f) {
-        const float k = m_k;
-        m_bild.fuellen(
-            bewegt(form, m_k, 0.f, Punkt{}), [&farbe, k](Punkt p) { return farbe(Punkt{p.x / k, p.y / k}); },
-            deckung);
-    }
-    // A soft shadow of the shape, moved by versatz and blurred over breite units.
-    void schatten(const Form& form, Punkt versatz, float breite, float deckung) {
-        fuellen(weich(verschoben(form, versatz), breite), Farbe{0.f, 0.f, 0.f, 1.f}, deckung);
-    }
-
-private:
-    Leinwand& m_bild;
-    float m_k;
+// A ball in flight: a fading trail of lighter discs back towards where it came from, a soft
+// shadow, then the game's own ball, `breite` units across, centred on `mitte`.
+struct Spur {
+    Punkt herkunft;
+    int anzahl;       // discs between the ball and where it came from
+    float radius;     // of the disc nearest the ball, before shrinking
+    float schrumpfen; // each disc further back is this share of radius smaller
+    float deckung;    // the nearest disc's cover; each further back one step less
+    Farbe farbe;
 };
 
-// From oben at a to unten at b, along the line between them.
-Leinwand::Farbverlauf linear(Punkt a, const Farbe& oben, Punkt b, const Farbe& unten) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    const float laenge2 = dx * dx + dy * dy;
-    return [=](Punkt p) { return mischen(oben, unten, klemmen(((p.x - a.x) * dx + (p.y - a.y) * dy) / laenge2)); };
-}
-
-// A ball lit from the top left: bright where the light falls, dark at the far side.
-Leinwand::Farbverlauf kugel(Punkt mitte, float r, const Farbe& farbe) {
-    const Punkt licht{mitte.x - 0.38f * r, mitte.y - 0.42f * r};
-    return [=](Punkt p) {
-        const float t = klemmen(std::hypot(p.x - licht.x, p.y - licht.y) / (1.45f * r));
-        return t < 0.35f ? mischen(heller(farbe, 1.7f), farbe, t / 0.35f)
-                         : mischen(farbe, heller(farbe, 0.45f), (t - 0.35f) / 0.65f);
-    };
-}
-
-// A rounded tile as the ground of an icon, with a soft shadow, a lit rim at the top and a
-// darker one at the bottom.
-void kachel(Maler& m, const Form& form, const Farbe& oben, const Farbe& unten, float obenY, float untenY) {
-    m.schatten(form, Punkt{0.f, 6.f}, 10.f, 0.45f);
-    m.fuellen(form, linear(Punkt{0.f, obenY}, oben, Punkt{0.f, untenY}, unten));
-    m.fuellen(schnitt(umriss(form, 5.f), verschoben(form, Punkt{0.f, 5.f})), heller(oben, 1.8f), 0.12f);
-    m.fuellen(umriss(form, 2.5f), Farbe{0.f, 0.f, 0.f, 1.f}, 0.35f);
-}
-
-// ---- Kartenwirt: the ace of spades over a card back, as the pub's deck has them.
-
-struct Lage {
-    Punkt mitte;
-    float grad;
-};
-
-// A shape drawn on a card (card units: origin in its middle) where the card lies.
-Form aufKarte(const Form& f, const Lage& lage) {
-    return bewegt(f, 1.f, lage.grad, lage.mitte);
-}
-
-constexpr float kKarteB = 118.f;
-constexpr float kKarteH = 172.f;
-
-Form karte(float rand = 0.f) {
-    return rechteck(Bereich{-kKarteB / 2 + rand, -kKarteH / 2 + rand, kKarteB / 2 - rand, kKarteH / 2 - rand},
-                    11.f - rand * 0.6f);
-}
-
-void kartenRueckseite(Maler& m, const Lage& lage) {
-    // The colours of the game's own card back.
-    const Farbe dunkel = rgb(110, 18, 32);
-    const Farbe hell = rgb(165, 38, 52);
-    const Farbe gold = rgb(232, 190, 120);
-    m.schatten(aufKarte(karte(), lage), Punkt{3.f, 6.f}, 9.f, 0.5f);
-    m.fuellen(aufKarte(karte(), lage), rgb(250, 247, 238));
-    const Form feld = aufKarte(karte(7.f), lage);
-    m.fuellen(feld, linear(Punkt{60.f, 40.f}, hell, Punkt{150.f, 220.f}, dunkel));
-    // The gold lattice of the back, cut to the inner field.
-    std::vector<Form> linien;
-    for (int i = -8; i <= 8; ++i) {
-        const float x = i * 19.f;
-        linien.push_back(strich(Punkt{x - 90.f, -90.f}, Punkt{x + 90.f, 90.f}, 1.6f));
-        linien.push_back(strich(Punkt{x + 90.f, -90.f}, Punkt{x - 90.f, 90.f}, 1.6f));
+void fliegenderBall(Zeichnung& z, const Spur& spur, Punkt mitte, float schattenRadius, const Leinwand& bild,
+                    unsigned faktor, float breite, const std::function<void(Zeichnung&)>& vektor) {
+    for (int i = spur.anzahl; i >= 1; --i) {
+        const float t = i / static_cast<float>(spur.anzahl + 1);
+        z.fuellen(
+            kreisFigur({mitte.x + (spur.herkunft.x - mitte.x) * t, mitte.y + (spur.herkunft.y - mitte.y) * t},
+                       spur.radius * (1.f - spur.schrumpfen * i)),
+            flach(spur.farbe), spur.deckung * (spur.anzahl + 1 - i));
     }
-    m.fuellen(schnitt(aufKarte(vereinigung(linien), lage), feld), gold, 0.45f);
-    m.fuellen(aufKarte(umriss(karte(11.f), 2.2f), lage), gold, 0.9f);
-    m.fuellen(aufKarte(umriss(karte(0.7f), 1.2f), lage), rgb(140, 134, 122), 0.8f);
+    z.schatten(kreisFigur(mitte, schattenRadius), Punkt{2.f, 4.f}, 6.f, 0.5f);
+    z.stueck(bild, faktor, Punkt{mitte.x - breite / 2.f, mitte.y - breite / 2.f}, breite, vektor);
 }
 
-// The rank "A" as pen strokes, height h, centred on the origin.
-Form buchstabeA(float h, float strichbreite) {
-    const float b = h * 0.36f;
-    return vereinigung({strich(Punkt{0.f, -h / 2}, Punkt{-b, h / 2}, strichbreite),
-                        strich(Punkt{0.f, -h / 2}, Punkt{b, h / 2}, strichbreite),
-                        strich(Punkt{-b * 0.55f, h * 0.14f}, Punkt{b * 0.55f, h * 0.14f}, strichbreite * 0.85f)});
+// ---- Kartenwirt: a fan of three aces from the game's own card sheet.
+
+constexpr float kKarteB = static_cast<float>(kartenwirt::kKarteBreite);
+constexpr float kKarteH = static_cast<float>(kartenwirt::kKarteHoehe);
+
+Farbe kartenTinte(int farbe) {
+    return farbe >= 2 ? rgb(204, 22, 34) : rgb(24, 24, 30);
 }
 
-void pikAss(Maler& m, const Lage& lage) {
-    const Farbe tinte = rgb(24, 24, 30);
-    m.schatten(aufKarte(karte(), lage), Punkt{4.f, 8.f}, 12.f, 0.55f);
-    m.fuellen(aufKarte(karte(), lage),
-              linear(Punkt{100.f, 30.f}, rgb(255, 254, 249), Punkt{200.f, 230.f}, rgb(232, 226, 212)));
-    m.fuellen(aufKarte(umriss(karte(0.8f), 1.6f), lage), rgb(140, 134, 122), 0.9f);
-    // The big suit with its fine ring and a glint, and the corner index in two corners.
-    const Form pik = bewegt(kartenwirt::farbzeichen(1), 66.f, 0.f, Punkt{0.f, 2.f});
-    m.fuellen(aufKarte(ring(Punkt{0.f, 0.f}, 43.f, 45.f), lage), tinte, 0.55f);
-    m.fuellen(aufKarte(pik, lage), linear(Punkt{120.f, 80.f}, rgb(70, 70, 84), Punkt{180.f, 170.f}, tinte));
-    m.fuellen(aufKarte(schnitt(pik, ellipse(Punkt{-11.f, -12.f}, 10.f, 7.f)), lage), rgb(255, 255, 255), 0.25f);
-    for (const float seite : {1.f, -1.f}) {
-        const Form index = vereinigung(
-            verschoben(buchstabeA(22.f, 4.2f), Punkt{-kKarteB / 2 + 15.f, -kKarteH / 2 + 20.f}),
-            bewegt(kartenwirt::farbzeichen(1), 14.f, 0.f, Punkt{-kKarteB / 2 + 15.f, -kKarteH / 2 + 44.f}));
-        m.fuellen(aufKarte(seite > 0 ? index : bewegt(index, 1.f, 180.f, Punkt{}), lage), tinte);
+// A suit sign groesse tall around p, made of the card sheet's own figures.
+void farbzeichen(Zeichnung& z, int farbe, Punkt p, float groesse) {
+    z.lage(p, 0.f, groesse, [&] {
+        for (const Figur& teil : kartenwirt::farbzeichenTeile(farbe))
+            z.fuellen(teil, flach(kartenTinte(farbe)));
+    });
+}
+
+// The ace as the card sheet draws it, in its pixels.
+void assVektor(Zeichnung& z, int farbe) {
+    const Farbe tinte = kartenTinte(farbe);
+    const Punkt mitte{kKarteB / 2.f, kKarteH / 2.f};
+    z.fuellen(rechteckAus(0.f, 0.f, kKarteB, kKarteH, 9.f), flach(rgb(251, 249, 242)));
+    z.fuellen(ringFigur(mitte, 43.f, 44.2f), flach(tinte), 0.7f);
+    z.fuellen(ringFigur(mitte, 39.5f, 40.2f), flach(tinte), 0.5f);
+    for (int i = 0; i < 24; ++i) {
+        const float w = i * kPi / 12.f;
+        z.fuellen(kreisFigur(Punkt{mitte.x + 47.5f * std::sin(w), mitte.y - 47.5f * std::cos(w)}, 1.3f),
+                  flach(tinte), 0.7f);
     }
+    farbzeichen(z, farbe, mitte, 66.f);
+    // The corner index, and the same turned round in the opposite corner: the rank in the
+    // card's own letters, as outlines, the small suit under it.
+    static const Schrift::Umrisse rang = kartenwirt::indexSchrift().umrisse("A", kartenwirt::kIndexGroesse);
+    const Punkt ecke{std::round(kartenwirt::kIndexMitteX - rang.breite / 2.f), kartenwirt::kIndexOben};
+    const Punkt zeichen{kartenwirt::kIndexMitteX, kartenwirt::kIndexOben + rang.hoehe +
+                                                      kartenwirt::kIndexAbstand +
+                                                      kartenwirt::kIndexFarbeGroesse / 2.f};
+    for (const float grad : {0.f, 180.f})
+        z.lage(grad == 0.f ? Punkt{} : Punkt{kKarteB, kKarteH}, grad, 1.f, [&] {
+            z.lage(ecke, 0.f, 1.f, [&] { z.fuellen(umrissFigur(rang.linien), flach(tinte)); });
+            farbzeichen(z, farbe, zeichen, kartenwirt::kIndexFarbeGroesse);
+        });
+    z.umreissen(rechteckAus(0.7f, 0.7f, kKarteB - 0.7f, kKarteH - 0.7f, 8.3f), 1.3f,
+                flach(rgb(140, 134, 122)), 0.9f);
 }
 
-void kartenwirtMalen(Maler& m) {
-    kartenRueckseite(m, Lage{Punkt{100.f, 132.f}, -16.f});
-    pikAss(m, Lage{Punkt{150.f, 126.f}, 11.f});
+void kartenwirtMalen(Zeichnung& z) {
+    static const Leinwand asse[4] = {kartenwirt::karte(1, 0), kartenwirt::karte(1, 1),
+                                     kartenwirt::karte(1, 2), kartenwirt::karte(1, 3)};
+    // Held in a hand: turned about a point below the cards, the ace of spades in front.
+    const Punkt griff{128.f, 238.f};
+    const float breite = 96.f;
+    const float hoehe = breite * kKarteH / kKarteB;
+    const Punkt ecke{-breite / 2.f, -112.f - hoehe / 2.f};
+    const struct {
+        int farbe;
+        float grad;
+    } faecher[] = {{0, -22.f}, {2, 0.f}, {1, 22.f}};
+    for (const auto& karte : faecher)
+        z.lage(griff, karte.grad, 1.f, [&] {
+            const Figur umriss =
+                rechteckAus(ecke.x, ecke.y, ecke.x + breite, ecke.y + hoehe, 9.f * breite / kKarteB);
+            z.schatten(umriss, Punkt{2.f, 5.f}, 10.f, 0.5f);
+            z.stueck(asse[karte.farbe], 1, ecke, breite, [&](Zeichnung& v) { assVektor(v, karte.farbe); });
+        });
 }
 
-// ---- Mauerball: a wall of bricks, the ball breaking through and the paddles on the edges.
+// ---- Mauerball: the game's bricks in their sockets on its own wall, the ball flying off the paddle.
 
-void ziegel(Maler& m, Bereich b, const Farbe& farbe) {
-    const Form stein = rechteck(b, 3.f);
-    m.schatten(stein, Punkt{1.5f, 2.5f}, 3.f, 0.5f);
-    m.fuellen(stein, linear(Punkt{0.f, b.oben}, heller(farbe, 1.25f), Punkt{0.f, b.unten}, heller(farbe, 0.75f)));
-    // Light on the top face, shade on the bottom, as a bevel.
-    m.fuellen(schnitt(stein, rechteck(Bereich{b.links, b.oben, b.rechts, b.oben + 4.f})), heller(farbe, 1.8f),
-              0.55f);
-    m.fuellen(schnitt(stein, rechteck(Bereich{b.links, b.unten - 4.f, b.rechts, b.unten})), heller(farbe, 0.4f),
-              0.6f);
-    m.fuellen(umriss(stein, 1.2f), heller(farbe, 0.35f), 0.8f);
-}
+// Where the wall picture lies: its grid's sockets (167 + 46 c, 129 + 34 r) fall on the icon's.
+const Punkt kMauerEcke{-129.f, -89.f};
+constexpr float kSockelX = 38.f;
+constexpr float kSockelY = 40.f;
 
-void schlaeger(Maler& m, Bereich b, const Farbe& farbe) {
-    const float r = std::min(b.rechts - b.links, b.unten - b.oben) / 2.f;
-    const Form form = rechteck(b, r);
-    m.schatten(form, Punkt{1.5f, 3.f}, 4.f, 0.55f);
-    const bool liegend = b.rechts - b.links > b.unten - b.oben;
-    const Punkt a = liegend ? Punkt{0.f, b.oben} : Punkt{b.links, 0.f};
-    const Punkt e = liegend ? Punkt{0.f, b.unten} : Punkt{b.rechts, 0.f};
-    m.fuellen(form, linear(a, heller(farbe, 1.7f), e, heller(farbe, 0.6f)));
-    m.fuellen(umriss(form, 1.2f), heller(farbe, 0.35f), 0.9f);
-}
-
-void ball(Maler& m, Punkt mitte, float r, const Farbe& farbe, Punkt herkunft) {
-    // A fading trail back to where it came from, a soft glow, then the lit ball.
-    for (int i = 3; i >= 1; --i) {
-        const float t = i / 4.f;
-        const Punkt p{mitte.x + (herkunft.x - mitte.x) * t, mitte.y + (herkunft.y - mitte.y) * t};
-        m.fuellen(kreis(p, r * (1.f - 0.18f * i)), farbe, 0.18f * (4 - i));
-    }
-    m.fuellen(weich(kreis(mitte, r * 1.5f), r * 0.9f), heller(farbe, 1.4f), 0.35f);
-    m.fuellen(kreis(mitte, r), kugel(mitte, r, farbe));
-    m.fuellen(ellipse(Punkt{mitte.x - 0.35f * r, mitte.y - 0.4f * r}, 0.32f * r, 0.22f * r), rgb(255, 255, 255),
-              0.8f);
-}
-
-void mauerballMalen(Maler& m) {
-    kachel(m, rechteck(Bereich{16.f, 16.f, 240.f, 240.f}, 38.f), rgb(46, 60, 112), rgb(14, 18, 40), 16.f, 240.f);
-    const Farbe reihen[3] = {rgb(214, 58, 52), rgb(236, 168, 44), rgb(70, 170, 84)};
-    for (int reihe = 0; reihe < 3; ++reihe)
-        for (int spalte = 0; spalte < 4; ++spalte) {
-            // The ball has broken two bricks out of the wall.
-            if ((reihe == 2 && spalte == 2) || (reihe == 1 && spalte == 2))
-                continue;
-            const float x = 50.f + spalte * 40.f;
-            const float y = 52.f + reihe * 24.f;
-            ziegel(m, Bereich{x, y, x + 36.f, y + 19.f}, reihen[reihe]);
+void mauerVektor(Zeichnung& z) {
+    // Only what the tile shows: the wall at the panel's corner, the panel and its sockets.
+    z.fuellen(rechteckAus(130.f, 90.f, 400.f, 360.f), flach(rgb(30, 35, 47)));
+    z.fuellen(rechteckAus(154.f, 116.f, 866.f, 648.f, 11.f), flach(rgb(90, 100, 125)), 0.5f);
+    z.fuellen(rechteckAus(157.f, 119.f, 863.f, 645.f, 8.f), flach(rgb(14, 17, 27)));
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 7; ++r) {
+            const float x = 167.f + 46.f * c;
+            const float y = 129.f + 34.f * r;
+            const Figur sockel = rechteckAus(x, y, x + 42.f, y + 30.f, 3.f);
+            z.fuellen(sockel, flach(rgb(26, 31, 46)), 0.8f);
+            z.umreissen(sockel, 1.f, flach(rgb(5, 6, 10)), 0.6f);
+            z.fuellen(strichFigur({x + 3.f, y + 30.5f}, {x + 39.f, y + 30.5f}, 1.f), flach(rgb(60, 70, 96)),
+                      0.5f);
         }
-    const Farbe blau = rgb(96, 176, 236);
-    schlaeger(m, Bereich{92.f, 210.f, 164.f, 222.f}, blau);
-    schlaeger(m, Bereich{92.f, 32.f, 164.f, 40.f}, blau);
-    schlaeger(m, Bereich{30.f, 128.f, 38.f, 188.f}, blau);
-    schlaeger(m, Bereich{218.f, 104.f, 226.f, 164.f}, blau);
-    ball(m, Punkt{144.f, 142.f}, 13.f, rgb(236, 238, 246), Punkt{96.f, 206.f});
 }
 
-// ---- Wabenfall: hexagonal stones of both players settled on the board, one more falling.
+Figur sternFigur(Punkt m, float aussen, float innen) {
+    std::vector<Punkt> ecken;
+    for (int i = 0; i < 10; ++i) {
+        const float w = -kPi / 2.f + i * kPi / 5.f;
+        const float r = i % 2 ? innen : aussen;
+        ecken.push_back({m.x + r * std::cos(w), m.y + r * std::sin(w)});
+    }
+    return vieleckFigur(ecken);
+}
 
-Form sechseck(Punkt mitte, float r) {
+// The three bricks as the brick game draws them, in their 42 x 30 pixels.
+void steinVektor(Zeichnung& z, char art) {
+    const float b = 42.f;
+    const float h = 30.f;
+    if (art == 'F') {
+        z.fuellen(rechteckAus(0.5f, 0.5f, b - 0.5f, h - 0.5f, 2.f),
+                  linear({0.f, 0.f}, rgb(178, 186, 198), {0.f, h}, rgb(88, 96, 110)));
+        z.umreissen(rechteckAus(2.f, 2.f, b - 2.f, h - 2.f, 0.5f), 2.f,
+                    verlauf({0.f, 0.f}, {b / 2.f, h / 2.f},
+                            {{0.f, Farbe{1.f, 1.f, 1.f, 0.55f}},
+                             {0.5f, Farbe{1.f, 1.f, 1.f, 0.f}},
+                             {0.5f, Farbe{0.f, 0.f, 0.f, 0.f}},
+                             {1.f, Farbe{0.f, 0.f, 0.f, 0.5f}}}));
+        z.umreissen(rechteckAus(0.5f, 0.5f, b - 0.5f, h - 0.5f, 2.f), 1.f, flach(rgb(30, 34, 42)), 0.9f);
+        for (const float dy : {1.f, 0.f})
+            for (const Figur& strebe : {strichFigur({8.f, 7.f + dy}, {b - 8.f, h - 7.f + dy}, 3.f),
+                                        strichFigur({8.f, h - 7.f + dy}, {b - 8.f, 7.f + dy}, 3.f)})
+                z.fuellen(strebe, flach(dy > 0.f ? rgb(230, 236, 245) : rgb(60, 66, 78)),
+                          dy > 0.f ? 0.45f : 0.9f);
+        for (const Punkt m :
+             {Punkt{5.f, 5.f}, Punkt{b - 5.f, 5.f}, Punkt{5.f, h - 5.f}, Punkt{b - 5.f, h - 5.f}}) {
+            z.fuellen(kreisFigur({m.x + 0.6f, m.y + 0.8f}, 2.6f), flach(rgb(20, 22, 28)), 0.7f);
+            z.fuellen(kreisFigur(m, 2.4f), radial({m.x - 0.8f, m.y - 0.8f}, 2.6f,
+                                                  {{0.f, rgb(250, 252, 255)}, {1.f, rgb(96, 104, 118)}}));
+        }
+    } else if (art == 'P') {
+        const Figur barren = rechteckAus(0.5f, 0.5f, b - 0.5f, h - 0.5f, 7.f);
+        z.fuellen(barren, linear({0.f, 0.f}, rgb(255, 226, 120), {0.f, h}, rgb(190, 118, 16)));
+        z.fuellen(ellipseFigur({b * 0.5f, h * 0.22f}, b * 0.42f, h * 0.2f),
+                  linear({0.f, 0.f}, Farbe{1.f, 1.f, 0.95f, 0.55f}, {0.f, h * 0.42f},
+                         Farbe{1.f, 1.f, 0.9f, 0.05f}));
+        z.umreissen(barren, 1.f, flach(rgb(110, 62, 6)), 0.95f);
+        const Punkt m{b * 0.5f, h * 0.54f};
+        z.fuellen(sternFigur({m.x + 0.8f, m.y + 1.f}, 11.f, 4.6f), flach(rgb(90, 46, 0)), 0.6f);
+        z.umreissen(sternFigur(m, 10.5f, 4.4f), 2.f, flach(rgb(120, 64, 4)));
+        z.fuellen(sternFigur(m, 10.5f, 4.4f),
+                  linear({0.f, m.y - 10.f}, rgb(255, 255, 240), {0.f, m.y + 9.f}, rgb(255, 236, 160)));
+    } else {
+        const float k = 7.f;
+        const float l = 0.5f, o = 0.5f, r = b - 0.5f, u = h - 0.5f;
+        const Figur block = vieleckFigur(
+            {{l + k, o}, {r - k, o}, {r, o + k}, {r, u - k}, {r - k, u}, {l + k, u}, {l, u - k}, {l, o + k}});
+        z.fuellen(block, linear({0.f, 0.f}, rgb(236, 84, 70), {0.f, h}, rgb(122, 18, 24)));
+        // The warning stripes at both ends.
+        for (float x = -30.f; x < b; x += 6.f)
+            for (const Figur& ende : {rechteckAus(0.f, 0.f, 9.f, h), rechteckAus(b - 9.f, 0.f, b, h)})
+                z.fuellenIn(strichFigur({x + 1.5f, h + 1.f}, {x + 1.5f + h + 2.f, -1.f}, 2.f), ende,
+                            flach(Farbe{0.1f, 0.f, 0.f, 1.f}), 0.45f);
+        z.umreissen(block, 1.f, flach(rgb(70, 6, 10)), 0.95f);
+        z.fuellen(rechteckAus(11.f, 9.f, b - 11.f, h - 9.f, 4.f), flach(rgb(70, 8, 12)), 0.75f);
+        z.fuellen(rechteckAus(15.1f, h * 0.5f - 1.7f, b - 13.9f, h * 0.5f + 3.3f, 2.f), flach(rgb(30, 0, 0)),
+                  0.6f);
+        z.fuellen(rechteckAus(14.5f, h * 0.5f - 2.5f, b - 14.5f, h * 0.5f + 2.5f, 2.f),
+                  linear({0.f, h * 0.5f - 2.5f}, kWeiss, {0.f, h * 0.5f + 2.5f}, rgb(255, 214, 204)));
+    }
+}
+
+// The silver ball, 18 pixels.
+void mauerballKugelVektor(Zeichnung& z) {
+    const Punkt licht{6.2f, 6.f};
+    z.fuellen(kreisFigur({9.f, 9.f}, 8.f),
+              radial(licht, 13.6f, {{0.f, kWeiss}, {0.35f, rgb(196, 206, 224)}, {1.f, rgb(70, 80, 104)}}));
+    z.fuellen(kreisFigur(licht, 1.8f), flach(kWeiss), 0.9f);
+}
+
+// The paddle, upright, 14 x 100 pixels: a rod with orange caps and grip grooves.
+void mauerballSchlaegerVektor(Zeichnung& z) {
+    const float d = 14.f;
+    const float l = 100.f;
+    const Figur koerper = rechteckAus(0.5f, 0.5f, d - 0.5f, l - 0.5f, d * 0.5f - 0.5f);
+    // Round across its thickness: bright a little left of the middle, dark at both sides.
+    auto rund = [&](const Farbe& hell, const Farbe& dunkel) {
+        return verlauf({0.f, 0.f}, {d, 0.f},
+                       {{0.f, mischen(hell, dunkel, 0.93f)},
+                        {0.21f, mischen(hell, dunkel, 0.5f)},
+                        {0.42f, hell},
+                        {0.71f, mischen(hell, dunkel, 0.5f)},
+                        {1.f, dunkel}});
+    };
+    z.fuellen(koerper, rund(rgb(190, 250, 255), rgb(20, 120, 170)));
+    for (const float y : {0.f, l - 14.f}) {
+        z.fuellenIn(rechteckAus(0.f, y, d, y + 14.f), koerper, rund(rgb(255, 220, 150), rgb(200, 90, 20)));
+        const float kante = y < 1.f ? 14.f : y;
+        z.fuellen(strichFigur({2.f, kante}, {d - 2.f, kante}, 1.2f), flach(rgb(40, 20, 10)), 0.6f);
+    }
+    for (int i = -3; i <= 3; ++i) {
+        const float y = l * 0.5f + 5.f * i;
+        z.fuellen(strichFigur({2.5f, y}, {d - 2.5f, y}, 1.f), flach(rgb(8, 50, 80)), 0.7f);
+        z.fuellen(strichFigur({2.5f, y + 1.f}, {d - 2.5f, y + 1.f}, 0.8f), flach(rgb(220, 255, 255)), 0.4f);
+    }
+    z.umreissen(koerper, 1.f, flach(rgb(6, 40, 64)), 0.9f);
+}
+
+void mauerballMalen(Zeichnung& z) {
+    static const Leinwand mauer = mauerball::hintergrund();
+    static const Leinwand steine[3] = {mauerball::stein('F', 2), mauerball::stein('P', 2),
+                                       mauerball::stein('N', 2)};
+    static const Leinwand kugel = mauerball::ball(3);
+    static const Leinwand schlaeger = mauerball::schlaeger(2);
+    const Figur kachel = rechteckAus(16.f, 16.f, 240.f, 240.f, 36.f);
+    grundSchatten(z, kachel);
+    z.stueckIn(kachel, mauer, 1, kMauerEcke, static_cast<float>(mauer.breite()), mauerVektor);
+    // A steel ceiling, gold prizes and red penalties below it; the ball has broken one out.
+    const char* const reihen[] = {"FFFF", "PNPP", "PP N"};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const char art = reihen[r][c];
+            if (art == ' ')
+                continue;
+            const Punkt ecke{kSockelX + 46.f * c, kSockelY + 34.f * r};
+            z.schatten(rechteckAus(ecke.x, ecke.y, ecke.x + 42.f, ecke.y + 30.f, 3.f), Punkt{1.5f, 3.f}, 4.f,
+                       0.5f);
+            const int welcher = art == 'F' ? 0 : art == 'P' ? 1 : 2;
+            z.stueck(steine[welcher], 2, ecke, 42.f, [art](Zeichnung& v) { steinVektor(v, art); });
+        }
+    // The paddle lying along the bottom, the ball flying up from it towards the gap.
+    z.lage(Punkt{128.f, 210.f}, 90.f, 1.3f, [&] {
+        const Punkt ecke{-7.f, -50.f};
+        z.schatten(rechteckAus(ecke.x, ecke.y, ecke.x + 14.f, ecke.y + 100.f, 7.f), Punkt{-3.f, 0.f}, 4.f,
+                   0.55f);
+        z.stueck(schlaeger, 2, ecke, 14.f, mauerballSchlaegerVektor);
+    });
+    fliegenderBall(z, Spur{{112.f, 200.f}, 3, 12.f, 0.16f, 0.16f, rgb(200, 214, 240)}, Punkt{146.f, 160.f},
+                   12.f, kugel, 3, 27.f, mauerballKugelVektor);
+    grundKante(z, kachel, rgb(150, 170, 210));
+}
+
+// ---- Wabenfall: the game's stones settled in the wells of its own board, cut as one big cell.
+
+// The board picture lies at twice its size; its wells (2 + 28 c (+ 14 in even rows), 2 + 24 r)
+// are placed so that the stones below sit in them.
+constexpr float kBrettX0 = 50.f;
+constexpr float kBrettY0 = 168.f;
+
+Punkt brettPunkt(float x, float y) {
+    return Punkt{(x - kBrettX0) * 2.f, (y - kBrettY0) * 2.f};
+}
+
+// The top-left corner of the well in column c, row r, in board pixels.
+Punkt mulde(int c, int r) {
+    return Punkt{2.f + 28.f * c + (r % 2 == 0 ? 14.f : 0.f), 2.f + 24.f * r};
+}
+
+// The pointy-top hexagon of a cell whose top-left corner is (x, y), shrunk by rand.
+Figur sechseckFigur(float x, float y, float rand) {
+    const float sx = (14.f - rand) / 14.f;
+    const float sy = (16.f - rand * 1.15f) / 16.f;
+    const Punkt ecken[6] = {{14.f, 0.f}, {28.f, 8.f}, {28.f, 24.f}, {14.f, 32.f}, {0.f, 24.f}, {0.f, 8.f}};
+    std::vector<Punkt> e;
+    for (const Punkt& p : ecken)
+        e.push_back(Punkt{x + 14.f + (p.x - 14.f) * sx, y + 16.f + (p.y - 16.f) * sy});
+    return vieleckFigur(e);
+}
+
+void brettVektor(Zeichnung& z) {
+    z.fuellen(rechteckAus(40.f, 160.f, 170.f, 300.f),
+              linear({40.f, 160.f}, rgb(40, 54, 86), {170.f, 300.f}, rgb(46, 60, 94)));
+    for (int c = 0; c < 6; ++c)
+        for (int r = 6; r < 13; ++r) {
+            const Punkt m = mulde(c, r);
+            z.fuellen(sechseckFigur(m.x, m.y, 0.5f), flach(rgb(120, 146, 190)), 0.55f);
+            z.fuellen(sechseckFigur(m.x, m.y, 1.3f),
+                      linear({0.f, m.y}, rgb(6, 10, 22), {0.f, m.y + 32.f}, rgb(22, 32, 56)));
+        }
+}
+
+// A stone as the battle draws it, in its 28 x 32 pixels.
+void wabensteinVektor(Zeichnung& z, int farbe) {
+    const Farbe grund = wabenfall::steinFarbe(farbe);
+    // The light runs 0.35 x / 28 + 0.65 y / 32: a gradient along that direction.
+    const Punkt richtung{0.35f / 28.f, 0.65f / 32.f};
+    const float n = richtung.x * richtung.x + richtung.y * richtung.y;
+    const Punkt ende{richtung.x / n, richtung.y / n};
+    z.fuellen(sechseckFigur(0.f, 0.f, 0.6f), flach(heller(grund, 0.45f)));
+    z.fuellen(sechseckFigur(0.f, 0.f, 1.5f), linear({}, heller(grund, 1.35f), ende, heller(grund, 0.62f)));
+    z.fuellen(sechseckFigur(0.f, 0.f, 3.4f), linear({}, heller(grund, 1.12f), ende, heller(grund, 0.86f)));
+    z.fuellen(ellipseFigur({10.f, 8.5f}, 6.5f, 3.2f), flach(kWeiss), 0.28f);
+    z.lage(Punkt{0.8f, 0.9f}, 0.f, 1.f, [&] {
+        for (const Figur& teil : wabenfall::zeichenTeile(farbe, {14.f, 16.f}))
+            z.fuellen(teil, flach(kSchwarz), 0.35f);
+    });
+    for (const Figur& teil : wabenfall::zeichenTeile(farbe, {14.f, 16.f}))
+        z.fuellen(teil, flach(wabenfall::zeichenFarbe(farbe)));
+}
+
+void wabenfallMalen(Zeichnung& z) {
+    static const Leinwand brett = wabenfall::spielfeld(2);
+    static const Leinwand steine[5] = {wabenfall::stein(0, 4), wabenfall::stein(1, 4), wabenfall::stein(2, 4),
+                                       wabenfall::stein(3, 4), wabenfall::stein(4, 4)};
     std::vector<Punkt> ecken;
     for (int i = 0; i < 6; ++i) {
         const float w = (60.f * i - 90.f) * kPi / 180.f;
-        ecken.push_back(Punkt{mitte.x + r * std::cos(w), mitte.y + r * std::sin(w)});
+        ecken.push_back(Punkt{128.f + 122.f * std::cos(w), 129.f + 122.f * std::sin(w)});
     }
-    return vieleck(ecken);
-}
-
-void wabenstein(Maler& m, Punkt mitte, float r, const Farbe& farbe) {
-    const Form stein = sechseck(mitte, r - 1.5f);
-    m.schatten(stein, Punkt{1.5f, 3.f}, 4.f, 0.5f);
-    m.fuellen(stein, heller(farbe, 0.55f));
-    // A raised top: a smaller, lit hexagon inside the darker rim.
-    const Form deckel = sechseck(Punkt{mitte.x - 0.5f, mitte.y - 1.5f}, r * 0.74f);
-    m.fuellen(deckel, kugel(mitte, r * 0.9f, farbe));
-    m.fuellen(schnitt(stein, sechseck(Punkt{mitte.x - r * 0.16f, mitte.y - r * 0.2f}, r * 0.86f)),
-              heller(farbe, 1.6f), 0.25f);
-    m.fuellen(ellipse(Punkt{mitte.x - r * 0.28f, mitte.y - r * 0.34f}, r * 0.2f, r * 0.12f), rgb(255, 255, 255),
-              0.55f);
-    m.fuellen(umriss(stein, 1.3f), heller(farbe, 0.3f), 0.9f);
-}
-
-void wabenfallMalen(Maler& m) {
-    const Form brett = rechteck(Bereich{16.f, 16.f, 240.f, 240.f}, 38.f);
-    kachel(m, brett, rgb(70, 52, 104), rgb(24, 16, 40), 16.f, 240.f);
-    const float r = 22.f;
-    const float dx = r * std::sqrt(3.f);
-    const float dy = r * 1.5f;
-    // The empty cells of the board, faintly, then the stones.
-    for (int reihe = 0; reihe < 6; ++reihe)
-        for (int spalte = -1; spalte < 6; ++spalte) {
-            const Punkt p{42.f + spalte * dx + (reihe % 2) * dx / 2.f, 44.f + reihe * dy};
-            m.fuellen(schnitt(umriss(sechseck(p, r - 2.f), 1.5f), aufgeblasen(brett, -6.f)), rgb(190, 170, 230),
-                      0.22f);
-        }
-    const Farbe gold = rgb(240, 176, 40);
-    const Farbe tuerkis = rgb(40, 182, 196);
-    const Farbe rot = rgb(222, 64, 92);
+    const Figur zelle = vieleckFigur(ecken);
+    grundSchatten(z, zelle);
+    z.stueckIn(zelle, brett, 2, brettPunkt(0.f, 0.f), 2.f * wabenfall::kFeldBreite, brettVektor);
     struct Stein {
-        int spalte, reihe;
-        Farbe farbe;
+        int c, r, farbe;
     };
-    const Stein liegend[] = {{0, 5, gold},    {1, 5, gold},    {2, 5, tuerkis}, {3, 5, tuerkis}, {4, 5, rot},
-                             {0, 4, gold},    {1, 4, tuerkis}, {2, 4, tuerkis}, {3, 4, rot},     {4, 4, rot},
-                             {1, 3, gold},    {3, 3, rot}};
+    const Stein liegend[] = {{2, 10, 4}, {3, 10, 1}, {4, 10, 3}, {3, 9, 2}, {4, 9, 4}};
+    auto legen = [&](Punkt ecke, int farbe) {
+        const Punkt p = brettPunkt(ecke.x, ecke.y);
+        z.schatten(sechseckFigur(p.x, p.y, 0.f), Punkt{1.5f, 3.f}, 4.f, 0.5f);
+        z.stueck(steine[farbe], 4, p, 56.f, [farbe](Zeichnung& v) { wabensteinVektor(v, farbe); });
+    };
     for (const Stein& s : liegend)
-        wabenstein(m, Punkt{42.f + s.spalte * dx + (s.reihe % 2) * dx / 2.f, 44.f + s.reihe * dy}, r, s.farbe);
-    // A piece on its way down, with streaks above it.
-    const Punkt fallend[] = {{42.f + 2 * dx, 44.f + dy * 0.7f}, {42.f + 2.5f * dx, 44.f + dy * 1.7f}};
-    for (const Punkt& p : fallend)
-        for (int i = 0; i < 3; ++i) {
-            const float x = p.x + (i - 1) * r * 0.5f;
-            m.fuellen(strich(Punkt{x, p.y - r * 1.9f + i * 4.f}, Punkt{x, p.y - r * 1.05f}, 2.5f),
-                      heller(gold, 1.3f), 0.35f);
-        }
-    for (const Punkt& p : fallend)
-        wabenstein(m, p, r, gold);
-}
-
-// ---- Prallduell: two paddles facing each other and the ball between them.
-
-void prallduellMalen(Maler& m) {
-    kachel(m, rechteck(Bereich{16.f, 16.f, 240.f, 240.f}, 38.f), rgb(30, 96, 80), rgb(8, 34, 30), 16.f, 240.f);
-    // The court: a thin border line and the dashed middle line.
-    m.fuellen(umriss(rechteck(Bereich{34.f, 34.f, 222.f, 222.f}, 22.f), 2.f), rgb(220, 250, 236), 0.25f);
-    for (int i = 0; i < 7; ++i) {
-        const float y = 44.f + i * 25.f;
-        m.fuellen(rechteck(Bereich{125.f, y, 131.f, y + 14.f}, 3.f), rgb(220, 250, 236), 0.45f);
+        legen(mulde(s.c, s.r), s.farbe);
+    // One more on its way down into the gap, a little above its well, with streaks above it.
+    const Punkt fallend{mulde(3, 8).x, mulde(3, 8).y - 9.f};
+    for (int i = 0; i < 3; ++i) {
+        const float x = brettPunkt(fallend.x + 14.f + (i - 1) * 6.f, 0.f).x;
+        const float oben = brettPunkt(0.f, fallend.y).y;
+        z.fuellen(strichFigur({x, oben - 14.f + (i == 1 ? -6.f : 0.f)}, {x, oben + 10.f}, 3.f),
+                  flach(rgb(255, 244, 170)), 0.5f);
     }
-    schlaeger(m, Bereich{44.f, 64.f, 60.f, 136.f}, rgb(70, 140, 236));
-    schlaeger(m, Bereich{196.f, 118.f, 212.f, 190.f}, rgb(236, 84, 70));
-    ball(m, Punkt{152.f, 120.f}, 14.f, rgb(250, 232, 120), Punkt{70.f, 104.f});
+    legen(fallend, 0);
+    grundKante(z, zelle, rgb(190, 210, 236));
 }
 
-// ---- Zeigerkunst: the mouse pointer on the middle of a target.
+// ---- Prallduell: the game's own court, its paddles and its ball in play.
 
-Form zeiger(Punkt spitze, float s) {
-    // The usual arrow, tip at the top left.
-    const Punkt form[] = {{0.f, 0.f}, {0.f, 17.f}, {4.f, 13.3f}, {7.f, 20.f}, {9.6f, 18.9f}, {6.7f, 12.4f}, {12.f, 12.f}};
+// The court, 800 x 600, with its faint lines.
+void hallenVektor(Zeichnung& z) {
+    const Farbe linie = rgb(220, 230, 245);
+    z.fuellen(rechteckAus(0.f, 0.f, 800.f, 600.f),
+              radial({400.f, 300.f}, 430.f,
+                     {{0.f, rgb(26, 46, 78)}, {0.35f, rgb(24, 42, 72)}, {1.f, rgb(10, 18, 34)}}));
+    z.fuellen(rechteckAus(0.f, 0.f, 800.f, 600.f), verlauf({0.f, 0.f}, {800.f, 0.f},
+                                                           {{0.f, rgb(150, 36, 56, 0.34f)},
+                                                            {0.32f, rgb(150, 36, 56, 0.f)},
+                                                            {0.68f, rgb(30, 104, 176, 0.f)},
+                                                            {1.f, rgb(30, 104, 176, 0.34f)}}));
+    z.fuellen(rechteckAus(8.f, 8.f, 48.f, 592.f), flach(kSchwarz), 0.16f);
+    z.fuellen(rechteckAus(752.f, 8.f, 792.f, 592.f), flach(kSchwarz), 0.16f);
+    z.umreissen(rechteckAus(8.f, 8.f, 792.f, 592.f, 6.f), 3.f, flach(linie), 0.32f);
+    z.fuellen(strichFigur({48.f, 8.f}, {48.f, 592.f}, 2.f), flach(linie), 0.32f);
+    z.fuellen(strichFigur({752.f, 8.f}, {752.f, 592.f}, 2.f), flach(linie), 0.32f);
+    z.fuellen(ringFigur({400.f, 300.f}, 68.5f, 71.5f), flach(linie), 0.32f);
+    for (float y = 14.f; y + 18.f <= 586.f; y += 30.f)
+        z.fuellen(rechteckAus(398.5f, y, 401.5f, y + 18.f, 1.f), flach(linie), 0.32f);
+    z.fuellen(kreisFigur({400.f, 300.f}, 5.f), flach(linie), 0.32f);
+}
+
+// The right paddle, 16 x 90, its face on the left.
+void prallSchlaegerVektor(Zeichnung& z) {
+    const float w = 16.f;
+    const float h = 90.f;
+    z.fuellen(rechteckAus(0.5f, 0.5f, w - 0.5f, h - 0.5f, 6.f), flach(rgb(20, 24, 32)));
+    const Farbe dunkel = rgb(70, 90, 120);
+    const Farbe hell = rgb(200, 225, 250);
+    z.fuellen(rechteckAus(1.5f, 1.5f, w - 1.5f, h - 1.5f, 5.f),
+              verlauf({1.5f, 0.f}, {w - 1.5f, 0.f},
+                      {{0.f, mischen(dunkel, hell, 0.99f)},
+                       {0.5f, mischen(dunkel, hell, 0.84f)},
+                       {1.f, mischen(dunkel, hell, 0.26f)}}));
+    z.fuellen(rechteckAus(1.5f, h / 2.f - 16.f, w - 1.5f, h / 2.f + 16.f), flach(rgb(24, 30, 42)), 0.85f);
+    for (float y = h / 2.f - 13.f; y < h / 2.f + 14.f; y += 5.f)
+        z.fuellen(rechteckAus(2.f, y, w - 2.f, y + 1.5f), flach(rgb(90, 110, 140)), 0.7f);
+    z.fuellen(rechteckAus(1.5f, 4.f, 3.5f, h - 4.f, 1.f), flach(kWeiss), 0.55f);
+    z.fuellen(ellipseFigur({6.f, 10.f}, 2.f, 5.f), flach(kWeiss), 0.4f);
+}
+
+// The ball, 20 pixels, with its seam.
+void prallBallVektor(Zeichnung& z) {
+    const Punkt m{10.f, 10.f};
+    const Figur kugel = kreisFigur(m, 8.f);
+    z.fuellen(kreisFigur(m, 8.8f), flach(rgb(40, 24, 8)), 0.8f);
+    z.fuellen(kugel, radial({7.f, 7.f}, 13.6f, {{0.f, rgb(255, 236, 150)}, {1.f, rgb(214, 110, 20)}}));
+    z.fuellenIn(ringFigur({-1.f, 10.f}, 7.4f, 8.8f), kugel, flach(kWeiss), 0.9f);
+    z.fuellenIn(ringFigur({21.f, 10.f}, 7.4f, 8.8f), kugel, flach(kWeiss), 0.9f);
+    z.fuellen(ellipseFigur({7.f, 6.5f}, 2.2f, 1.6f), flach(kWeiss), 0.7f);
+}
+
+void prallduellMalen(Zeichnung& z) {
+    static const Leinwand halle = prallduell::hintergrund();
+    static const Leinwand schlaeger = prallduell::schlaeger(3);
+    static const Leinwand kugel = prallduell::ball(3);
+    // The whole court, seen from above: wider than high, as the game's window.
+    const Figur feld = rechteckAus(10.f, 46.f, 246.f, 223.f, 16.f);
+    grundSchatten(z, feld);
+    z.stueckIn(feld, halle, 1, Punkt{10.f, 46.f}, 236.f, hallenVektor);
+    // The left paddle is the right one turned round, as the game mirrors it.
+    const float b = 16.f;
+    const float h = 90.f;
+    const struct {
+        Punkt mitte;
+        float grad;
+    } schlaegerLagen[] = {{{40.f, 108.f}, 180.f}, {{215.f, 160.f}, 0.f}};
+    for (const auto& s : schlaegerLagen)
+        z.lage(s.mitte, s.grad, 1.3f, [&] {
+            z.schatten(rechteckAus(-b / 2.f, -h / 2.f, b / 2.f, h / 2.f, 6.f),
+                       Punkt{s.grad == 0.f ? 2.f : -2.f, s.grad == 0.f ? 4.f : -4.f}, 5.f, 0.55f);
+            z.stueck(schlaeger, 3, Punkt{-b / 2.f, -h / 2.f}, b, prallSchlaegerVektor);
+        });
+    fliegenderBall(z, Spur{{58.f, 100.f}, 4, 14.f, 0.12f, 0.1f, rgb(255, 200, 90)}, Punkt{148.f, 116.f}, 15.f,
+                   kugel, 3, 38.f, prallBallVektor);
+    grundKante(z, feld, rgb(120, 150, 200));
+}
+
+// ---- Zeigerkunst: the trainer's coloured boxes, the pointer clicking the biggest.
+
+// A target box, shaded: lit from the top, a dark rim, a soft shadow.
+void zielkasten(Zeichnung& z, Bereich b, const Farbe& farbe) {
+    const Figur kasten = rechteckAus(b.links, b.oben, b.rechts, b.unten, 4.f);
+    z.schatten(kasten, Punkt{3.f, 7.f}, 10.f, 0.5f);
+    z.fuellen(kasten, linear({0.f, b.oben}, heller(farbe, 1.18f), {0.f, b.unten}, heller(farbe, 0.72f)));
+    z.fuellenIn(rechteckAus(b.links, b.oben, b.rechts, b.oben + (b.unten - b.oben) * 0.45f), kasten,
+                flach(kWeiss), 0.16f);
+    z.umreissen(rechteckAus(b.links + 3.f, b.oben + 3.f, b.rechts - 3.f, b.unten - 3.f, 2.f), 2.f,
+                flach(heller(farbe, 1.6f)), 0.35f);
+    z.umreissen(kasten, 3.f, flach(heller(farbe, 0.35f)), 0.9f);
+}
+
+void zeigerkunstMalen(Zeichnung& z) {
+    // Colours as the trainer draws them: each channel between 50 and 254.
+    zielkasten(z, Bereich{24.f, 30.f, 92.f, 88.f}, rgb(250, 176, 54));
+    zielkasten(z, Bereich{170.f, 58.f, 226.f, 108.f}, rgb(76, 206, 120));
+    zielkasten(z, Bereich{30.f, 160.f, 86.f, 226.f}, rgb(214, 70, 196));
+    zielkasten(z, Bereich{84.f, 88.f, 186.f, 182.f}, rgb(70, 142, 246));
+    // The usual arrow, its tip on the box, and the flash of the click.
+    const Punkt spitze{142.f, 134.f};
+    for (const float w : {-150.f, -105.f, -60.f}) {
+        const float b = w * kPi / 180.f;
+        z.fuellen(strichFigur({spitze.x + 14.f * std::cos(b), spitze.y + 14.f * std::sin(b)},
+                              {spitze.x + 30.f * std::cos(b), spitze.y + 30.f * std::sin(b)}, 5.f),
+                  flach(rgb(255, 250, 210)), 0.95f);
+    }
+    const float s = 5.6f;
+    const Punkt form[] = {{0.f, 0.f},    {0.f, 17.f},   {4.f, 13.3f}, {7.f, 20.f},
+                          {9.6f, 18.9f}, {6.7f, 12.4f}, {12.f, 12.f}};
     std::vector<Punkt> ecken;
     for (const Punkt& e : form)
         ecken.push_back(Punkt{spitze.x + e.x * s, spitze.y + e.y * s});
-    return vieleck(ecken);
+    const Figur pfeil = vieleckFigur(ecken);
+    z.schatten(pfeil, Punkt{5.f, 8.f}, 6.f, 0.55f);
+    z.fuellen(pfeil, linear(spitze, kWeiss, {spitze.x + 50.f, spitze.y + 110.f}, rgb(200, 204, 214)));
+    z.umreissen(pfeil, 6.f, flach(rgb(16, 16, 20)));
 }
 
-void zeigerkunstMalen(Maler& m) {
-    const Punkt mitte{116.f, 118.f};
-    const float radien[] = {100.f, 80.f, 60.f, 40.f, 20.f};
-    m.schatten(kreis(mitte, radien[0]), Punkt{3.f, 7.f}, 10.f, 0.45f);
-    for (int i = 0; i < 5; ++i) {
-        const Farbe farbe = i % 2 == 0 ? rgb(212, 40, 44) : rgb(246, 242, 232);
-        m.fuellen(kreis(mitte, radien[i]), kugel(mitte, radien[0] * 1.1f, farbe));
-        m.fuellen(umriss(kreis(mitte, radien[i]), 1.2f), rgb(90, 20, 20), 0.5f);
-    }
-    // Light across the face of the target, as if it bulged a little.
-    m.fuellen(schnitt(kreis(mitte, radien[0]), ellipse(Punkt{mitte.x - 28.f, mitte.y - 36.f}, 60.f, 40.f)),
-              rgb(255, 255, 255), 0.12f);
-    const Form pfeil = zeiger(mitte, 6.4f);
-    m.schatten(pfeil, Punkt{5.f, 7.f}, 5.f, 0.55f);
-    m.fuellen(aufgeblasen(pfeil, 3.2f), rgb(16, 16, 20));
-    m.fuellen(pfeil, linear(mitte, rgb(255, 255, 255), Punkt{mitte.x + 50.f, mitte.y + 120.f}, rgb(200, 204, 214)));
+using Maler = void (*)(Zeichnung&);
+
+Maler malerFuer(const std::string& spiel) {
+    const struct {
+        const char* spiel;
+        Maler maler;
+    } maler[] = {{"Kartenwirt", kartenwirtMalen},
+                 {"Mauerball", mauerballMalen},
+                 {"Wabenfall", wabenfallMalen},
+                 {"Prallduell", prallduellMalen},
+                 {"Zeigerkunst", zeigerkunstMalen}};
+    for (const auto& m : maler)
+        if (spiel == m.spiel)
+            return m.maler;
+    return nullptr;
 }
 
 } // namespace
 
 Leinwand symbol(const std::string& spiel, unsigned groesse) {
     Leinwand bild(groesse, groesse);
-    Maler maler(bild);
-    const std::function<void(Maler&)> malen = spiel == "Kartenwirt"    ? kartenwirtMalen
-                                              : spiel == "Mauerball"   ? mauerballMalen
-                                              : spiel == "Wabenfall"   ? wabenfallMalen
-                                              : spiel == "Prallduell"  ? prallduellMalen
-                                              : spiel == "Zeigerkunst" ? zeigerkunstMalen
-                                                                       : std::function<void(Maler&)>();
-    if (malen)
-        malen(maler);
+    if (const Maler malen = malerFuer(spiel)) {
+        Zeichnung z(&bild, false, kEinheiten);
+        malen(z);
+    }
     return bild;
+}
+
+std::string vektorSymbol(const std::string& spiel) {
+    Zeichnung z(nullptr, true, kEinheiten);
+    if (const Maler malen = malerFuer(spiel))
+        malen(z);
+    return z.svgDokument();
 }
 
 bool symboleErzeugen(const std::string& datenOrdner) {
@@ -341,10 +549,13 @@ bool symboleErzeugen(const std::string& datenOrdner) {
     if (!ordnerAnlegen(ordner))
         return false;
     bool gut = true;
-    for (const char* spiel : kSpiele)
+    for (const char* spiel : kSpiele) {
         for (unsigned groesse : kGroessen)
-            gut = symbol(spiel, groesse).speichern(ordner + "/" + spiel + "-" + std::to_string(groesse) + ".png") &&
+            gut = symbol(spiel, groesse)
+                      .speichern(ordner + "/" + spiel + "-" + std::to_string(groesse) + ".png") &&
                   gut;
+        gut = textSchreiben(ordner + "/" + spiel + ".svg", vektorSymbol(spiel)) && gut;
+    }
     return gut;
 }
 

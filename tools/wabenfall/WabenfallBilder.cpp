@@ -28,69 +28,80 @@ const Steinart kArten[kFarben] = {
 
 const Punkt kSteinMitte{14.f, 16.f};
 
-Form stern(Punkt m, float aussen, float innen) {
+std::vector<Figur> stern(Punkt m, float aussen, float innen) {
     std::vector<Punkt> ecken;
     for (int i = 0; i < 10; ++i) {
         const float w = -kPi / 2.f + i * kPi / 5.f;
         const float r = i % 2 == 0 ? aussen : innen;
         ecken.push_back({m.x + r * std::cos(w), m.y + r * std::sin(w)});
     }
-    return vieleck(ecken);
+    return {vieleckFigur(ecken)};
 }
 
-Form glocke(Punkt m) {
-    return vereinigung({kreis({m.x, m.y - 2.2f}, 3.8f),
-                        vieleck({{m.x - 3.8f, m.y - 2.4f},
-                                 {m.x + 3.8f, m.y - 2.4f},
-                                 {m.x + 4.6f, m.y + 2.2f},
-                                 {m.x + 6.2f, m.y + 4.0f},
-                                 {m.x - 6.2f, m.y + 4.0f},
-                                 {m.x - 4.6f, m.y + 2.2f}}),
-                        kreis({m.x, m.y + 5.4f}, 1.6f), ring({m.x, m.y - 6.6f}, 0.7f, 1.6f)});
+std::vector<Figur> glocke(Punkt m) {
+    return {kreisFigur({m.x, m.y - 2.2f}, 3.8f),
+            vieleckFigur({{m.x - 3.8f, m.y - 2.4f},
+                          {m.x + 3.8f, m.y - 2.4f},
+                          {m.x + 4.6f, m.y + 2.2f},
+                          {m.x + 6.2f, m.y + 4.0f},
+                          {m.x - 6.2f, m.y + 4.0f},
+                          {m.x - 4.6f, m.y + 2.2f}}),
+            kreisFigur({m.x, m.y + 5.4f}, 1.6f), ringFigur({m.x, m.y - 6.6f}, 0.7f, 1.6f)};
 }
 
-Form schneeflocke(Punkt m) {
-    std::vector<Form> teile;
+std::vector<Figur> schneeflocke(Punkt m) {
+    std::vector<Figur> teile;
     const float r = 6.6f;
     for (int arm = 0; arm < 6; ++arm) {
         const float w = kPi / 2.f + arm * kPi / 3.f;
         const Punkt spitze{m.x + r * std::cos(w), m.y + r * std::sin(w)};
-        teile.push_back(strich(m, spitze, 1.5f));
+        teile.push_back(strichFigur(m, spitze, 1.5f));
         // A small V on every arm, two thirds out.
         const Punkt ast{m.x + 0.58f * r * std::cos(w), m.y + 0.58f * r * std::sin(w)};
         for (float seite : {-1.f, 1.f}) {
             const float aw = w + seite * kPi / 4.f;
-            teile.push_back(strich(ast, {ast.x + 2.6f * std::cos(aw), ast.y + 2.6f * std::sin(aw)}, 1.2f));
+            teile.push_back(
+                strichFigur(ast, {ast.x + 2.6f * std::cos(aw), ast.y + 2.6f * std::sin(aw)}, 1.2f));
         }
     }
-    teile.push_back(kreis(m, 1.6f));
-    return vereinigung(teile);
+    teile.push_back(kreisFigur(m, 1.6f));
+    return teile;
 }
 
-Form baum(Punkt m) {
-    return vereinigung({vieleck({{m.x, m.y - 7.5f},
-                                 {m.x + 4.2f, m.y - 2.2f},
-                                 {m.x + 2.2f, m.y - 2.2f},
-                                 {m.x + 5.8f, m.y + 3.0f},
-                                 {m.x - 5.8f, m.y + 3.0f},
-                                 {m.x - 2.2f, m.y - 2.2f},
-                                 {m.x - 4.2f, m.y - 2.2f}}),
-                        rechteck({m.x - 1.3f, m.y + 2.5f, m.x + 1.3f, m.y + 6.2f})});
+std::vector<Figur> baum(Punkt m) {
+    return {vieleckFigur({{m.x, m.y - 7.5f},
+                          {m.x + 4.2f, m.y - 2.2f},
+                          {m.x + 2.2f, m.y - 2.2f},
+                          {m.x + 5.8f, m.y + 3.0f},
+                          {m.x - 5.8f, m.y + 3.0f},
+                          {m.x - 2.2f, m.y - 2.2f},
+                          {m.x - 4.2f, m.y - 2.2f}}),
+            rechteckFigur({m.x - 1.3f, m.y + 2.5f, m.x + 1.3f, m.y + 6.2f})};
 }
 
-Form herz(Punkt m) {
+std::vector<Figur> herz(Punkt m) {
     const float s = 12.5f;
-    return vereinigung({kreis({m.x - 0.245f * s, m.y - 0.16f * s}, 0.262f * s),
-                        kreis({m.x + 0.245f * s, m.y - 0.16f * s}, 0.262f * s),
-                        vieleck({{m.x - 0.49f * s, m.y - 0.10f * s},
-                                 {m.x - 0.3f * s, m.y + 0.16f * s},
-                                 {m.x, m.y + 0.5f * s},
-                                 {m.x + 0.3f * s, m.y + 0.16f * s},
-                                 {m.x + 0.49f * s, m.y - 0.10f * s},
-                                 {m.x, m.y - 0.16f * s}})});
+    return {kreisFigur({m.x - 0.245f * s, m.y - 0.16f * s}, 0.262f * s),
+            kreisFigur({m.x + 0.245f * s, m.y - 0.16f * s}, 0.262f * s),
+            vieleckFigur({{m.x - 0.49f * s, m.y - 0.10f * s},
+                          {m.x - 0.3f * s, m.y + 0.16f * s},
+                          {m.x, m.y + 0.5f * s},
+                          {m.x + 0.3f * s, m.y + 0.16f * s},
+                          {m.x + 0.49f * s, m.y - 0.10f * s},
+                          {m.x, m.y - 0.16f * s}})};
 }
 
-Form zeichen(int farbe, Punkt m) {
+} // namespace
+
+Farbe steinFarbe(int farbe) {
+    return kArten[farbe].grund;
+}
+
+Farbe zeichenFarbe(int farbe) {
+    return kArten[farbe].zeichen;
+}
+
+std::vector<Figur> zeichenTeile(int farbe, Punkt m) {
     switch (farbe) {
     case 0:
         return stern(m, 7.2f, 3.0f);
@@ -103,6 +114,12 @@ Form zeichen(int farbe, Punkt m) {
     default:
         return herz(m);
     }
+}
+
+namespace {
+
+Form zeichen(int farbe, Punkt m) {
+    return vereinigt(zeichenTeile(farbe, m));
 }
 
 // Light from the top left: t runs 0 at the top-left corner to 1 at the bottom right.
@@ -133,9 +150,9 @@ bool istWand(int spalte, int reihe) {
     return false;
 }
 
-Leinwand stein(int farbe) {
+Leinwand stein(int farbe, unsigned faktor) {
     const Steinart& art = kArten[farbe];
-    Leinwand bild(kSteinBreite, kSteinHoehe);
+    Leinwand bild = Leinwand::vergroessert(kSteinBreite, kSteinHoehe, faktor);
     const float b = static_cast<float>(kSteinBreite);
     const float h = static_cast<float>(kSteinHoehe);
     // The dark rim, then the raised face lit from the top left, then a soft gloss.
@@ -154,10 +171,10 @@ Leinwand stein(int farbe) {
     return bild;
 }
 
-Leinwand spielfeld() {
+Leinwand spielfeld(unsigned faktor) {
     const float b = static_cast<float>(kFeldBreite);
     const float h = static_cast<float>(kFeldHoehe);
-    Leinwand bild(kFeldBreite, kFeldHoehe);
+    Leinwand bild = Leinwand::vergroessert(kFeldBreite, kFeldHoehe, faktor);
     const Rauschen frost(81u);
     // The panel: dark ice with a faint grain, a light 2-pixel frame.
     bild.fuellen(rechteck({0.f, 0.f, b, h}, 3.f), rgb(190, 210, 236));

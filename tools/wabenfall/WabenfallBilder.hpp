@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Figur.hpp"
 #include "Form.hpp"
 #include "Leinwand.hpp"
 
@@ -25,8 +26,16 @@ Form sechseck(float x, float y, float rand = 0.f);
 // Whether the board has a wall in this cell (column 15 of the even rows and the two wedges).
 bool istWand(int spalte, int reihe);
 
-Leinwand stein(int farbe);
-Leinwand spielfeld();
+// A stone at faktor times its size, for the desktop icon.
+// A stone's colour and its symbol's colour.
+Farbe steinFarbe(int farbe);
+Farbe zeichenFarbe(int farbe);
+// The symbol of a stone's colour as figures, centred at m (the stone's middle is (14, 16)).
+std::vector<Figur> zeichenTeile(int farbe, Punkt m);
+
+Leinwand stein(int farbe, unsigned faktor = 1);
+// The board, at faktor times its size for the desktop icon.
+Leinwand spielfeld(unsigned faktor = 1);
 Leinwand nacht();
 
 bool bilderErzeugen(const std::string& datenOrdner);
