@@ -20,29 +20,23 @@ inline sf::Vector2i cellCentre(int column, int row) {
     return {BoardX + 28 * column + (row % 2 == 0 ? 14 : 0) + 14, BoardY + 24 * row + 16};
 }
 
-// An empty cell is a dark well; every stone is bright somewhere near its middle.
-inline bool occupied(const sf::Image& shot, int column, int row, sf::Vector2i origin = {0, 0}, float scale = 1.f) {
-    const sf::Vector2i c = cellCentre(column, row);
+// Whether a stone stands at this point of the scene: an empty cell is a dark well, every
+// stone is bright somewhere near its middle. On a scaled screen the scene's point lies at
+// origin + point * scale.
+inline bool stoneAt(const sf::Image& shot, sf::Vector2i point, sf::Vector2i origin = {0, 0}, float scale = 1.f) {
     int brightest = 0;
     for (int dy = -4; dy <= 4; ++dy)
         for (int dx = -4; dx <= 4; ++dx) {
-            const int x = origin.x + static_cast<int>((c.x + dx) * scale);
-            const int y = origin.y + static_cast<int>((c.y + dy) * scale);
+            const int x = origin.x + static_cast<int>((point.x + dx) * scale);
+            const int y = origin.y + static_cast<int>((point.y + dy) * scale);
             const sf::Color p = shot.getPixel(x, y);
             brightest = std::max({brightest, int(p.r), int(p.g), int(p.b)});
         }
     return brightest > 110;
 }
 
-// Whether a stone stands around this window position: bright somewhere near it.
-inline bool stoneAt(const sf::Image& shot, sf::Vector2i centre) {
-    int brightest = 0;
-    for (int dy = -4; dy <= 4; ++dy)
-        for (int dx = -4; dx <= 4; ++dx) {
-            const sf::Color p = shot.getPixel(centre.x + dx, centre.y + dy);
-            brightest = std::max({brightest, int(p.r), int(p.g), int(p.b)});
-        }
-    return brightest > 110;
+inline bool occupied(const sf::Image& shot, int column, int row, sf::Vector2i origin = {0, 0}, float scale = 1.f) {
+    return stoneAt(shot, cellCentre(column, row), origin, scale);
 }
 
 // Both next pieces above the board, each a straight row: the previews' origins stand at
