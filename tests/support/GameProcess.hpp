@@ -40,7 +40,7 @@ public:
 
     struct Options {
         // Run under `faketime -f "+0 xN"`: the program's clocks and sleeps go N times as
-        // fast. 1 runs it directly.
+        // fast; the times of its files stay real. 1 runs it directly.
         double timeFactor = 1.0;
         // Added to (or replacing) the test's own environment. ALSOFT_DRIVERS=null and
         // LP_NUM_THREADS=0 are set unless given here.
