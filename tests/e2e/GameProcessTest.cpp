@@ -254,6 +254,11 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
     EXPECT_TRUE(processEnded(faketime));
     EXPECT_TRUE(processEnded(program));
     EXPECT_FALSE(std::filesystem::exists(tempDir));
+    // What faketime shares with its program lives in /dev/shm under faketime's process id; a
+    // later faketime that gets the same id cannot start while it is still there.
+    for (const char* kind : {"sem.faketime_sem_", "faketime_shm_"})
+        EXPECT_FALSE(std::filesystem::exists("/dev/shm/" + std::string(kind) + std::to_string(faketime)))
+            << kind << faketime << " is left behind";
 }
 
 // Libraries may still look at files while a program ends (the leak check of the sanitizer

@@ -446,8 +446,16 @@ GameProcess::ExitStatus GameProcess::stop(Milliseconds grace) {
     if (m_exit)
         return *m_exit;
     const auto deadline = Clock::now() + grace;
-    kill(-m_pid, SIGTERM);
-    kill(m_pid, SIGTERM);
+    // Under faketime the program alone is asked to end: its wrapper then ends by itself and
+    // removes the semaphore it made for the run. A wrapper ended by a signal leaves it behind
+    // in /dev/shm, and a later one with the same process id cannot start.
+    const pid_t program = programPid();
+    if (m_faked && program > 0) {
+        kill(program, SIGTERM);
+    } else {
+        kill(-m_pid, SIGTERM);
+        kill(m_pid, SIGTERM);
+    }
     if (!waitUntil([this] { return !running(); }, grace, kPoll)) {
         kill(-m_pid, SIGKILL);
         kill(m_pid, SIGKILL);
