@@ -2,6 +2,7 @@
 // relies on has to find the window, hit exact pixels, see the screen, read the files the
 // program wrote, close it like a window manager and never leave a program behind.
 #include "GameProcess.hpp"
+#include "SpaeterBlick.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <gtest/gtest.h>

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -232,12 +231,6 @@ TEST_F(KartenwirtDurchlauf, ABrokePlayerSeesSieSindPleiteUntilThePubClosesByItse
     // Forty times as fast: beers and the cigarettes empty the wallet within seconds.
     GameProcess::Options faster;
     faster.timeFactor = 40.0;
-    // In the sanitizer run, the leak check at exit trips over the faked clocks now and then
-    // (glibc aborts on a futex error) once the table's pictures have been painted. The pub's
-    // memory is checked in the runs above, at its own pace; here only the ending counts.
-    if (const char* sanitizer = std::getenv("ASAN_OPTIONS"))
-        faster.environment = {
-            {"ASAN_OPTIONS", std::string(sanitizer) + ":detect_leaks=0:verify_asan_link_order=0"}};
     game.start(faster);
     game.waitForWindow("Kartenwirt", FirstWindow);
 

@@ -316,6 +316,13 @@ void GameProcess::start(const Options& options) {
         std::string& asan = environment["ASAN_OPTIONS"];
         asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
     }
+    // Files keep their real times wherever libfaketime is preloaded (here, or by a test's own
+    // environment, as for the pictures' standing clocks). It locks a semaphore around every
+    // stat() it fakes, and its destructor closes that semaphore while the other libraries are
+    // still to be unloaded: a stat() after it (the sanitizers' leak check names libraries by
+    // their files) uses memory that is gone or taken by something else, and the program
+    // crashes at its very end. The clocks and sleeps stay as faked.
+    environment["NO_FAKE_STAT"] = "1";
     for (const auto& [name, value] : options.environment)
         environment[name] = value;
 

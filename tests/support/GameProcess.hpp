@@ -41,7 +41,7 @@ public:
 
     struct Options {
         // Run with libfaketime preloaded (FAKETIME="+0 xN"): the program's clocks and
-        // sleeps go N times as fast. 1 runs it as it is.
+        // sleeps go N times as fast; the times of its files stay real. 1 runs it as it is.
         double timeFactor = 1.0;
         // Added to (or replacing) the test's own environment. ALSOFT_DRIVERS=null and
         // LP_NUM_THREADS=0 are set unless given here.

@@ -1,0 +1,7 @@
+// The farewell probe: a program that does nothing but end, while its library (SpaeterBlick)
+// looks at a file as the libraries are unloaded.
+#include "SpaeterBlick.hpp"
+
+int main() {
+    return spaeterBlick() ? 0 : 1;
+}
