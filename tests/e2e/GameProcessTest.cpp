@@ -303,6 +303,24 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
     }
 }
 
+// Libraries may still look at files while a program ends (the leak check of the sanitizer
+// build does, to name the libraries of what it found), after faked time's own library has
+// been unloaded. Under faked time the probe must end as well as it does without.
+TEST(GameProcess, UnderFakedTimeAProgramMayLookAtFilesWhileItEnds) {
+    for (const double factor : {1.0, 40.0}) {
+        GameProcess probe("AbschiedsProbe");
+        GameProcess::Options options;
+        options.timeFactor = factor;
+        probe.start(options);
+        const std::optional<GameProcess::ExitStatus> status = probe.waitForExit(kReaction);
+        ASSERT_TRUE(status) << "time x" << factor << ": the probe did not end\n" << probe.evidence();
+        EXPECT_TRUE(status->success()) << "time x" << factor << ": " << status->describe() << "\n"
+                                       << probe.evidence();
+        EXPECT_NE(probe.log().find(kLookedAtTheEnd), std::string::npos)
+            << "time x" << factor << ": the library did not look at the end\n" << probe.evidence();
+    }
+}
+
 TEST(GameProcess, EndsAProgramThatIgnoresCloseBoxAndSigterm) {
     pid_t pid = -1;
     std::string tempDir;
