@@ -10,9 +10,12 @@
 // its end screen) with status 0 is started again; that is a new round. A round that ends in
 // any other way, any sanitizer report, or an exit status other than 0 fails the run.
 //
-// Memory: over the samples after the first minute of each round that lasts at least two
+// Memory: over the samples after the first minute of each round that lasts at least three
 // minutes, the slope of a straight line fitted through the resident memory, in KiB per
-// minute. Memory counts as flat when every such slope stays under the threshold.
+// minute; a shorter tail is no measure of a rate (a new screen's first allocation would count
+// as a minute's growth), so a round of two or three minutes has its rise after the first
+// minute held to what two minutes at the threshold would bring. Memory counts as flat when
+// every round stays under these.
 //
 // Output: one line per round, then "soak: ok" or "soak: FAILED"; exit status 0 or 1. The last
 // screen of a round that was still running is saved as <Program>-<round>.png in the current
@@ -269,7 +272,7 @@ int main(int argc, char** argv) {
     bool flat = true;
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         const Round& r = rounds[i];
-        const double slope = r.seconds >= 120.0 ? slopeAfterFirstMinute(r.probes) : NAN;
+        const double slope = r.seconds >= 180.0 ? slopeAfterFirstMinute(r.probes) : NAN;
         if (!std::isnan(slope) && slope >= settings.threshold) // memory given back is no growth
             flat = false;
         long low = -1, high = -1; // after the first minute
@@ -278,6 +281,8 @@ int main(int argc, char** argv) {
                 low = low < 0 ? p.kib : std::min(low, p.kib);
                 high = std::max(high, p.kib);
             }
+        if (std::isnan(slope) && r.seconds >= 120.0 && high - kibAt(r.probes, 60.0) >= 2.0 * settings.threshold)
+            flat = false;
         std::printf("round %zu: %.1f min, rss %ld KiB at 1 min, %ld KiB at the end (%ld..%ld after the first "
                     "minute), slope %s KiB/min; %s\n",
                     i + 1, r.seconds / 60.0, kibAt(r.probes, 60.0), r.probes.empty() ? -1 : r.probes.back().kib, low,
