@@ -402,7 +402,6 @@ void GameProcess::reap(int status) {
     }
     m_exit = result;
     m_window = 0;
-    removeFakeTimeLeftovers();
 }
 
 void GameProcess::removeFakeTimeLeftovers() const {
@@ -432,6 +431,8 @@ bool GameProcess::collect(bool block) {
     if (info.si_pid != m_pid)
         return false;
     kill(-m_pid, SIGKILL);
+    // Still before the reaping, while no other process can have this id.
+    removeFakeTimeLeftovers();
     int status = 0;
     while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
     }
