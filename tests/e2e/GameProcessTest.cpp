@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <fcntl.h>
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -260,11 +265,44 @@ TEST(GameProcess, PlaysTheProbeFromFirstFrameToCloseBox) {
     EXPECT_FALSE(probe.running());
 }
 
+// What an earlier program under faked time left in /dev/shm when it was stopped by a signal:
+// a semaphore and shared memory named after its process id. Made here for the next process
+// ids the system will hand out (those not in use by anyone), and removed again at the end.
+class StaleFakeTimeFiles {
+public:
+    explicit StaleFakeTimeFiles(int count) {
+        const pid_t next = fork();
+        if (next == 0)
+            _exit(0);
+        waitpid(next, nullptr, 0);
+        for (pid_t pid = next + 1; pid <= next + count; ++pid)
+            for (const char* kind : {"/dev/shm/faketime_shm_", "/dev/shm/sem.faketime_sem_"}) {
+                const std::string name = kind + std::to_string(pid);
+                const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                if (fd >= 0) {
+                    ::close(fd);
+                    m_made.push_back(name);
+                }
+            }
+    }
+    ~StaleFakeTimeFiles() {
+        for (const std::string& name : m_made)
+            ::unlink(name.c_str());
+    }
+    bool covers(pid_t pid) const {
+        return std::find(m_made.begin(), m_made.end(), "/dev/shm/faketime_shm_" + std::to_string(pid)) != m_made.end();
+    }
+
+private:
+    std::vector<std::string> m_made;
+};
+
 TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
     constexpr double kFactor = 10.0;
     constexpr auto kWallSpan = 1500ms; // how long the test waits between two readings
-    namespace fs = std::filesystem;
-    const auto started = fs::file_time_type::clock::now();
+    // Leftovers of earlier runs for the process id the probe will get must not keep it from
+    // starting with its clocks sped up.
+    const StaleFakeTimeFiles stale(3000);
     pid_t program = -1;
     std::string tempDir;
     {
@@ -276,6 +314,7 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
         probe.waitForWindow(kTitle, kFirstWindow);
         program = probe.programPid();
         EXPECT_GT(program, 0);
+        EXPECT_TRUE(stale.covers(program)) << "no leftovers were made for process " << program;
 
         const double first = probeSeconds(probe);
         const auto wallStart = std::chrono::steady_clock::now();
@@ -292,15 +331,6 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
     }
     EXPECT_TRUE(processEnded(program));
     EXPECT_FALSE(std::filesystem::exists(tempDir));
-    // Stopped by a signal, as the test's end stops it: nothing of the faked time stays behind
-    // to keep a later run given the same process id from starting. (A file of that name from
-    // before this run belongs to another process that had the id once.)
-    for (const std::string name : {"faketime_shm_", "sem.faketime_sem_"}) {
-        const fs::path left = "/dev/shm/" + name + std::to_string(program);
-        std::error_code error;
-        const auto written = fs::last_write_time(left, error);
-        EXPECT_TRUE(error || written < started) << left << " was left behind";
-    }
 }
 
 // Libraries may still look at files while a program ends (the leak check of the sanitizer

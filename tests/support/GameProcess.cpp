@@ -300,10 +300,9 @@ void GameProcess::start(const Options& options) {
     environment["LP_NUM_THREADS"] = "0";
     if (options.timeFactor != 1.0) {
         // libfaketime preloaded into the program itself, not through the faketime command:
-        // that one shares the time with its child through a named semaphore, which it leaves
-        // behind in /dev/shm when it is stopped by a signal (the next faketime given the same
-        // process id then cannot start), and which the program may still wait on while it
-        // exits, after the library has let go of it.
+        // that one makes a named semaphore for its child, leaves it behind in /dev/shm when it
+        // is stopped by a signal, and then cannot start again once it is given the same process
+        // id. The library alone starts beside such leftovers.
         if (access(fakeTimeLibrary().c_str(), R_OK) != 0)
             throw std::runtime_error("no " + fakeTimeLibrary() + " (Debian's libfaketime) to speed up the clocks");
         std::ostringstream rate;
@@ -407,8 +406,9 @@ void GameProcess::reap(int status) {
 void GameProcess::removeFakeTimeLeftovers() const {
     // libfaketime keeps a semaphore and shared memory named after the process in /dev/shm
     // and removes them only when the process exits by itself. One stopped by a signal leaves
-    // them, and a later program given the same process id could not start with faked time.
-    // Only files of this run's process id, made since it started, are removed.
+    // them; they would pile up there run after run (and the faketime command cannot start
+    // beside a pair of its own process id). Only files of this run's process id, made since it
+    // started, are removed.
     for (const std::string name : {"faketime_shm_", "sem.faketime_sem_"}) {
         const fs::path left = "/dev/shm/" + name + std::to_string(m_pid);
         std::error_code error;
