@@ -1,5 +1,5 @@
-// The README's picture of the game: the first level a second into play, the paddles at the
-// pointer.
+// The README's picture of the game: the first level as its countdown shows its last digit, the
+// paddles at the pointer.
 #include "Schaubild.hpp"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,11 @@ std::string takePicture() {
     game.moveMouse(512, 560); // the paddles follow the pointer
     if (!game.waitForScreen(countdownShown))
         return "the level did not begin";
-    clock.advance(6); // the paddles get there, the countdown runs out, the ball flies a second
+    // The paddles get there and the countdown reaches its last digit. The jump must not take
+    // the countdown to its end: the frame that sees it may read its own length before the jump
+    // and the countdown after it, and then play a jump's worth of flight in the next frame, or
+    // not; short of the end, both ways come to the same picture.
+    clock.advance(4.5);
     return Schaubild::finish(game, "Mauerball");
 }
 
