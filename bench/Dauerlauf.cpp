@@ -204,7 +204,6 @@ int main(int argc, char** argv) {
                                                       std::chrono::duration<double>(settings.minutes * 60.0));
     std::vector<Round> rounds;
     bool failed = false;
-    int faketimeRetries = 0;
     std::string failures;
     while (!failed && GameProcess::Clock::now() < end) {
         Round round;
@@ -250,12 +249,6 @@ int main(int argc, char** argv) {
                     failed = true;
             }
         } catch (const std::exception& error) {
-            // faketime's wrapper now and then finds a semaphore of an earlier faketime with the
-            // same process id and gives up before the game starts: not the game's doing.
-            if (round.probes.empty() && game.log().find("faketime: sem_open") != std::string::npos) {
-                ++faketimeRetries;
-                continue;
-            }
             round.ending = std::string("broke off: ") + error.what();
             failed = true;
         }
@@ -290,8 +283,8 @@ int main(int argc, char** argv) {
     }
     if (!failures.empty())
         std::fprintf(stderr, "%s\n", failures.c_str());
-    std::printf("soak: %s (%s, %zu rounds, memory %s, threshold %.0f KiB/min; faketime failed to start %d times)\n",
+    std::printf("soak: %s (%s, %zu rounds, memory %s, threshold %.0f KiB/min)\n",
                 failed || !flat ? "FAILED" : "ok", settings.program.c_str(), rounds.size(), flat ? "flat" : "GROWING",
-                settings.threshold, faketimeRetries);
+                settings.threshold);
     return failed || !flat ? 1 : 0;
 }
