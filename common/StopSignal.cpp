@@ -1,0 +1,27 @@
+#include "StopSignal.hpp"
+
+#include <atomic>
+#include <csignal>
+#include <initializer_list>
+
+namespace {
+// Lock-free, so the handler may write it and any thread may read it.
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
+
+extern "C" void noteStop(int) { stopRequested.store(true); }
+} // namespace
+
+void StopSignal::install() {
+    struct sigaction action {};
+    action.sa_handler = noteStop;
+    sigemptyset(&action.sa_mask);
+    // Calls the signal breaks into go on by themselves: the loop notices the flag in its frame.
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+bool StopSignal::received() { return stopRequested.load(); }
+
+void StopSignal::forget() { stopRequested.store(false); }
