@@ -22,6 +22,10 @@ std::uint16_t readStatus(std::istream& in) {
     std::size_t i = 0;
     while (i < head.size() && std::isspace(static_cast<unsigned char>(head[i])))
         ++i;
+    // A plus sign reads as a number's own, as a formatted read takes it; a minus sign makes no
+    // level.
+    if (i < head.size() && head[i] == '+')
+        ++i;
     unsigned long value = 0;
     bool digits = false;
     for (; i < head.size() && std::isdigit(static_cast<unsigned char>(head[i])); ++i) {

@@ -5,8 +5,8 @@
 #include <string>
 
 // The status file keeps the number of the level to play between runs: decimal digits, no
-// sign, no padding, no line end. Readers skip leading whitespace, so a hand-written "3\n"
-// or " 007" works too.
+// sign, no padding, no line end. Readers skip leading whitespace and a plus sign, so a
+// hand-written "3\n", " 007" or "+3" works too.
 
 // The level the file names; 0 when it is missing, holds no number, or a number beyond the
 // 16-bit levels (a file this game never writes).

@@ -11,8 +11,8 @@
 // - a level file is its non-blank characters in reading order, "F", "P", "N" bricks and any
 //   other character an empty cell, the cells after the end of the file empty, and nothing
 //   taken from the stream after the 225th cell character;
-// - a status file is the decimal digits after leading blanks, a level of 0..65535, 0 when
-//   there are no digits or the number does not fit;
+// - a status file is the decimal digits after leading blanks and a plus sign, a level of
+//   0..65535, 0 when there are no digits (a minus sign among them) or the number does not fit;
 // - a highscore file is ten finite values; as many as the file holds as plain decimal numbers
 //   in its first lines are read as written, and a value that cannot be read ends the list
 //   with zeros. Ranked with a run's score the eleven values fall in descending order and the

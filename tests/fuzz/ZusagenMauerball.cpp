@@ -46,6 +46,8 @@ std::string statusPromises(const std::string& bytes) {
     std::size_t i = 0;
     while (i < bytes.size() && blank(bytes[i]))
         ++i;
+    if (i < bytes.size() && bytes[i] == '+') // a number's own sign; a minus makes no level
+        ++i;
     unsigned long expected = 0;
     bool fits = true;
     const std::size_t from = i;
