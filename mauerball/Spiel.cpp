@@ -110,6 +110,7 @@ void Spiel::loadLevel() {
 }
 
 void Spiel::update(float dt, const sf::Vector2i& mouse) {
+    dt = std::min(dt, LongestFrame);
     if (dt <= OrdinaryFrame) {
         step(dt, mouse);
         return;

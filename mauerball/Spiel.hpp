@@ -44,14 +44,17 @@ public:
     // A frame longer than this is played in equal steps no longer than it, so the ball
     // cannot fly through a paddle, a brick or out of the window in one go.
     static constexpr float LongestStep = 1.f / 60.f;
+    // The most game one frame plays: after a stall (the window dragged, the machine
+    // suspended) the rest is dropped, so a stall costs what a short hitch costs.
+    static constexpr float LongestFrame = 0.25f;
 
     Spiel();
     ~Spiel() override;
     Spiel(const Spiel&) = delete;
     Spiel& operator=(const Spiel&) = delete;
 
-    // One frame of the rules, dt seconds long, with the mouse at this window position (not
-    // clamped to the window).
+    // One frame of the rules, dt seconds long (at most LongestFrame of it played), with the
+    // mouse at this window position (not clamped to the window).
     void update(float dt, const sf::Vector2i& mouse);
 
     // Loads the level file for level: a countdown begins and the ball waits at its start;

@@ -100,8 +100,9 @@ TEST(Ball, aBrickOverlappedASecondAgoIsNotBouncedOff) {
     ball.angle = 0.f;
     EXPECT_FALSE(ball.bounceOffBrick(row));
     EXPECT_EQ(ball.angle, 0.f);
-    // A brick that begins just over a second of flight behind the ball is bounced off.
-    const sf::FloatRect reaching(260.f, 300.f, 240.f, BrickHeight);
+    // A brick that begins just over a second of flight behind the ball, and reaches on past
+    // it so that the ball flies toward its middle, is bounced off.
+    const sf::FloatRect reaching(260.f, 300.f, 500.f, BrickHeight);
     EXPECT_TRUE(ball.bounceOffBrick(reaching));
     EXPECT_EQ(ball.angle, 180.f);
 }

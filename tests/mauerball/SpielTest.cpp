@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -20,6 +21,13 @@ protected:
         std::remove(Spiel::statusPath().c_str());
         ordner.writeLevel(0, level0);
         game = std::make_unique<Spiel>();
+        again();
+    }
+    // The same level from its start once more, in play, with a score of 0: cheaper than a new
+    // game for a table of many runs.
+    void again() {
+        game->loadLevel();
+        game->score = 0;
         phase = Playing;
         game->paddles[TopPaddle].setPosition(512.f, 7.f);
         game->paddles[LeftPaddle].setPosition(7.f, 384.f);
@@ -28,6 +36,48 @@ protected:
     }
     // A frame of no time: nothing moves, only the contacts are tested.
     void still() { game->update(0.f, Middle); }
+
+    // What a stretch of play came to.
+    struct Lauf {
+        int turns = 0;             // frames that changed the ball's direction
+        Ball::Played played;       // sounds started
+        bool leftTheBrick = false; // it overlapped the brick, then no longer
+        sf::Vector2f leftAt;       // its centre in the first frame clear of the brick again
+    };
+
+    // Plays this many seconds in frames of jittery lengths as a busy desktop gives them, short
+    // and long mixed (the long ones over 1/60 s, which the game plays in steps), beginning at
+    // the phase-th of ten lengths, so a contact falls in a short or a long frame as the phase
+    // has it. brick: the rectangle whose leaving is watched, if any.
+    Lauf play(float seconds, int phase = 0, std::optional<sf::FloatRect> brick = std::nullopt) {
+        // No frame is longer than 0.05 s, so a ball that stays in the brick longer than that is
+        // seen there in some frame.
+        static const float jitter[] = {1.f / 60.f, 0.002f,  0.05f,      0.001f, 0.004f,
+                                       0.033f,     0.0005f, 1.f / 60.f, 0.04f,  0.003f};
+        Lauf lauf;
+        const Ball::Played before = game->ball.played();
+        bool inside = false;
+        float played = 0.f;
+        for (int i = phase; played < seconds; ++i) {
+            const float dt = jitter[i % 10];
+            const float angle = game->ball.angle;
+            game->update(dt, Middle);
+            played += dt;
+            lauf.turns += game->ball.angle != angle ? 1 : 0;
+            if (brick && !lauf.leftTheBrick) {
+                const bool now = game->ball.getBounds().intersects(*brick);
+                if (inside && !now) {
+                    lauf.leftTheBrick = true;
+                    lauf.leftAt = game->ball.getPosition();
+                }
+                inside = inside || now || lauf.turns > 0;
+            }
+        }
+        lauf.played.wall = game->ball.played().wall - before.wall;
+        lauf.played.paddle = game->ball.played().paddle - before.paddle;
+        lauf.played.brick = game->ball.played().brick - before.brick;
+        return lauf;
+    }
 
     const sf::Vector2i Middle{512, 384};
     Levelordner ordner;
@@ -85,6 +135,166 @@ TEST_F(SpielTest, aFrameAtTheWindowEdgeTestsNoPaddleAndNoBrick) {
     still();
     EXPECT_FLOAT_EQ(game->ball.angle, 10.f) << "the edge turned it, not the paddle";
     EXPECT_EQ(game->score, -1);
+}
+
+TEST_F(SpielTest, aStallPlaysAQuarterOfASecondAndOrdinaryFramesPlayWhole) {
+    // Along the bottom of the field, clear of every paddle and brick for 250 pixels to the right.
+    struct Fall {
+        float dt;
+        float travel; // pixels flown to the right
+        const char* why;
+    } cases[] = {
+        {1.f / 60.f, 250.f / 60.f, "an ordinary frame"},
+        {0.2f, 50.f, "a hitch, played in steps"},
+        {0.25f, 62.5f, "the longest frame played whole"},
+        {0.3f, 62.5f, "a little longer: the rest is dropped"},
+        {120.f, 62.5f, "two minutes with the window held"},
+        {600.f, 62.5f, "a suspended machine"},
+    };
+    for (const Fall& f : cases) {
+        start(cells({{7, 7, 'P'}}));
+        game->ball.setPosition(300.f, 700.f);
+        game->ball.angle = 0.f;
+        game->update(f.dt, Middle);
+        EXPECT_NEAR(game->ball.getPosition().x, 300.f + f.travel, 1e-2f) << f.why;
+        EXPECT_NEAR(game->ball.getPosition().y, 700.f, 1e-2f) << f.why;
+        EXPECT_FLOAT_EQ(game->ball.angle, 0.f) << f.why;
+        EXPECT_EQ(game->score, 0) << f.why;
+        EXPECT_EQ(game->ball.played().wall, 0u) << f.why;
+    }
+}
+
+TEST_F(SpielTest, anEdgeTurnsTheBallOnceAndCostsOnePointHoweverTheFramesFall) {
+    // Each edge met straight and at slants, away from the paddles (the mouse at the middle keeps
+    // them at the edges' middles), a tenth of a second or so before contact; then half a second
+    // of play.
+    struct Fall {
+        sf::Vector2f at;
+        float angle;
+        float after; // the one turn: 360 - angle on the top and bottom edge, 180 - angle on the sides
+        const char* why;
+    } cases[] = {
+        {{300.f, 29.f}, -90.f, 450.f, "top, straight up"},
+        {{300.f, 29.f}, -60.f, 420.f, "top, up and to the right"},
+        {{300.f, 29.f}, -150.f, 510.f, "top, flat from the right"},
+        {{700.f, 739.f}, 90.f, 270.f, "bottom, straight down"},
+        {{700.f, 739.f}, 120.f, 240.f, "bottom, down and to the left"},
+        {{700.f, 739.f}, 20.f, 340.f, "bottom, flat to the right"},
+        {{29.f, 200.f}, 180.f, 0.f, "left, straight"},
+        {{29.f, 600.f}, 150.f, 30.f, "left, downward"},
+        {{16.f, 300.f}, -110.f, 290.f, "left, steeply upward"},
+        {{995.f, 200.f}, 0.f, 180.f, "right, straight"},
+        {{995.f, 600.f}, 45.f, 135.f, "right, the diagonal downward"},
+        {{1008.f, 600.f}, 80.f, 100.f, "right, steeply downward"},
+    };
+    start(cells({{7, 7, 'P'}}));
+    for (const Fall& f : cases)
+        for (int phase = 0; phase < 10; ++phase) {
+            again();
+            game->ball.setPosition(f.at);
+            game->ball.angle = f.angle;
+            const Lauf lauf = play(0.5f, phase);
+            EXPECT_EQ(lauf.turns, 1) << f.why << ", phase " << phase;
+            EXPECT_FLOAT_EQ(game->ball.angle, f.after) << f.why << ", phase " << phase;
+            EXPECT_EQ(game->score, -1) << f.why << ", phase " << phase;
+            EXPECT_EQ(lauf.played.wall, 1u) << f.why << ", phase " << phase;
+            EXPECT_EQ(lauf.played.paddle + lauf.played.brick, 0u) << f.why << ", phase " << phase;
+            // Wholly back in the window.
+            const sf::FloatRect b = game->ball.getBounds();
+            EXPECT_TRUE(b.left > 0.f && b.top > 0.f && b.left + b.width < 1024.f && b.top + b.height < 768.f)
+                << f.why << ", phase " << phase << ": at " << b.left << ", " << b.top;
+        }
+}
+
+TEST_F(SpielTest, aBrickTurnsTheBallOnceAndCountsOnceHoweverTheFramesFall) {
+    // The brick of cell (7, 7) spans x 489..531 and y 367..397 (its middle (510, 382)); each face
+    // met straight and at slants, steep ones on the top and bottom, flat ones on the sides, from
+    // some 18 pixels away; then half a second of play. A P brick far off keeps the level going.
+    struct Anflug {
+        sf::Vector2f at;
+        float angle;
+        float after; // one turn: 360 - angle off the top or bottom, 180 - angle off a side
+        const char* why;
+    } approaches[] = {
+        {{510.f, 340.f}, 90.f, 270.f, "top, straight down"},
+        {{500.f, 340.f}, 70.f, 290.f, "top, steeply from the left"},
+        {{520.f, 340.f}, 110.f, 250.f, "top, steeply from the right"},
+        {{510.f, 424.f}, -90.f, 450.f, "bottom, straight up"},
+        {{500.f, 424.f}, -60.f, 420.f, "bottom, steeply from the left"},
+        {{462.f, 382.f}, 0.f, 180.f, "left, straight"},
+        {{462.f, 375.f}, 20.f, 160.f, "left, flat and downward"},
+        {{462.f, 390.f}, -30.f, 210.f, "left, flat and upward"},
+        {{558.f, 382.f}, 180.f, 0.f, "right, straight"},
+        {{558.f, 390.f}, 200.f, -20.f, "right, flat and upward"},
+    };
+    struct Art {
+        char kind;
+        int points;
+        bool vanishes;
+    } kinds[] = {{'F', 0, false}, {'P', 1, true}, {'N', -1, true}};
+    for (const Art& k : kinds) {
+        start(cells({{7, 7, k.kind}, {0, 14, 'P'}}));
+        for (const Anflug& f : approaches)
+            for (int phase = 0; phase < 10; ++phase) {
+                again();
+                game->ball.setPosition(f.at);
+                game->ball.angle = f.angle;
+                const unsigned repaints = game->field.repaints();
+                const Lauf lauf = play(0.5f, phase);
+                std::ostringstream why;
+                why << k.kind << ", " << f.why << ", phase " << phase;
+                EXPECT_EQ(lauf.turns, 1) << why.str();
+                EXPECT_FLOAT_EQ(game->ball.angle, f.after) << why.str();
+                EXPECT_EQ(game->score, k.points) << why.str();
+                EXPECT_EQ(lauf.played.brick, 1u) << why.str();
+                EXPECT_EQ(lauf.played.wall + lauf.played.paddle, 0u) << why.str();
+                EXPECT_EQ(game->field.cell(7, 7) == nullptr, k.vanishes) << why.str();
+                EXPECT_EQ(game->field.repaints(), repaints + (k.vanishes ? 1u : 0u)) << why.str();
+                EXPECT_FALSE(game->ball.getBounds().intersects(sf::FloatRect(489.f, 367.f, 42.f, 30.f)))
+                    << why.str() << ": the ball stuck in the brick";
+            }
+    }
+}
+
+TEST_F(SpielTest, aSteepBallAgainstTheSideOfAnFBrickEndsOnTheSideItCameFrom) {
+    // The F brick of cell (7, 7), x 489..531 and y 367..397. The ball flies 80 degrees from the
+    // level, 43 pixels across a second and 246 up or down, and reaches the brick's side a tenth
+    // of a second after the start. Steep, it turns up or down, and only while it flies toward
+    // the brick's middle: turned once it flies out over the corner it came by. One that reaches
+    // the side past the brick's middle, flying away from it, only grazes the corner and is not
+    // turned. Either way it leaves on the side it came from.
+    const sf::FloatRect brick(489.f, 367.f, 42.f, 30.f);
+    struct Fall {
+        sf::Vector2f at;
+        float angle;
+        int turns;
+        bool fromTheLeft;
+        const char* why;
+    } cases[] = {
+        {{475.f, 340.f}, 80.f, 1, true, "from the left, down onto the upper half"},
+        {{475.f, 424.f}, -80.f, 1, true, "from the left, up onto the lower half"},
+        {{545.f, 340.f}, 100.f, 1, false, "from the right, down onto the upper half"},
+        {{545.f, 424.f}, 260.f, 1, false, "from the right, up onto the lower half"},
+        {{475.f, 357.f}, 80.f, 0, true, "from the left, down past the middle: a graze"},
+        {{545.f, 409.f}, 260.f, 0, false, "from the right, up past the middle: a graze"},
+    };
+    start(cells({{7, 7, 'F'}, {0, 14, 'P'}}));
+    for (const Fall& f : cases)
+        for (int phase = 0; phase < 10; ++phase) {
+            again();
+            game->ball.setPosition(f.at);
+            game->ball.angle = f.angle;
+            const Lauf lauf = play(0.4f, phase, brick);
+            EXPECT_EQ(lauf.turns, f.turns) << f.why << ", phase " << phase;
+            EXPECT_EQ(lauf.played.brick, static_cast<unsigned>(f.turns)) << f.why << ", phase " << phase;
+            EXPECT_EQ(game->score, 0) << f.why << ", phase " << phase;
+            ASSERT_TRUE(lauf.leftTheBrick) << f.why << ", phase " << phase << ": still in the brick";
+            if (f.fromTheLeft)
+                EXPECT_LT(lauf.leftAt.x, brick.left) << f.why << ", phase " << phase << ": it came through";
+            else
+                EXPECT_GT(lauf.leftAt.x, brick.left + brick.width)
+                    << f.why << ", phase " << phase << ": it came through";
+        }
 }
 
 TEST(Steinwahl, theBiggestOverlapWinsAndTiesKeepTheEarlierCell) {
@@ -220,13 +430,13 @@ TEST_F(SpielTest, aLongFrameIsPlayedInShortSteps) {
     EXPECT_FLOAT_EQ(game->ball.angle, 0.f);
     EXPECT_GT(game->ball.getPosition().x, 7.f + 7.f + BallHalf);
 
-    // A second and a half toward a P brick 200 pixels away: in one go the ball would jump
-    // past it.
+    // A quarter of a second toward a P brick the ball all but touches: in one go it would
+    // jump 62.5 pixels, past the brick's 42 and its own 18.
     start(cells({{7, 7, 'P'}, {0, 0, 'P'}}));
     const sf::FloatRect brick = game->field.cell(7, 7)->getBounds();
-    game->ball.setPosition(brick.left - 200.f, brick.top + 15.f);
+    game->ball.setPosition(brick.left - BallHalf - 1.f, brick.top + 15.f);
     game->ball.angle = 0.f;
-    game->update(1.5f, Middle);
+    game->update(0.25f, Middle);
     EXPECT_EQ(game->field.cell(7, 7), nullptr) << "the ball passed through the brick";
     EXPECT_EQ(game->score, 1);
 }
