@@ -42,6 +42,11 @@ TEST(Ball, bouncesOffTheWindowEdges) {
         {{512.f, 384.f}, 30.f, false, 30.f, {512.f, 384.f}, "the middle"},
         {{9.f, 384.f}, 180.f, false, 180.f, {9.f, 384.f}, "touching the edge exactly is no contact"},
         {{8.9f, 384.f}, 180.f, true, 0.f, {8.9f, 384.f}, "a tenth of a pixel over it is"},
+        {{5.f, 300.f}, 20.f, false, 20.f, {5.f, 300.f}, "half out at the left but flying back in"},
+        {{1100.f, 300.f}, 170.f, false, 170.f, {1100.f, 300.f}, "beyond the right edge, flying back"},
+        {{500.f, 764.f}, -80.f, false, -80.f, {500.f, 764.f}, "in the bottom edge, flying up"},
+        {{3.f, 3.f}, 45.f, false, 45.f, {3.f, 3.f}, "in a corner, flying out of it"},
+        {{3.f, 3.f}, -45.f, true, 405.f, {3.f, 3.f}, "in a corner, flying along one edge into the other"},
     };
     for (const Fall& f : cases) {
         Ball ball;
@@ -81,6 +86,13 @@ TEST(Ball, bouncesOffABrickByTheSteepnessOfItsFlight) {
          -135.f,
          "the exact diagonal turns back"},
         {{421.f, 200.f}, 90.f, false, 90.f, "not touching"},
+        {{421.f, 300.f - BallHalf + 2.f}, -90.f, false, -90.f, "in the top, already flying up out of it"},
+        {{400.f - BallHalf + 2.f, 315.f}, 180.f, false, 180.f, "in the left side, already flying left"},
+        {{400.f - BallHalf + 2.f, 300.f - BallHalf + 2.f},
+         -60.f,
+         false,
+         -60.f,
+         "steep into the corner's side but up, away from the middle"},
     };
     for (const Fall& f : cases) {
         Ball ball;
