@@ -3,6 +3,7 @@
 #include "EmptyString.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
+#include "StopSignal.hpp"
 #include "Utf8.hpp"
 
 #include <string>
@@ -81,6 +82,10 @@ void Mauerball::run(sf::RenderWindow& window) {
         sf::Event event;
         while (window.pollEvent(event))
             handleEvent(event);
+        // A logout, a shutdown or Ctrl+C ends the game as its close box does: this frame
+        // completes, and the level is saved on the way out.
+        if (StopSignal::received())
+            m_running = false;
         step(frameClock.restart().asSeconds(), sf::Mouse::getPosition(window));
         window.clear(sf::Color::Black);
         draw(window);

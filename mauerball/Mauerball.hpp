@@ -36,7 +36,8 @@ public:
     // the backdrop until the first frame.
     static void openWindow(sf::RenderWindow& window);
 
-    // Plays until the window is closed, Escape is let go or "Beenden" is clicked.
+    // Plays until the window is closed, Escape is let go, "Beenden" is clicked or the
+    // program is told to stop (SIGTERM, SIGINT, SIGHUP).
     void run(sf::RenderWindow& window);
 
     // One window event: the close box, Escape, or a released left click on a button.

@@ -187,6 +187,8 @@ void Spiel::levelEnd() {
             return;
         }
         ++level;
+        // Kept at once: a game that ends without a goodbye still resumes here.
+        writeStatus(statusPath(), level);
     }
     loadLevel();
 }

@@ -38,7 +38,8 @@ std::array<sf::Vector2f, 4> paddleTargets(sf::Vector2i mouse);
 std::optional<Zelle> chooseBrick(const Feld& field, const sf::FloatRect& ball);
 
 // One game: the ball, the four paddles and the field, the level played and the score won.
-// It reads the saved level when it is made and saves it when it goes.
+// It reads the saved level when it is made, and saves it when the level changes and when it
+// goes.
 class Spiel : public sf::Drawable {
 public:
     // A frame longer than this is played in equal steps no longer than it, so the ball

@@ -1,4 +1,5 @@
 #include "Mauerball.hpp"
+#include "StopSignal.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -10,6 +11,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 }
 
 int main() {
+    StopSignal::install();
     sf::RenderWindow window;
     Mauerball::openWindow(window);
     Mauerball game;

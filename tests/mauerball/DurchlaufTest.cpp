@@ -5,7 +5,12 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -106,7 +111,7 @@ TEST_F(MauerballDurchlauf, aLevelThatPlaysItselfAdvancesAndTheGameIsThrough) {
     const std::optional<sf::Image> through = game.waitForScreen(
         [](const sf::Image& s) { return countIn(s, completionYellow) > 200; }, 30000ms, 100ms);
     ASSERT_TRUE(through.has_value()) << "no \"Spiel durchgespielt!\"\n" << game.evidence();
-    EXPECT_EQ(game.readDataFile(Status), std::nullopt) << "saved before the end";
+    EXPECT_EQ(game.readDataFile(Status), std::string("1")) << "the new level was not kept at once";
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
     ASSERT_TRUE(status.has_value());
@@ -146,5 +151,41 @@ TEST_F(MauerballDurchlauf, escapeEndsTheGameAndSavesTheLevel) {
     EXPECT_TRUE(status->success()) << status->describe();
     EXPECT_EQ(game.readDataFile(Status), std::string("0"));
 }
+
+// A logout or shutdown (SIGTERM), Ctrl+C (SIGINT) or a closed terminal (SIGHUP) ends the game
+// as its close box does: exit status 0 and the level saved.
+class MauerballSignal : public testing::TestWithParam<int> {};
+
+TEST_P(MauerballSignal, endsTheGameAsItsCloseBoxDoesAndKeepsTheLevel) {
+    // Level 0 plays itself to its end (as above, three times as fast); level 1 keeps its P
+    // brick out of the ball's way.
+    GameProcess game("Mauerball");
+    game.removeDataFile(Status);
+    game.writeDataFile("Mauerball/Level/0.mb", onlyP(0, 6));
+    game.writeDataFile("Mauerball/Level/1.mb", onlyP(14, 0));
+    GameProcess::Options faster;
+    faster.timeFactor = 3.0;
+    game.start(faster);
+    game.waitForWindow("Mauerball", FirstWindow);
+    game.moveMouse(512, 325);
+    ASSERT_TRUE(
+        GameProcess::waitUntil([&] { return game.readDataFile(Status) == std::string("1"); }, 30000ms, 50ms))
+        << "level 1 was not reached, or not kept at once\n"
+        << game.evidence();
+    // What the game keeps on its way out, not what it wrote on the way.
+    game.writeDataFile(Status, "stale");
+    ASSERT_EQ(kill(game.programPid(), GetParam()), 0) << std::strerror(errno);
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value()) << "still running after the signal\n" << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe();
+    EXPECT_EQ(game.readDataFile(Status), std::string("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LogoutCtrlCAndHangUp, MauerballSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM  ? "SIGTERM"
+                                                : info.param == SIGINT ? "SIGINT"
+                                                                       : "SIGHUP");
+                         });
 
 } // namespace

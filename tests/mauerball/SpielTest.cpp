@@ -381,6 +381,9 @@ TEST_F(SpielTest, theLevelEndsWhenNoPBrickIsLeft) {
         still();
         EXPECT_EQ(game->level, f.level) << f.why;
         EXPECT_EQ(phase, f.phaseAfter) << f.why;
+        // A new level is kept at once, not only when the game goes; the same one again
+        // writes nothing.
+        EXPECT_EQ(ordner.read("Status"), f.level == 1 ? "1" : "<missing>") << f.why;
         if (f.phaseAfter == Countdown) {
             EXPECT_EQ(game->ball.getPosition(), sf::Vector2f(75.f, 384.f)) << f.why;
             EXPECT_LT(countdownClock.getElapsedTime().asSeconds(), 0.5f) << f.why;
