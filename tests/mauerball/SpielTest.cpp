@@ -2,12 +2,15 @@
 #include "Levelordner.hpp"
 #include "Spielstand.hpp"
 
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -295,6 +298,59 @@ TEST_F(SpielTest, aSteepBallAgainstTheSideOfAnFBrickEndsOnTheSideItCameFrom) {
                 EXPECT_GT(lauf.leftAt.x, brick.left + brick.width)
                     << f.why << ", phase " << phase << ": it came through";
         }
+}
+
+TEST_F(SpielTest, eachContactPlaysItsOwnSound) {
+    // The edge and the brick sound "Sound/Wand.wav", the paddle "Sound/Schlaeger.wav", and a
+    // vanishing brick the field's own sound besides.
+    auto samplesOf = [](const char* file) {
+        sf::SoundBuffer buffer;
+        EXPECT_TRUE(buffer.loadFromFile(std::string("../../Daten/Mauerball/Sound/") + file)) << file;
+        return std::vector<sf::Int16>(buffer.getSamples(), buffer.getSamples() + buffer.getSampleCount());
+    };
+    auto samplesIn = [](const sf::Sound& sound) {
+        const sf::SoundBuffer* buffer = sound.getBuffer();
+        return buffer ? std::vector<sf::Int16>(buffer->getSamples(),
+                                               buffer->getSamples() + buffer->getSampleCount())
+                      : std::vector<sf::Int16>();
+    };
+    const std::vector<sf::Int16> wall = samplesOf("Wand.wav");
+    const std::vector<sf::Int16> paddle = samplesOf("Schlaeger.wav");
+    ASSERT_FALSE(wall.empty());
+    ASSERT_NE(wall, paddle);
+
+    struct Fall {
+        sf::Vector2f at;
+        float angle;
+        unsigned wall, paddle, brick;
+        bool vanishes;
+        const char* why;
+    } cases[] = {
+        {{300.f, 5.f}, -90.f, 1, 0, 0, false, "the top edge"},
+        {{1020.f, 600.f}, 10.f, 1, 0, 0, false, "the right edge"},
+        {{532.f, 15.f}, 45.f, 0, 1, 0, false, "the top paddle"},
+        {{20.f, 396.f}, 170.f, 0, 1, 0, false, "the left paddle"},
+        {{510.f, 367.f - BallHalf + 2.f}, 90.f, 0, 0, 1, false, "an F brick, which stays"},
+        {{510.f, 129.f - BallHalf + 2.f}, 90.f, 0, 0, 1, true, "a P brick, which vanishes"},
+    };
+    for (const Fall& f : cases) {
+        start(cells({{7, 7, 'F'}, {7, 0, 'P'}, {0, 14, 'P'}}));
+        game->ball.setPosition(f.at);
+        game->ball.angle = f.angle;
+        still();
+        const Ball& ball = game->ball;
+        EXPECT_EQ(ball.played().wall, f.wall) << f.why;
+        EXPECT_EQ(ball.played().paddle, f.paddle) << f.why;
+        EXPECT_EQ(ball.played().brick, f.brick) << f.why;
+        EXPECT_EQ(ball.wallSound().getStatus() == sf::Sound::Playing, f.wall == 1) << f.why;
+        EXPECT_EQ(ball.paddleSound().getStatus() == sf::Sound::Playing, f.paddle == 1) << f.why;
+        EXPECT_EQ(ball.brickSound().getStatus() == sf::Sound::Playing, f.brick == 1) << f.why;
+        EXPECT_EQ(game->field.vanishSound().getStatus() == sf::Sound::Playing, f.vanishes) << f.why;
+    }
+    const Ball& ball = game->ball;
+    EXPECT_EQ(samplesIn(ball.wallSound()), wall);
+    EXPECT_EQ(samplesIn(ball.paddleSound()), paddle);
+    EXPECT_EQ(samplesIn(ball.brickSound()), wall);
 }
 
 TEST(Steinwahl, theBiggestOverlapWinsAndTiesKeepTheEarlierCell) {
