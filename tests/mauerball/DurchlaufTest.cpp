@@ -1,6 +1,8 @@
 // Plays the real brick game in a window on the test display, with level files of the test's
 // own in its copy of Daten/.
+#include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
+#include "Schaubild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -54,6 +56,43 @@ bool countdownRed(sf::Color c) { // (220, 50, 60) at 210 of 255 over the dark wa
 }
 bool completionYellow(sf::Color c) { // (200, 200, 30) at 210 of 255
     return c.r > 140 && c.g > 140 && c.b < 90;
+}
+
+// Pixels in an area that show something other than the bare backdrop.
+int drawnIn(const sf::Image& shot, const sf::Image& backdrop, sf::IntRect area) {
+    int n = 0;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            n += colourDistance(shot.getPixel(x, y), backdrop.getPixel(x, y)) > 60 ? 1 : 0;
+    return n;
+}
+
+// Whether the four paddles stand where the pointer at (mx, my) puts them, and nowhere else
+// along the edges. A paddle is 100 long and 14 thick: the flat ones centred on mx along the
+// top and bottom (the bottom one seen below the buttons' outlines, in its last four rows),
+// the upright ones centred on my along the sides. The edges' stretches near the score, the
+// level and the corners are left out, where texts stand.
+std::string paddlesAt(const sf::Image& shot, const sf::Image& backdrop, int mx, int my) {
+    struct Streifen {
+        const char* name;
+        sf::IntRect paddle;
+        sf::IntRect strip; // the edge around it
+    } strips[] = {
+        {"top", {mx - 50, 0, 100, 14}, {180, 0, 680, 14}},
+        {"bottom", {mx - 50, 764, 100, 4}, {80, 764, 860, 4}},
+        {"left", {0, my - 50, 14, 100}, {0, 80, 14, 610}},
+        {"right", {1010, my - 50, 14, 100}, {1010, 80, 14, 610}},
+    };
+    std::string wrong;
+    for (const Streifen& s : strips) {
+        const int inside = drawnIn(shot, backdrop, s.paddle);
+        const int along = drawnIn(shot, backdrop, s.strip);
+        const int area = s.paddle.width * s.paddle.height;
+        if (inside < area * 8 / 10 || along > inside + area / 20)
+            wrong += std::string(s.name) + ": " + std::to_string(inside) + " of " + std::to_string(area) +
+                     " pixels of the paddle drawn, " + std::to_string(along - inside) + " beside it; ";
+    }
+    return wrong;
 }
 
 class MauerballDurchlauf : public testing::Test {
@@ -139,6 +178,62 @@ TEST_F(MauerballDurchlauf, theButtonsLeaveTheStatusTheyShould) {
     ASSERT_TRUE(status.has_value()) << "\"Beenden\" did not end the game";
     EXPECT_TRUE(status->success()) << status->describe();
     EXPECT_EQ(game.readDataFile(Status), std::string("0"));
+}
+
+TEST_F(MauerballDurchlauf, thePaddlesFollowThePointer) {
+    // No level file: the game is through at once, so the ball stands still at (75, 384) while
+    // the paddles glide after the pointer.
+    const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");
+    ASSERT_EQ(backdrop.getSize(), sf::Vector2u(1024, 768));
+    game.start();
+    game.waitForWindow("Mauerball", FirstWindow);
+    for (const sf::Vector2i& at : {sf::Vector2i(300, 200), sf::Vector2i(700, 500)}) {
+        game.moveMouse(at.x, at.y);
+        std::string last;
+        const bool there = static_cast<bool>(game.waitForScreen(
+            [&](const sf::Image& s) { return (last = paddlesAt(s, backdrop, at.x, at.y)).empty(); },
+            Reaction));
+        EXPECT_TRUE(there) << "pointer at " << at.x << ", " << at.y << ": " << last << "\n"
+                           << game.evidence();
+    }
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(MauerballDurchlauf, theCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSeconds) {
+    // The clocks stand and jump a second at a time: from the level's start a different digit
+    // shows at 0, 1, 2, 3 and 4 seconds, and none from 5 on.
+    game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow("Mauerball", FirstWindow);
+    auto redPixels = [](const sf::Image& s) {
+        std::vector<bool> mask;
+        for (unsigned y = 250; y < 520; y += 2)
+            for (unsigned x = 300; x < 724; x += 2)
+                mask.push_back(countdownRed(s.getPixel(x, y)));
+        return mask;
+    };
+    std::optional<sf::Image> shot =
+        game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
+    ASSERT_TRUE(shot.has_value()) << "no digit at the start\n" << game.evidence();
+    std::vector<bool> before = redPixels(*shot);
+    for (int second = 1; second <= 4; ++second) {
+        clock.advance(1.0);
+        const sf::Image now = game.screenshot();
+        EXPECT_GT(countIn(now, countdownRed), 200) << "no digit at " << second << " s\n" << game.evidence();
+        EXPECT_NE(redPixels(now), before) << "the same digit at " << second << " s as a second before";
+        before = redPixels(now);
+    }
+    clock.advance(1.0);
+    // (The paddles, which glide only when the clocks jump, may show an orange end or two there.)
+    EXPECT_LT(countIn(game.screenshot(), countdownRed), 20) << "a digit at 5 s\n" << game.evidence();
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->success()) << status->describe();
 }
 
 TEST_F(MauerballDurchlauf, escapeEndsTheGameAndSavesTheLevel) {
