@@ -54,6 +54,14 @@ int countIn(const sf::Image& shot, bool (*family)(sf::Color)) {
 bool countdownRed(sf::Color c) { // (220, 50, 60) at 210 of 255 over the dark wall
     return c.r > 150 && c.g < 90 && c.b < 100;
 }
+// Which of those pixels are the countdown's red: one digit's shape tells it from another's.
+std::vector<bool> redPixels(const sf::Image& shot) {
+    std::vector<bool> mask;
+    for (unsigned y = 250; y < 520; y += 2)
+        for (unsigned x = 300; x < 724; x += 2)
+            mask.push_back(countdownRed(shot.getPixel(x, y)));
+    return mask;
+}
 bool completionYellow(sf::Color c) { // (200, 200, 30) at 210 of 255
     return c.r > 140 && c.g > 140 && c.b < 90;
 }
@@ -102,6 +110,13 @@ protected:
             game.removeDataFile("Mauerball/Level/" + std::to_string(i) + ".mb");
         game.removeDataFile(Status);
     }
+    // The close box, and the program ends with status 0.
+    void closeAndSeeItEndWell() {
+        game.closeWindow();
+        const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+        ASSERT_TRUE(status.has_value()) << "the close box did not end the game";
+        EXPECT_TRUE(status->success()) << status->describe();
+    }
     GameProcess game{"Mauerball"};
 };
 
@@ -116,13 +131,6 @@ TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
         game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
     ASSERT_TRUE(first.has_value()) << "no countdown digit\n" << game.evidence();
     // The next digit looks different; then the digits go.
-    auto redPixels = [](const sf::Image& s) {
-        std::vector<bool> mask;
-        for (unsigned y = 250; y < 520; y += 2)
-            for (unsigned x = 300; x < 724; x += 2)
-                mask.push_back(countdownRed(s.getPixel(x, y)));
-        return mask;
-    };
     const std::vector<bool> shown = redPixels(*first);
     EXPECT_TRUE(game.waitForScreen(
         [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != shown; },
@@ -131,10 +139,7 @@ TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
     EXPECT_TRUE(
         game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) == 0; }, Reaction))
         << "the countdown did not end";
-    game.closeWindow();
-    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(status->success()) << status->describe();
+    closeAndSeeItEndWell();
 }
 
 TEST_F(MauerballDurchlauf, aLevelThatPlaysItselfAdvancesAndTheGameIsThrough) {
@@ -151,10 +156,7 @@ TEST_F(MauerballDurchlauf, aLevelThatPlaysItselfAdvancesAndTheGameIsThrough) {
         [](const sf::Image& s) { return countIn(s, completionYellow) > 200; }, 30000ms, 100ms);
     ASSERT_TRUE(through.has_value()) << "no \"Spiel durchgespielt!\"\n" << game.evidence();
     EXPECT_EQ(game.readDataFile(Status), std::string("1")) << "the new level was not kept at once";
-    game.closeWindow();
-    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(status->success()) << status->describe();
+    closeAndSeeItEndWell();
     EXPECT_EQ(game.readDataFile(Status), std::string("1"));
 }
 
@@ -196,10 +198,7 @@ TEST_F(MauerballDurchlauf, thePaddlesFollowThePointer) {
         EXPECT_TRUE(there) << "pointer at " << at.x << ", " << at.y << ": " << last << "\n"
                            << game.evidence();
     }
-    game.closeWindow();
-    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(status->success()) << status->describe();
+    closeAndSeeItEndWell();
 }
 
 TEST_F(MauerballDurchlauf, theCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSeconds) {
@@ -209,13 +208,6 @@ TEST_F(MauerballDurchlauf, theCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSe
     Schaubild clock;
     game.start(clock.options());
     game.waitForWindow("Mauerball", FirstWindow);
-    auto redPixels = [](const sf::Image& s) {
-        std::vector<bool> mask;
-        for (unsigned y = 250; y < 520; y += 2)
-            for (unsigned x = 300; x < 724; x += 2)
-                mask.push_back(countdownRed(s.getPixel(x, y)));
-        return mask;
-    };
     std::optional<sf::Image> shot =
         game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
     ASSERT_TRUE(shot.has_value()) << "no digit at the start\n" << game.evidence();
@@ -230,10 +222,7 @@ TEST_F(MauerballDurchlauf, theCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSe
     clock.advance(1.0);
     // (The paddles, which glide only when the clocks jump, may show an orange end or two there.)
     EXPECT_LT(countIn(game.screenshot(), countdownRed), 20) << "a digit at 5 s\n" << game.evidence();
-    game.closeWindow();
-    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(status->success()) << status->describe();
+    closeAndSeeItEndWell();
 }
 
 TEST_F(MauerballDurchlauf, escapeEndsTheGameAndSavesTheLevel) {
