@@ -144,6 +144,48 @@ TEST_F(MauerballTest, theButtons) {
     EXPECT_FALSE(game.running());
 }
 
+TEST_F(MauerballTest, eachButtonTakesClicksOverItsWholeFrameAndNotOnItsEdge) {
+    // The frames as the game lays them out; the click test is strict, so the frame's first
+    // and last pixel rows and columns do not count.
+    enum Wirkung { Reset, Restart, Quit };
+    struct Knopf {
+        sf::IntRect frame;
+        Wirkung action;
+        const char* name;
+    } buttons[] = {
+        {{10, 708, 250, 50}, Reset, "Zurücksetzen"},
+        {{400, 708, 244, 50}, Restart, "Neu starten"},
+        {{814, 708, 200, 50}, Quit, "Beenden"},
+    };
+    for (const Knopf& k : buttons) {
+        const int left = k.frame.left, top = k.frame.top;
+        const int right = left + k.frame.width, bottom = top + k.frame.height;
+        struct Klick {
+            sf::Vector2i at;
+            bool hits;
+        } clicks[] = {
+            {{left + 1, top + 1}, true},     {{right - 1, top + 1}, true}, {{left + 1, bottom - 1}, true},
+            {{right - 1, bottom - 1}, true}, {{left, top + 25}, false},    {{right, top + 25}, false},
+            {{left + 20, top}, false},       {{left + 20, bottom}, false},
+        };
+        for (const Klick& c : clicks) {
+            ordner.write("Status", "3");
+            Mauerball game;
+            ASSERT_EQ(game.game().level, 3);
+            game.game().score = 5;
+            game.handleEvent(released(c.at));
+            const bool acted = k.action == Reset     ? game.game().level == 0 && ordner.read("Status") == "0"
+                               : k.action == Restart ? game.game().score == 0 && game.game().level == 3
+                                                     : !game.running();
+            EXPECT_EQ(acted, c.hits) << k.name << " at " << c.at.x << ", " << c.at.y;
+            if (!c.hits) {
+                EXPECT_TRUE(game.running() && game.game().score == 5 && game.game().level == 3)
+                    << k.name << " at " << c.at.x << ", " << c.at.y << ": another button acted";
+            }
+        }
+    }
+}
+
 TEST_F(MauerballTest, aStatusThatCannotBeWrittenBringsBackTheOldLevel) {
     ordner.write("Status", "3");
     std::filesystem::create_directory(ordner.path() + "Status.neu");
