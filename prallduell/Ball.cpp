@@ -36,6 +36,9 @@ constexpr float SplitSlowdown = 5.f; // and keeps a fifth of its speed
 constexpr float PixelsPerUnit = 1.5f; // per sixtieth of a second
 constexpr float FramesPerSecond = 60.f;
 constexpr float DegreesPerUnit = 3.6f; // the wobble per step
+// A frame longer than this is a stall (a suspended machine, a dragged window), not play: no
+// display refreshes this slowly, and a hitch of a frame or two stays well below it.
+constexpr unsigned LongFrameMs = 100;
 
 float awayFromZero(float v, float step) {
     return v < 0.f ? v - step : v + step;
@@ -109,7 +112,9 @@ void Ball::step(const sf::FloatRect& leftPaddle, const sf::FloatRect& rightPaddl
          velocity.y * PixelsPerUnit * speedFactor * seconds * FramesPerSecond);
     if (wobblingMode())
         rotate(velocity.x * DegreesPerUnit);
-    keepInField();
+    // In ordinary frames a ball may overlap a wall for one frame; the next step turns it.
+    if (elapsedMs > LongFrameMs)
+        keepInField();
 }
 
 void Ball::speedUp(std::size_t balls) {
