@@ -4,6 +4,7 @@
 #include "Kanalbank.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
+#include "StopSignal.hpp"
 #include "Utf8.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -114,9 +115,15 @@ void Duell::run() {
     m_verticalSync = FramePacer::createWithVerticalSync(
         m_window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), Title, sf::Style::Close, Context);
     pace();
+    m_focused = m_window.hasFocus();
     m_sinceFrame.restart();
     while (m_window.isOpen()) {
-        step(PaddleKeys::held());
+        // A logout, a shutdown or Ctrl+C in the terminal ends the duel as its close box does.
+        if (StopSignal::received()) {
+            close();
+            break;
+        }
+        step(steering(PaddleKeys::held()));
         draw(m_window);
         m_window.display();
         const sf::Time frame = m_sinceFrame.restart();
@@ -183,10 +190,20 @@ sf::FloatRect Duell::leftPaddleRect() const {
 void Duell::handleEvent(const sf::Event& event) {
     if (event.type == sf::Event::Closed)
         close();
+    else if (event.type == sf::Event::LostFocus)
+        m_focused = false;
+    else if (event.type == sf::Event::GainedFocus)
+        m_focused = true;
     else if (event.type == sf::Event::KeyPressed)
         pressKey(event.key.code);
     else if (event.type == sf::Event::MouseButtonReleased && event.mouseButton.button == sf::Mouse::Left)
         releaseButton(sf::Vector2i(event.mouseButton.x, event.mouseButton.y));
+}
+
+PaddleKeys Duell::steering(const PaddleKeys& held) const {
+    // The keyboard's state is the whole desktop's: keys typed into a chat window would move
+    // the paddles too.
+    return m_focused ? held : PaddleKeys{};
 }
 
 void Duell::pressKey(sf::Keyboard::Key key) {

@@ -45,6 +45,9 @@ public:
     void backToMenu();
 
     void handleEvent(const sf::Event& event);
+    // The paddle keys that steer: those held, while the window has the keyboard focus; none
+    // while a player types in another window.
+    PaddleKeys steering(const PaddleKeys& held) const;
     // The rules of one frame, with the paddle keys held in it.
     void step(const PaddleKeys& keys);
     void draw(sf::RenderTarget& target) const;
@@ -110,6 +113,7 @@ private:
     bool m_powerupShown = false; // it was there when the frame began, so it is drawn
     bool m_wonShown = false;     // the match was decided when the frame began
     bool m_closed = false;
+    bool m_focused = true;       // the window has the keyboard focus
     bool m_verticalSync = false; // the driver waits for the display
     FramePacer m_pacer;          // and watches whether it really does
     sf::Clock m_sinceFrame;

@@ -210,6 +210,26 @@ TEST_F(PrallduellDuell, HOrTheMenuButtonLeadsBackToTheMenuAtNilAll) {
     }
 }
 
+TEST_F(PrallduellDuell, HeldKeysSteerOnlyWhileTheWindowHasTheKeyboardFocus) {
+    sf::Event lost;
+    lost.type = sf::Event::LostFocus;
+    sf::Event gained;
+    gained.type = sf::Event::GainedFocus;
+    const PaddleKeys all = holding(true, true, true, true);
+    const struct {
+        const sf::Event* event; // the focus event of this frame, if any
+        bool steers;
+    } frames[] = {{nullptr, true}, {&lost, false}, {nullptr, false}, {&gained, true}, {nullptr, true}};
+    start(sf::Keyboard::M);
+    for (const auto& f : frames) {
+        if (f.event != nullptr)
+            duell.handleEvent(*f.event);
+        const PaddleKeys keys = duell.steering(all);
+        EXPECT_EQ(keys.up && keys.down && keys.q && keys.a, f.steers);
+        EXPECT_EQ(keys.up || keys.down || keys.q || keys.a, f.steers);
+    }
+}
+
 TEST_F(PrallduellDuell, AMatchIsDecidedByALeadOfFortyOneNotForty) {
     enum Winner { Nobody, Left, Right };
     const struct {
