@@ -310,9 +310,11 @@ void Duell::movePaddles(const PaddleKeys& keys) {
 void Duell::playBalls() {
     const sf::FloatRect left = leftPaddleRect();
     const sf::FloatRect right = rightPaddleRect();
-    const unsigned elapsed = static_cast<unsigned>(m_frameClock.getElapsedTime().asMilliseconds());
+    // Each ball reads the clock as its turn comes: with many balls a later one has waited
+    // longer since the last move.
     for (Ball& ball : m_balls)
-        ball.step(left, right, m_balls.size(), elapsed);
+        ball.step(left, right, m_balls.size(),
+                  static_cast<unsigned>(m_frameClock.getElapsedTime().asMilliseconds()));
     m_frameClock.restart();
 
     collect(m_powerup.step(m_balls));
@@ -364,8 +366,7 @@ void Duell::draw(sf::RenderTarget& target) const {
     if (m_wonShown) {
         target.draw(scoreLeft > scoreRight ? m_leftWon : m_rightWon);
     } else {
-        for (const Ball& ball : m_balls)
-            target.draw(ball);
+        target.draw(m_ballPicture);
         if (m_powerupShown)
             target.draw(m_powerup);
     }

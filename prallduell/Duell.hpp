@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ball.hpp"
+#include "Ballbild.hpp"
 #include "Button.hpp"
 #include "FramePacer.hpp"
 #include "Powerup.hpp"
@@ -100,6 +101,7 @@ private:
     sf::Text m_leftWon;
     sf::Text m_rightWon;
     std::vector<Ball> m_balls;
+    Ballbild m_ballPicture{m_balls};
     Powerup m_powerup;
     float m_paddleSpeed = 5.f;
     Uhr m_rightJamClock;

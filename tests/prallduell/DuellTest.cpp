@@ -3,6 +3,7 @@
 #include "Spielfeld.hpp"
 
 #include "Duell.hpp"
+#include "Kanalbank.hpp"
 #include "Offscreen.hpp"
 #include "Spielstand.hpp"
 #include "Uhr.hpp"
@@ -377,6 +378,25 @@ TEST_F(PrallduellDuell, ASpeedPowerUpActsForFiveSeconds) {
         duell.step(None);
         EXPECT_FLOAT_EQ(speedFactor, 1.f) << "after 5000 ms";
     }
+}
+
+TEST_F(PrallduellDuell, EachBallStepsWithTheMillisecondsTheFrameClockShowsWhenItsTurnComes) {
+    start(sf::Keyboard::M);
+    duell.balls() = {ballAt(300, 0, 1, -1), ballAt(400, 400, 1, 1)};
+    // The first ball's bounce takes ten milliseconds of the frame, so the second finds the
+    // clock 10 ms further on than the first did.
+    soundHeard = [this](const std::string& path) {
+        heard.push_back(path);
+        Uhr::advance(sf::milliseconds(10));
+    };
+    Uhr::advance(sf::milliseconds(16));
+    duell.step(None);
+    ASSERT_EQ(heard, std::vector<std::string>{"Sound/Tock.wav"});
+    // 1.5 pixels per unit and sixtieth of a second: 16 ms carry a ball of 1.5 units (after its
+    // bounce) 2.16 pixels, 26 ms a ball of 1 unit 2.34.
+    EXPECT_NEAR(duell.balls()[0].getPosition().x, 302.16f, 1e-3f);
+    EXPECT_NEAR(duell.balls()[1].getPosition().x, 402.34f, 1e-3f);
+    EXPECT_NEAR(duell.balls()[1].getPosition().y, 402.34f, 1e-3f);
 }
 
 TEST_F(PrallduellDuell, TheScoresShowWithTheRightOneEndingAt790AndTheBallCountInTheMultiBallGames) {
