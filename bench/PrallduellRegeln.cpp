@@ -1,10 +1,10 @@
 // PrallduellRegeln: one whole match frame of the paddle duel in the wobbling multi-ball game,
 // measured by Google Benchmark: the rules (every ball's step, the split, the power-up, the
 // paddles, the texts) alone, and the rules with the drawing of the whole picture into a render
-// texture, at 100, 1000, 10,000 and 100,000 balls. Two players who keep the score level keep
-// doubling the balls: some 10,000 after six minutes, 100,000 after eight. Run from build/bin on
-// a display (the pictures are textures), as the tests run, with the software renderer on one
-// thread:
+// texture, at 100, 1000, 10,000 and 100,000 balls; and a frame's split of the balls alone.
+// Two players who keep the score level keep doubling the balls: some 10,000 after six
+// minutes, 100,000 after eight. Run from build/bin on a display (the pictures are textures),
+// as the tests run, with the software renderer on one thread:
 //     cd build/bin && LP_NUM_THREADS=0 ./PrallduellRegeln
 #include "Duell.hpp"
 #include "Spielstand.hpp"
@@ -75,8 +75,27 @@ void matchFrame(benchmark::State& state) {
     frames(state, true);
 }
 
+// The split alone, in a frame in which one ball in a hundred has grown fast.
+void split(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    mode = WobblingBalls;
+    std::vector<Ball> start = field(n);
+    for (std::size_t i = 0; i < n; i += 100)
+        start[i].velocity.x = 5.f;
+    std::vector<Ball> balls;
+    for (auto _ : state) {
+        state.PauseTiming();
+        balls = start;
+        state.ResumeTiming();
+        splitBalls(balls);
+        benchmark::DoNotOptimize(balls.data());
+    }
+    state.counters["balls"] = static_cast<double>(balls.size());
+}
+
 } // namespace
 
+BENCHMARK(split)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(rules)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(matchFrame)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
