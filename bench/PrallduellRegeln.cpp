@@ -1,7 +1,8 @@
 // PrallduellRegeln: one whole match frame of the paddle duel in the wobbling multi-ball game,
 // measured by Google Benchmark: the rules (every ball's step, the split, the power-up, the
 // paddles, the texts) alone, and the rules with the drawing of the whole picture into a render
-// texture, at 100, 1000, 10,000 and 100,000 balls; and a frame's split of the balls alone.
+// texture (handed to the renderer, and painted to the end), at 100, 1000, 10,000 and 100,000
+// balls; and a frame's split of the balls alone.
 // Two players who keep the score level keep doubling the balls: some 10,000 after six
 // minutes, 100,000 after eight. Run from build/bin on a display (the pictures are textures),
 // as the tests run, with the software renderer on one thread:
@@ -33,7 +34,11 @@ std::vector<Ball> field(std::size_t n) {
     return balls;
 }
 
-void frames(benchmark::State& state, bool drawn) {
+// How far a frame's drawing goes: not at all, handed to the renderer (as display() leaves
+// it; the software renderer may paint part of it later, in the next frame's time), or painted.
+enum class Drawing { None, Queued, Painted };
+
+void frames(benchmark::State& state, Drawing drawing) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     Uhr::stop();
     Duell duell;
@@ -51,11 +56,12 @@ void frames(benchmark::State& state, bool drawn) {
         Uhr::advance(sf::milliseconds(FrameMs));
         scoreLeft = scoreRight = 0; // never decided: every frame moves every ball
         duell.step(keys);
-        if (drawn) {
+        if (drawing != Drawing::None) {
             duell.draw(picture);
             picture.display();
-            glFinish(); // the software renderer paints only when asked to finish
         }
+        if (drawing == Drawing::Painted)
+            glFinish(); // the software renderer paints all only when asked to finish
         // Balls split as they speed up; a tenth more and the field starts afresh, so every
         // frame measured has about n balls.
         if (duell.balls().size() > n + n / 10) {
@@ -68,11 +74,15 @@ void frames(benchmark::State& state, bool drawn) {
 }
 
 void rules(benchmark::State& state) {
-    frames(state, false);
+    frames(state, Drawing::None);
+}
+
+void matchFrameQueued(benchmark::State& state) {
+    frames(state, Drawing::Queued);
 }
 
 void matchFrame(benchmark::State& state) {
-    frames(state, true);
+    frames(state, Drawing::Painted);
 }
 
 // The split alone, in a frame in which one ball in a hundred has grown fast.
@@ -97,5 +107,6 @@ void split(benchmark::State& state) {
 
 BENCHMARK(split)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(rules)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(matchFrameQueued)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(matchFrame)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
