@@ -127,8 +127,10 @@ void Duell::run() {
         draw(m_window);
         m_window.display();
         const sf::Time frame = m_sinceFrame.restart();
-        if (m_inGame && m_verticalSync)
-            m_pacer.frameShown(m_window, frame);
+        if (m_inGame && m_verticalSync && m_pacer.frameShown(frame)) {
+            m_frameLimit = FramePacer::FallbackLimit;
+            m_window.setFramerateLimit(m_frameLimit);
+        }
         sf::Event event;
         while (m_window.isOpen() && m_window.pollEvent(event))
             handleEvent(event);
@@ -155,18 +157,23 @@ void Duell::backToMenu() {
 }
 
 void Duell::pace() {
+    m_frameLimit = !m_inGame ? MenuFrameLimit : m_verticalSync ? 0 : FramePacer::FallbackLimit;
     if (!m_window.isOpen())
         return;
     if (!m_inGame) {
         m_window.setVerticalSyncEnabled(false);
-        m_window.setFramerateLimit(MenuFrameLimit);
+        m_window.setFramerateLimit(m_frameLimit);
     } else if (m_verticalSync) {
-        m_window.setFramerateLimit(0);
+        m_window.setFramerateLimit(m_frameLimit);
         m_window.setVerticalSyncEnabled(true);
         m_pacer.reset();
     } else {
-        m_window.setFramerateLimit(FramePacer::FallbackLimit);
+        m_window.setFramerateLimit(m_frameLimit);
     }
+}
+
+std::vector<const Button*> Duell::buttons() const {
+    return {&m_quit, &m_easy, &m_hard, &m_severalBalls, &m_wobblingBall, &m_wobblingBalls, &m_menu};
 }
 
 bool Duell::decided() const {

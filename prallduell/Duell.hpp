@@ -69,6 +69,15 @@ public:
     const sf::Text& leftScoreText() const { return m_leftScore; }
     const sf::Text& rightScoreText() const { return m_rightScore; }
     const sf::Text& ballCountText() const { return m_ballCount; }
+    const sf::Text& rightJamText() const { return m_rightJam; }
+    const sf::Text& leftJamText() const { return m_leftJam; }
+    const sf::Text& leftWonText() const { return m_leftWon; }
+    const sf::Text& rightWonText() const { return m_rightWon; }
+    // The menu's six buttons in their order on screen, then the match's "Menü (H)".
+    std::vector<const Button*> buttons() const;
+    // The frames a second the window is held to: 20 in the menu; in a match none (the display
+    // paces it) or the pacer's fallback.
+    unsigned frameLimit() const { return m_frameLimit; }
 
 private:
     void pressKey(sf::Keyboard::Key key);
@@ -116,6 +125,7 @@ private:
     bool m_wonShown = false;     // the match was decided when the frame began
     bool m_closed = false;
     bool m_focused = true;       // the window has the keyboard focus
+    unsigned m_frameLimit = 0;   // as pace() set it
     bool m_verticalSync = false; // the driver waits for the display
     FramePacer m_pacer;          // and watches whether it really does
     sf::Clock m_sinceFrame;
