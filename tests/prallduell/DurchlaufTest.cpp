@@ -201,6 +201,39 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     EXPECT_TRUE(status->success()) << status->describe();
 }
 
+TEST_F(PrallduellDurchlauf, EachPaddleKeyMovesItsOwnPaddleItsOwnWayAndNothingElse) {
+    game.start();
+    game.waitForWindow(Title, FirstWindow);
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
+    game.pressKey("l");
+    std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsMatch(s); });
+    ASSERT_TRUE(shot) << game.evidence();
+
+    const struct {
+        const char* key;
+        bool right; // the paddle it moves
+        int way;    // +1 down, -1 up
+    } keys[] = {{"Down", true, +1}, {"Up", true, -1}, {"a", false, +1}, {"q", false, -1}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        const int column = k.right ? RightPaddleColumn : LeftPaddleColumn;
+        const int otherColumn = k.right ? LeftPaddleColumn : RightPaddleColumn;
+        const int from = paddleTop(*shot, column);
+        const int other = paddleTop(*shot, otherColumn);
+        game.keyDown(k.key);
+        shot = waitFor([&](const sf::Image& s) { return (paddleTop(s, column) - from) * k.way >= 40; });
+        game.keyUp(k.key);
+        ASSERT_TRUE(shot) << "its paddle moves its way\n" << game.evidence();
+        EXPECT_NEAR(paddleTop(*shot, otherColumn), other, RoundedCorner) << "the other stays";
+        shot = game.screenshot();
+    }
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
+    ASSERT_TRUE(status) << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
 TEST_F(PrallduellDurchlauf, KeysHeldWhileAnotherWindowHasTheFocusMoveNoPaddleAndMoveThemWithTheFocusBack) {
     game.start();
     game.waitForWindow(Title, FirstWindow);
