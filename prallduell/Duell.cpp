@@ -353,8 +353,10 @@ void Duell::collect(int result) {
 }
 
 void Duell::draw(sf::RenderTarget& target) const {
-    // Never cleared: the background covers the whole window.
-    target.draw(m_background);
+    // Never cleared: the background covers the whole window. It is opaque all over, so it
+    // replaces what was there without blending, which spares a software renderer the
+    // window's worth of blending it would otherwise do every frame.
+    target.draw(m_background, sf::RenderStates(sf::BlendNone));
     if (!m_inGame) {
         target.draw(m_quit);
         target.draw(m_easy);
