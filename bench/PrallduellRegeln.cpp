@@ -42,8 +42,9 @@ void frames(benchmark::State& state, Drawing drawing) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     Uhr::stop();
     Duell duell;
+    // Multisampled four times, as the window is.
     sf::RenderTexture picture;
-    picture.create(800, 600);
+    picture.create(800, 600, sf::ContextSettings(0, 0, 4));
     duell.startMatch(WobblingBalls, false);
     const std::vector<Ball> start = field(n);
     duell.balls() = start;
@@ -107,6 +108,7 @@ void split(benchmark::State& state) {
 
 BENCHMARK(split)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(rules)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(matchFrameQueued)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(matchFrame)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+// From one ball, the easy game's frame, where the court and the texts are most of it.
+BENCHMARK(matchFrameQueued)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(matchFrame)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
