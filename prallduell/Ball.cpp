@@ -162,7 +162,9 @@ void Ball::sound(const char* path) const {
 void splitBalls(std::vector<Ball>& balls) {
     // One pass for the whole line, however many split: inserting each new ball where it
     // belongs would move every ball behind it, once per split.
-    const auto fast = [](const Ball& ball) { return std::fabs(ball.velocity.x) > SplitSpeed; };
+    const auto fast = [](const Ball& ball) {
+        return std::fabs(ball.velocity.x) > SplitSpeed;
+    };
     const std::size_t splits = static_cast<std::size_t>(std::count_if(balls.begin(), balls.end(), fast));
     if (splits == 0)
         return;

@@ -200,8 +200,9 @@ TEST_F(PrallduellBall, ALongFrameNeverCarriesABallOutOfTheFieldAndTheWallItPasse
 
 TEST_F(PrallduellBall, InAnOrdinaryFrameABallMayOverlapAWallAndTurnsInTheNextStep) {
     // 1.5 pixels per unit and sixtieth of a second: at 4 units a 16 ms frame carries a ball
-    // 5.76 pixels, over the wall's edge from where it starts (well away from the paddles). It stays there, as the move
-    // took it, and the next step turns it with the wall's score and sound.
+    // 5.76 pixels, over the wall's edge from where it starts (well away from the paddles). It
+    // stays there, as the move took it, and the next step turns it with the wall's score and
+    // sound.
     const struct {
         const char* why;
         unsigned ms;

@@ -3,9 +3,9 @@
 #include "Spielfeld.hpp"
 
 #include "Duell.hpp"
+#include "Farbvergleich.hpp"
 #include "Kanalbank.hpp"
 #include "Offscreen.hpp"
-#include "Farbvergleich.hpp"
 #include "Spielstand.hpp"
 #include "Uhr.hpp"
 #include "Utf8.hpp"
@@ -431,7 +431,7 @@ struct ButtonPlace {
     float x, y, width, height;
 };
 const ButtonPlace MenuButtons[] = {
-    {"Beenden (B)", 20, 20, 365, 80},       {"Leichtes Spiel (L)", 415, 20, 365, 80},
+    {"Beenden (B)", 20, 20, 365, 80},          {"Leichtes Spiel (L)", 415, 20, 365, 80},
     {"Schweres Spiel (S)", 415, 120, 365, 80}, {"Mehrere Bälle (M)", 415, 220, 365, 80},
     {"Eiernder Ball (E)", 415, 320, 365, 80},  {"Eiernde Bälle (F)", 415, 420, 365, 80},
 };
@@ -474,7 +474,9 @@ bool framed(const sf::Image& shot, const sf::Image& court, const ButtonPlace& b)
     auto line = [&](int px, int py) {
         return colourDistance(shot.getPixel(px, py), blendOver(outline, court.getPixel(px, py))) <= 6;
     };
-    auto bare = [&](int px, int py) { return colourDistance(shot.getPixel(px, py), court.getPixel(px, py)) <= 6; };
+    auto bare = [&](int px, int py) {
+        return colourDistance(shot.getPixel(px, py), court.getPixel(px, py)) <= 6;
+    };
     return line(x - 1, across) && line(x - 7, across) && bare(x - 8, across) && bare(x + 1, across) &&
            line(down, y - 1) && line(down, y - 7) && bare(down, y - 8) && bare(down, y + 1);
 }
@@ -517,7 +519,8 @@ TEST_F(PrallduellDuell, TheMatchTextsReadAsWrittenInTheirSizeColourAndPlace) {
         {"ball count", duell.ballCountText(), "Bälle: 1", 30, sf::Color::White, 10, 557, false},
         {"left jam", duell.leftJamText(), "Paddle klemmt!", 30, jam, 5, 40, false},
         {"right jam", duell.rightJamText(), "Paddle klemmt!", 30, jam, 795, 40, true},
-        {"left won", duell.leftWonText(), "Der linke Spieler hat gewonnen", 50, sf::Color::White, 50, 290, false},
+        {"left won", duell.leftWonText(), "Der linke Spieler hat gewonnen", 50, sf::Color::White, 50, 290,
+         false},
         {"right won", duell.rightWonText(), "Der rechte Spieler hat gewonnen", 50, sf::Color::White, 30, 290,
          false},
     };
@@ -548,8 +551,11 @@ TEST_F(PrallduellDuell, TheBallCountShowsOnlyInTheGamesWithSeveralBalls) {
     const struct {
         sf::Keyboard::Key key;
         bool shown;
-    } cases[] = {{sf::Keyboard::L, false}, {sf::Keyboard::S, false}, {sf::Keyboard::M, true},
-                 {sf::Keyboard::E, false}, {sf::Keyboard::F, true}};
+    } cases[] = {{sf::Keyboard::L, false},
+                 {sf::Keyboard::S, false},
+                 {sf::Keyboard::M, true},
+                 {sf::Keyboard::E, false},
+                 {sf::Keyboard::F, true}};
     for (const auto& c : cases) {
         duell.backToMenu();
         start(c.key);
@@ -589,7 +595,8 @@ TEST_F(PrallduellDuell, APowerUpIsDrawnWithItsKindsPictureWhileItActsAndNotAfter
     const sf::IntRect square(300, 200, 40, 40);
     for (int kind = 0; kind < 4; ++kind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
-        const sf::Image picture = committedPicture("Prallduell/Grafik/PU" + std::to_string(kind + 1) + ".png");
+        const sf::Image picture =
+            committedPicture("Prallduell/Grafik/PU" + std::to_string(kind + 1) + ".png");
         ASSERT_EQ(picture.getSize(), sf::Vector2u(40, 40));
         duell.backToMenu();
         start(sf::Keyboard::M);
@@ -600,7 +607,8 @@ TEST_F(PrallduellDuell, APowerUpIsDrawnWithItsKindsPictureWhileItActsAndNotAfter
         int wrong = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x) {
-                const sf::Color expected = blendOver(picture.getPixel(x, y), court.getPixel(300 + x, 200 + y));
+                const sf::Color expected =
+                    blendOver(picture.getPixel(x, y), court.getPixel(300 + x, 200 + y));
                 wrong += colourDistance(shot.getPixel(300 + x, 200 + y), expected) > 6 ? 1 : 0;
             }
         EXPECT_EQ(wrong, 0) << "its picture on its square";

@@ -259,7 +259,8 @@ TEST_F(PrallduellDurchlauf, KeysHeldWhileAnotherWindowHasTheFocusMoveNoPaddleAnd
         // The same keys, still held, with the focus back on the duel.
         desktop("windowfocus --sync " + std::to_string(game.window()));
         EXPECT_TRUE(waitFor([&](const sf::Image& s) {
-            return paddleTop(s, RightPaddleColumn) < PaddleTop - 60 && paddleTop(s, LeftPaddleColumn) < PaddleTop - 60;
+            return paddleTop(s, RightPaddleColumn) < PaddleTop - 60 &&
+                   paddleTop(s, LeftPaddleColumn) < PaddleTop - 60;
         })) << "both paddles go up\n"
             << game.evidence();
     }
@@ -286,7 +287,8 @@ TEST_F(PrallduellDurchlauf, TermIntAndHupEndItAsTheCloseBoxDoesInTheMenuAndInAMa
                 << run.evidence();
             if (inMatch) {
                 run.pressKey("m");
-                ASSERT_TRUE(run.waitForScreen([&](const sf::Image& shot) { return showsMatch(shot); }, Reaction))
+                ASSERT_TRUE(
+                    run.waitForScreen([&](const sf::Image& shot) { return showsMatch(shot); }, Reaction))
                     << run.evidence();
             }
             ASSERT_EQ(kill(run.programPid(), s.signal), 0);
