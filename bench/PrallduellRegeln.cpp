@@ -1,11 +1,18 @@
-// PrallduellRegeln: the rules of one match frame of the paddle duel (balls, split, power-up,
-// paddles, texts) with 100 and with 1000 balls in the wobbling multi-ball game, measured by
-// Google Benchmark. Run from build/bin on a display (the balls' pictures are textures):
-//     cd build/bin && ./PrallduellRegeln
+// PrallduellRegeln: one whole match frame of the paddle duel in the wobbling multi-ball game,
+// measured by Google Benchmark: the rules (every ball's step, the split, the power-up, the
+// paddles, the texts) alone, and the rules with the drawing of the whole picture into a render
+// texture (handed to the renderer, and painted to the end), at 100, 1000, 10,000 and 100,000
+// balls; and a frame's split of the balls alone.
+// Two players who keep the score level keep doubling the balls: some 10,000 after six
+// minutes, 100,000 after eight. Run from build/bin on a display (the pictures are textures),
+// as the tests run, with the software renderer on one thread:
+//     cd build/bin && LP_NUM_THREADS=0 ./PrallduellRegeln
 #include "Duell.hpp"
 #include "Spielstand.hpp"
 #include "Uhr.hpp"
 
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/OpenGL.hpp>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,14 +29,22 @@ std::vector<Ball> field(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         balls[i].setPosition(static_cast<float>(std::rand() % 780), static_cast<float>(std::rand() % 580));
         balls[i].velocity = sf::Vector2f(std::rand() % 2 ? 2.5f : -2.5f, std::rand() % 2 ? 2.f : -2.f);
+        balls[i].setRotation(static_cast<float>(std::rand() % 360));
     }
     return balls;
 }
 
-void matchFrame(benchmark::State& state) {
+// How far a frame's drawing goes: not at all, handed to the renderer (as display() leaves
+// it; the software renderer may paint part of it later, in the next frame's time), or painted.
+enum class Drawing { None, Queued, Painted };
+
+void frames(benchmark::State& state, Drawing drawing) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     Uhr::stop();
     Duell duell;
+    // Multisampled four times, as the window is.
+    sf::RenderTexture picture;
+    picture.create(800, 600, sf::ContextSettings(0, 0, 4));
     duell.startMatch(WobblingBalls, false);
     const std::vector<Ball> start = field(n);
     duell.balls() = start;
@@ -42,6 +57,12 @@ void matchFrame(benchmark::State& state) {
         Uhr::advance(sf::milliseconds(FrameMs));
         scoreLeft = scoreRight = 0; // never decided: every frame moves every ball
         duell.step(keys);
+        if (drawing != Drawing::None) {
+            duell.draw(picture);
+            picture.display();
+        }
+        if (drawing == Drawing::Painted)
+            glFinish(); // the software renderer paints all only when asked to finish
         // Balls split as they speed up; a tenth more and the field starts afresh, so every
         // frame measured has about n balls.
         if (duell.balls().size() > n + n / 10) {
@@ -53,7 +74,41 @@ void matchFrame(benchmark::State& state) {
     state.counters["balls"] = static_cast<double>(duell.balls().size());
 }
 
+void rules(benchmark::State& state) {
+    frames(state, Drawing::None);
+}
+
+void matchFrameQueued(benchmark::State& state) {
+    frames(state, Drawing::Queued);
+}
+
+void matchFrame(benchmark::State& state) {
+    frames(state, Drawing::Painted);
+}
+
+// The split alone, in a frame in which one ball in a hundred has grown fast.
+void split(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    mode = WobblingBalls;
+    std::vector<Ball> start = field(n);
+    for (std::size_t i = 0; i < n; i += 100)
+        start[i].velocity.x = 5.f;
+    std::vector<Ball> balls;
+    for (auto _ : state) {
+        state.PauseTiming();
+        balls = start;
+        state.ResumeTiming();
+        splitBalls(balls);
+        benchmark::DoNotOptimize(balls.data());
+    }
+    state.counters["balls"] = static_cast<double>(balls.size());
+}
+
 } // namespace
 
-BENCHMARK(matchFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(split)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rules)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+// From one ball, the easy game's frame, where the court and the texts are most of it.
+BENCHMARK(matchFrameQueued)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(matchFrame)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

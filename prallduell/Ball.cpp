@@ -6,6 +6,7 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,6 +37,9 @@ constexpr float SplitSlowdown = 5.f; // and keeps a fifth of its speed
 constexpr float PixelsPerUnit = 1.5f; // per sixtieth of a second
 constexpr float FramesPerSecond = 60.f;
 constexpr float DegreesPerUnit = 3.6f; // the wobble per step
+// A frame longer than this is a stall (a suspended machine, a dragged window), not play: no
+// display refreshes this slowly, and a hitch of a frame or two stays well below it.
+constexpr unsigned LongFrameMs = 100;
 
 float awayFromZero(float v, float step) {
     return v < 0.f ? v - step : v + step;
@@ -109,7 +113,9 @@ void Ball::step(const sf::FloatRect& leftPaddle, const sf::FloatRect& rightPaddl
          velocity.y * PixelsPerUnit * speedFactor * seconds * FramesPerSecond);
     if (wobblingMode())
         rotate(velocity.x * DegreesPerUnit);
-    keepInField();
+    // In ordinary frames a ball may overlap a wall for one frame; the next step turns it.
+    if (elapsedMs > LongFrameMs)
+        keepInField();
 }
 
 void Ball::speedUp(std::size_t balls) {
@@ -154,12 +160,33 @@ void Ball::sound(const char* path) const {
 }
 
 void splitBalls(std::vector<Ball>& balls) {
-    // By index, not by iterator or reference: inserting may move every ball.
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-        if (std::fabs(balls[i].velocity.x) > SplitSpeed) {
-            balls[i].velocity /= SplitSlowdown;
-            balls.insert(balls.begin() + static_cast<std::ptrdiff_t>(i), Ball());
-            ++i; // now at the slowed ball; the loop goes on after it
-        }
+    // One pass for the whole line, however many split: inserting each new ball where it
+    // belongs would move every ball behind it, once per split.
+    const auto fast = [](const Ball& ball) {
+        return std::fabs(ball.velocity.x) > SplitSpeed;
+    };
+    const std::size_t splits = static_cast<std::size_t>(std::count_if(balls.begin(), balls.end(), fast));
+    if (splits == 0)
+        return;
+    // The new balls take their places and directions from rand() in the order the scan meets
+    // the balls they join.
+    std::vector<Ball> fresh;
+    fresh.reserve(splits);
+    for (std::size_t i = 0; i < splits; ++i)
+        fresh.emplace_back();
+    // Room at the end, then every ball moves back by the number of new ones before it, from
+    // the last one on, so none is overwritten before it has moved.
+    const std::size_t before = balls.size();
+    balls.insert(balls.end(), fresh.begin(), fresh.end());
+    std::size_t to = balls.size();
+    std::size_t joining = splits;
+    for (std::size_t from = before; from-- > 0 && joining > 0;) {
+        Ball& ball = balls[from];
+        const bool splitsHere = fast(ball);
+        if (splitsHere)
+            ball.velocity /= SplitSlowdown;
+        balls[--to] = ball;
+        if (splitsHere)
+            balls[--to] = fresh[--joining];
     }
 }

@@ -4,6 +4,7 @@
 #include "Kanalbank.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
+#include "StopSignal.hpp"
 #include "Utf8.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -114,14 +115,22 @@ void Duell::run() {
     m_verticalSync = FramePacer::createWithVerticalSync(
         m_window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), Title, sf::Style::Close, Context);
     pace();
+    m_focused = m_window.hasFocus();
     m_sinceFrame.restart();
     while (m_window.isOpen()) {
-        step(PaddleKeys::held());
+        // A logout, a shutdown or Ctrl+C in the terminal ends the duel as its close box does.
+        if (StopSignal::received()) {
+            close();
+            break;
+        }
+        step(steering(PaddleKeys::held()));
         draw(m_window);
         m_window.display();
         const sf::Time frame = m_sinceFrame.restart();
-        if (m_inGame && m_verticalSync)
-            m_pacer.frameShown(m_window, frame);
+        if (m_inGame && m_verticalSync && m_pacer.frameShown(frame)) {
+            m_frameLimit = FramePacer::FallbackLimit;
+            m_window.setFramerateLimit(m_frameLimit);
+        }
         sf::Event event;
         while (m_window.isOpen() && m_window.pollEvent(event))
             handleEvent(event);
@@ -148,18 +157,23 @@ void Duell::backToMenu() {
 }
 
 void Duell::pace() {
+    m_frameLimit = !m_inGame ? MenuFrameLimit : m_verticalSync ? 0 : FramePacer::FallbackLimit;
     if (!m_window.isOpen())
         return;
     if (!m_inGame) {
         m_window.setVerticalSyncEnabled(false);
-        m_window.setFramerateLimit(MenuFrameLimit);
+        m_window.setFramerateLimit(m_frameLimit);
     } else if (m_verticalSync) {
-        m_window.setFramerateLimit(0);
+        m_window.setFramerateLimit(m_frameLimit);
         m_window.setVerticalSyncEnabled(true);
         m_pacer.reset();
     } else {
-        m_window.setFramerateLimit(FramePacer::FallbackLimit);
+        m_window.setFramerateLimit(m_frameLimit);
     }
+}
+
+std::vector<const Button*> Duell::buttons() const {
+    return {&m_quit, &m_easy, &m_hard, &m_severalBalls, &m_wobblingBall, &m_wobblingBalls, &m_menu};
 }
 
 bool Duell::decided() const {
@@ -183,10 +197,20 @@ sf::FloatRect Duell::leftPaddleRect() const {
 void Duell::handleEvent(const sf::Event& event) {
     if (event.type == sf::Event::Closed)
         close();
+    else if (event.type == sf::Event::LostFocus)
+        m_focused = false;
+    else if (event.type == sf::Event::GainedFocus)
+        m_focused = true;
     else if (event.type == sf::Event::KeyPressed)
         pressKey(event.key.code);
     else if (event.type == sf::Event::MouseButtonReleased && event.mouseButton.button == sf::Mouse::Left)
         releaseButton(sf::Vector2i(event.mouseButton.x, event.mouseButton.y));
+}
+
+PaddleKeys Duell::steering(const PaddleKeys& held) const {
+    // The keyboard's state is the whole desktop's: keys typed into a chat window would move
+    // the paddles too.
+    return m_focused ? held : PaddleKeys{};
 }
 
 void Duell::pressKey(sf::Keyboard::Key key) {
@@ -293,9 +317,11 @@ void Duell::movePaddles(const PaddleKeys& keys) {
 void Duell::playBalls() {
     const sf::FloatRect left = leftPaddleRect();
     const sf::FloatRect right = rightPaddleRect();
-    const unsigned elapsed = static_cast<unsigned>(m_frameClock.getElapsedTime().asMilliseconds());
+    // Each ball reads the clock as its turn comes: with many balls a later one has waited
+    // longer since the last move.
     for (Ball& ball : m_balls)
-        ball.step(left, right, m_balls.size(), elapsed);
+        ball.step(left, right, m_balls.size(),
+                  static_cast<unsigned>(m_frameClock.getElapsedTime().asMilliseconds()));
     m_frameClock.restart();
 
     collect(m_powerup.step(m_balls));
@@ -327,8 +353,10 @@ void Duell::collect(int result) {
 }
 
 void Duell::draw(sf::RenderTarget& target) const {
-    // Never cleared: the background covers the whole window.
-    target.draw(m_background);
+    // Never cleared: the background covers the whole window. It is opaque all over, so it
+    // replaces what was there without blending, which spares a software renderer the
+    // window's worth of blending it would otherwise do every frame.
+    target.draw(m_background, sf::RenderStates(sf::BlendNone));
     if (!m_inGame) {
         target.draw(m_quit);
         target.draw(m_easy);
@@ -347,8 +375,7 @@ void Duell::draw(sf::RenderTarget& target) const {
     if (m_wonShown) {
         target.draw(scoreLeft > scoreRight ? m_leftWon : m_rightWon);
     } else {
-        for (const Ball& ball : m_balls)
-            target.draw(ball);
+        target.draw(m_ballPicture);
         if (m_powerupShown)
             target.draw(m_powerup);
     }

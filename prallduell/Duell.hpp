@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ball.hpp"
+#include "Ballbild.hpp"
 #include "Button.hpp"
 #include "FramePacer.hpp"
 #include "Powerup.hpp"
@@ -45,6 +46,9 @@ public:
     void backToMenu();
 
     void handleEvent(const sf::Event& event);
+    // The paddle keys that steer: those held, while the window has the keyboard focus; none
+    // while a player types in another window.
+    PaddleKeys steering(const PaddleKeys& held) const;
     // The rules of one frame, with the paddle keys held in it.
     void step(const PaddleKeys& keys);
     void draw(sf::RenderTarget& target) const;
@@ -65,6 +69,15 @@ public:
     const sf::Text& leftScoreText() const { return m_leftScore; }
     const sf::Text& rightScoreText() const { return m_rightScore; }
     const sf::Text& ballCountText() const { return m_ballCount; }
+    const sf::Text& rightJamText() const { return m_rightJam; }
+    const sf::Text& leftJamText() const { return m_leftJam; }
+    const sf::Text& leftWonText() const { return m_leftWon; }
+    const sf::Text& rightWonText() const { return m_rightWon; }
+    // The menu's six buttons in their order on screen, then the match's "Menü (H)".
+    std::vector<const Button*> buttons() const;
+    // The frames a second the window is held to: 20 in the menu; in a match none (the display
+    // paces it) or the pacer's fallback.
+    unsigned frameLimit() const { return m_frameLimit; }
 
 private:
     void pressKey(sf::Keyboard::Key key);
@@ -97,6 +110,7 @@ private:
     sf::Text m_leftWon;
     sf::Text m_rightWon;
     std::vector<Ball> m_balls;
+    Ballbild m_ballPicture{m_balls};
     Powerup m_powerup;
     float m_paddleSpeed = 5.f;
     Uhr m_rightJamClock;
@@ -110,6 +124,8 @@ private:
     bool m_powerupShown = false; // it was there when the frame began, so it is drawn
     bool m_wonShown = false;     // the match was decided when the frame began
     bool m_closed = false;
+    bool m_focused = true;       // the window has the keyboard focus
+    unsigned m_frameLimit = 0;   // as pace() set it
     bool m_verticalSync = false; // the driver waits for the display
     FramePacer m_pacer;          // and watches whether it really does
     sf::Clock m_sinceFrame;

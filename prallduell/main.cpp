@@ -1,4 +1,5 @@
 #include "Duell.hpp"
+#include "StopSignal.hpp"
 
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +13,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 }
 
 int main() {
+    StopSignal::install();
     // The balls and the power-up draw from rand().
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     const auto duell = std::make_unique<Duell>();

@@ -198,6 +198,55 @@ TEST_F(PrallduellBall, ALongFrameNeverCarriesABallOutOfTheFieldAndTheWallItPasse
     }
 }
 
+TEST_F(PrallduellBall, InAnOrdinaryFrameABallMayOverlapAWallAndTurnsInTheNextStep) {
+    // 1.5 pixels per unit and sixtieth of a second: at 4 units a 16 ms frame carries a ball
+    // 5.76 pixels, over the wall's edge from where it starts (well away from the paddles). It
+    // stays there, as the move took it, and the next step turns it with the wall's score and
+    // sound.
+    const struct {
+        const char* why;
+        unsigned ms;
+        float x, y, vx, vy;
+        float movedX, movedY;     // where the first step leaves it
+        bool rightward, downward; // where it heads after the second
+        int left, right;          // and the scores then
+        const char* sound;
+    } cases[] = {
+        {"over the right wall", 16, 775, 100, 4, 0.5f, 780.76f, 100.72f, false, true, 0, -2, TockR},
+        {"over the left wall", 16, 2, 100, -4, 0.5f, -3.76f, 100.72f, true, true, -2, 0, TockL},
+        {"through the bottom", 16, 300, 578, 0.5f, 4, 300.72f, 583.76f, true, false, 0, 0, Tock},
+        {"through the top", 16, 300, 2, 0.5f, -4, 300.72f, -3.76f, true, true, 0, 0, Tock},
+        {"a hitch of three frames", 50, 770, 100, 4, 0.5f, 788.f, 102.25f, false, true, 0, -2, TockR},
+        {"the longest ordinary frame", 100, 770, 100, 2, 0.5f, 788.f, 104.5f, false, true, 0, -2, TockR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        scoreLeft = scoreRight = 0;
+        heard.clear();
+        Ball ball = ballAt(c.x, c.y, c.vx, c.vy);
+        ball.step(LeftPaddle, RightPaddle, 1, c.ms);
+        EXPECT_NEAR(ball.getPosition().x, c.movedX, 1e-3f);
+        EXPECT_NEAR(ball.getPosition().y, c.movedY, 1e-3f);
+        EXPECT_TRUE(heard.empty());
+
+        ball.step(LeftPaddle, RightPaddle, 1, 16);
+        EXPECT_EQ(ball.velocity.x > 0.f, c.rightward);
+        EXPECT_EQ(ball.velocity.y > 0.f, c.downward);
+        EXPECT_EQ(scoreLeft, c.left);
+        EXPECT_EQ(scoreRight, c.right);
+        EXPECT_EQ(heard, std::vector<std::string>{c.sound});
+    }
+}
+
+TEST_F(PrallduellBall, AFrameLongerThanATenthOfASecondPutsABallPastAWallBackAgainstIt) {
+    // 101 ms at 2 units carry the ball 18.18 pixels, from 770 to 788.18: its right edge would
+    // stand at 808.18. A stall is no play, so it is put back with its edge on the wall.
+    Ball ball = ballAt(770, 100, 2, 0.5f);
+    ball.step(LeftPaddle, RightPaddle, 1, 101);
+    EXPECT_FLOAT_EQ(ball.getPosition().x, 780.f);
+    EXPECT_NEAR(ball.getPosition().y, 104.545f, 1e-3f);
+}
+
 TEST_F(PrallduellBall, ANewBallStartsInTheMiddleDiagonallyFromFourDrawsOfRand) {
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         for (bool hardGame : {false, true}) {

@@ -38,6 +38,18 @@ TEST(PrallduellDaten, PicturesHaveTheSizesTheGameCountsOn) {
     }
 }
 
+TEST(PrallduellDaten, TheCourtIsOpaqueAtEveryPixel) {
+    // The duel lays the court over the last frame without blending; a see-through pixel would
+    // show what was there before instead of the court.
+    sf::Image court;
+    ASSERT_TRUE(court.loadFromFile(Folder + "Grafik/Hintergrund.png"));
+    int seeThrough = 0;
+    for (unsigned y = 0; y < court.getSize().y; ++y)
+        for (unsigned x = 0; x < court.getSize().x; ++x)
+            seeThrough += court.getPixel(x, y).a != 255 ? 1 : 0;
+    EXPECT_EQ(seeThrough, 0);
+}
+
 struct Loudness {
     double left = 0, right = 0;
     sf::Int16 first = 0, last = 0;

@@ -3,9 +3,12 @@
 #include "Spielfeld.hpp"
 
 #include "Duell.hpp"
+#include "Farbvergleich.hpp"
+#include "Kanalbank.hpp"
 #include "Offscreen.hpp"
 #include "Spielstand.hpp"
 #include "Uhr.hpp"
+#include "Utf8.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
@@ -174,14 +177,17 @@ TEST_F(PrallduellDuell, KeysOfTheOtherStateDoNothing) {
         EXPECT_FALSE(duell.inGame()) << key;
     }
     start(sf::Keyboard::E);
-    const Ball* first = &duell.balls().front();
+    // A ball no new match could start with: new balls start 200 pixels or more from the left.
+    ball(1, 1, 0.5f, 0.5f);
     for (sf::Keyboard::Key key : {sf::Keyboard::B, sf::Keyboard::L, sf::Keyboard::S, sf::Keyboard::M,
                                   sf::Keyboard::F, sf::Keyboard::Escape}) {
         duell.handleEvent(keyPressed(key));
         EXPECT_TRUE(duell.inGame()) << key;
         EXPECT_FALSE(duell.closed()) << key;
         EXPECT_EQ(mode, WobblingBall) << key;
-        EXPECT_EQ(&duell.balls().front(), first) << key << " started no new match";
+        ASSERT_EQ(duell.balls().size(), 1u) << key;
+        EXPECT_EQ(duell.balls().front().getPosition(), sf::Vector2f(1, 1)) << key << " started no new match";
+        EXPECT_EQ(duell.balls().front().velocity, sf::Vector2f(0.5f, 0.5f)) << key;
     }
     duell.handleEvent(released(100, 60));
     EXPECT_TRUE(duell.inGame()) << "\"Beenden\" is not there in a match";
@@ -207,6 +213,26 @@ TEST_F(PrallduellDuell, HOrTheMenuButtonLeadsBackToTheMenuAtNilAll) {
             EXPECT_EQ(scoreRight, 0);
         }
         duell.backToMenu();
+    }
+}
+
+TEST_F(PrallduellDuell, HeldKeysSteerOnlyWhileTheWindowHasTheKeyboardFocus) {
+    sf::Event lost;
+    lost.type = sf::Event::LostFocus;
+    sf::Event gained;
+    gained.type = sf::Event::GainedFocus;
+    const PaddleKeys all = holding(true, true, true, true);
+    const struct {
+        const sf::Event* event; // the focus event of this frame, if any
+        bool steers;
+    } frames[] = {{nullptr, true}, {&lost, false}, {nullptr, false}, {&gained, true}, {nullptr, true}};
+    start(sf::Keyboard::M);
+    for (const auto& f : frames) {
+        if (f.event != nullptr)
+            duell.handleEvent(*f.event);
+        const PaddleKeys keys = duell.steering(all);
+        EXPECT_EQ(keys.up && keys.down && keys.q && keys.a, f.steers);
+        EXPECT_EQ(keys.up || keys.down || keys.q || keys.a, f.steers);
     }
 }
 
@@ -359,6 +385,25 @@ TEST_F(PrallduellDuell, ASpeedPowerUpActsForFiveSeconds) {
     }
 }
 
+TEST_F(PrallduellDuell, EachBallStepsWithTheMillisecondsTheFrameClockShowsWhenItsTurnComes) {
+    start(sf::Keyboard::M);
+    duell.balls() = {ballAt(300, 0, 1, -1), ballAt(400, 400, 1, 1)};
+    // The first ball's bounce takes ten milliseconds of the frame, so the second finds the
+    // clock 10 ms further on than the first did.
+    soundHeard = [this](const std::string& path) {
+        heard.push_back(path);
+        Uhr::advance(sf::milliseconds(10));
+    };
+    Uhr::advance(sf::milliseconds(16));
+    duell.step(None);
+    ASSERT_EQ(heard, std::vector<std::string>{"Sound/Tock.wav"});
+    // 1.5 pixels per unit and sixtieth of a second: 16 ms carry a ball of 1.5 units (after its
+    // bounce) 2.16 pixels, 26 ms a ball of 1 unit 2.34.
+    EXPECT_NEAR(duell.balls()[0].getPosition().x, 302.16f, 1e-3f);
+    EXPECT_NEAR(duell.balls()[1].getPosition().x, 402.34f, 1e-3f);
+    EXPECT_NEAR(duell.balls()[1].getPosition().y, 402.34f, 1e-3f);
+}
+
 TEST_F(PrallduellDuell, TheScoresShowWithTheRightOneEndingAt790AndTheBallCountInTheMultiBallGames) {
     start(sf::Keyboard::F);
     ball(300, 300, 5, 1); // splits in this frame, after the count is shown
@@ -378,6 +423,256 @@ TEST_F(PrallduellDuell, TheScoresShowWithTheRightOneEndingAt790AndTheBallCountIn
     const float wideRight =
         duell.rightScoreText().getPosition().x + duell.rightScoreText().getLocalBounds().width;
     EXPECT_FLOAT_EQ(wideRight, 790.f);
+}
+
+// The buttons as the menu and the match lay them out: top-left corner and size.
+struct ButtonPlace {
+    const char* label;
+    float x, y, width, height;
+};
+const ButtonPlace MenuButtons[] = {
+    {"Beenden (B)", 20, 20, 365, 80},          {"Leichtes Spiel (L)", 415, 20, 365, 80},
+    {"Schweres Spiel (S)", 415, 120, 365, 80}, {"Mehrere Bälle (M)", 415, 220, 365, 80},
+    {"Eiernder Ball (E)", 415, 320, 365, 80},  {"Eiernde Bälle (F)", 415, 420, 365, 80},
+};
+const ButtonPlace MatchButton{"Menü (H)", 275, 15, 250, 60};
+
+TEST_F(PrallduellDuell, TheButtonsCarryTheirLabelsWordForWordCentredInFramesOfTheirPlaceAndSize) {
+    std::vector<ButtonPlace> expected(std::begin(MenuButtons), std::end(MenuButtons));
+    expected.push_back(MatchButton);
+    const std::vector<const Button*> buttons = duell.buttons();
+    ASSERT_EQ(buttons.size(), expected.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonPlace& e = expected[i];
+        SCOPED_TRACE(e.label);
+        const Button& button = *buttons[i];
+        EXPECT_EQ(button.label().getString(), utf8(e.label));
+        EXPECT_EQ(button.label().getCharacterSize(), 30u);
+        EXPECT_EQ(button.label().getFillColor(), sf::Color::White);
+        EXPECT_EQ(button.getPosition(), sf::Vector2f(e.x, e.y));
+        EXPECT_EQ(button.frame().getSize(), sf::Vector2f(e.width, e.height));
+        EXPECT_EQ(button.frame().getFillColor(), sf::Color::Transparent);
+        EXPECT_EQ(button.frame().getOutlineColor(), sf::Color(255, 255, 255, 80));
+        EXPECT_FLOAT_EQ(button.frame().getOutlineThickness(), 7.f);
+        // The label's corner: half the room its width leaves across, and down half of what
+        // the character size and its top leave.
+        const sf::FloatRect text = button.label().getLocalBounds();
+        EXPECT_FLOAT_EQ(button.label().getPosition().x, (e.width - text.width) * 0.5f);
+        EXPECT_FLOAT_EQ(button.label().getPosition().y, (e.height - 30.f - text.top) * 0.5f);
+    }
+}
+
+// Whether the picture shows a button's frame where the layout puts it: a translucent white
+// line seven pixels wide just outside its left and top edges, the court right beyond it and
+// inside the frame.
+bool framed(const sf::Image& shot, const sf::Image& court, const ButtonPlace& b) {
+    const sf::Color outline(255, 255, 255, 80);
+    const int x = static_cast<int>(b.x);
+    const int y = static_cast<int>(b.y);
+    const int across = y + static_cast<int>(b.height) / 2; // a row through the left edge
+    const int down = x + 5;                                // a column through the top edge
+    auto line = [&](int px, int py) {
+        return colourDistance(shot.getPixel(px, py), blendOver(outline, court.getPixel(px, py))) <= 6;
+    };
+    auto bare = [&](int px, int py) {
+        return colourDistance(shot.getPixel(px, py), court.getPixel(px, py)) <= 6;
+    };
+    return line(x - 1, across) && line(x - 7, across) && bare(x - 8, across) && bare(x + 1, across) &&
+           line(down, y - 1) && line(down, y - 7) && bare(down, y - 8) && bare(down, y + 1);
+}
+
+TEST_F(PrallduellDuell, TheMenuShowsItsSixFramesAndTheMatchOnlyItsOwn) {
+    const sf::Image court = committedPicture("Prallduell/Grafik/Hintergrund.png");
+    ASSERT_EQ(court.getSize(), sf::Vector2u(800, 600));
+    const sf::Image menu = renderToImage(DuellPicture(duell));
+    for (const ButtonPlace& b : MenuButtons)
+        EXPECT_TRUE(framed(menu, court, b)) << b.label << " in the menu";
+    EXPECT_FALSE(framed(menu, court, MatchButton)) << "no \"Menü (H)\" in the menu";
+
+    start(sf::Keyboard::L);
+    ball(600, 500, 1, 1);
+    duell.step(None);
+    const sf::Image match = renderToImage(DuellPicture(duell));
+    EXPECT_TRUE(framed(match, court, MatchButton)) << "\"Menü (H)\" in the match";
+    for (const ButtonPlace& b : MenuButtons)
+        EXPECT_FALSE(framed(match, court, b)) << b.label << " not in the match";
+}
+
+TEST_F(PrallduellDuell, TheMatchTextsReadAsWrittenInTheirSizeColourAndPlace) {
+    start(sf::Keyboard::F);
+    ball(600, 500, 1, 1);
+    scoreLeft = -3;
+    scoreRight = 7;
+    duell.step(None);
+    const sf::Color jam(200, 100, 100, 255);
+    const struct {
+        const char* what;
+        const sf::Text& text;
+        const char* words;
+        unsigned size;
+        sf::Color colour;
+        float left, top; // where the layout puts it
+        bool rightEdge;  // left is where its right edge stands
+    } cases[] = {
+        {"left score", duell.leftScoreText(), "Punkte: -3", 30, sf::Color::White, 10, 5, false},
+        {"right score", duell.rightScoreText(), "Punkte: 7", 30, sf::Color::White, 790, 5, true},
+        {"ball count", duell.ballCountText(), "Bälle: 1", 30, sf::Color::White, 10, 557, false},
+        {"left jam", duell.leftJamText(), "Paddle klemmt!", 30, jam, 5, 40, false},
+        {"right jam", duell.rightJamText(), "Paddle klemmt!", 30, jam, 795, 40, true},
+        {"left won", duell.leftWonText(), "Der linke Spieler hat gewonnen", 50, sf::Color::White, 50, 290,
+         false},
+        {"right won", duell.rightWonText(), "Der rechte Spieler hat gewonnen", 50, sf::Color::White, 30, 290,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.text.getString(), utf8(c.words));
+        EXPECT_EQ(c.text.getCharacterSize(), c.size);
+        EXPECT_EQ(c.text.getFillColor(), c.colour);
+        EXPECT_EQ(c.text.getStyle(), sf::Text::Regular);
+        const float x = c.text.getPosition().x + (c.rightEdge ? c.text.getLocalBounds().width : 0.f);
+        EXPECT_FLOAT_EQ(x, c.left);
+        EXPECT_FLOAT_EQ(c.text.getPosition().y, c.top);
+    }
+}
+
+// Pixels of an area that differ from the court under it.
+int drawnIn(const sf::Image& shot, sf::IntRect area) {
+    static const sf::Image court = committedPicture("Prallduell/Grafik/Hintergrund.png");
+    int n = 0;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            n += colourDistance(shot.getPixel(x, y), court.getPixel(x, y)) > 30 ? 1 : 0;
+    return n;
+}
+
+TEST_F(PrallduellDuell, TheBallCountShowsOnlyInTheGamesWithSeveralBalls) {
+    const sf::IntRect count(10, 557, 200, 40);
+    const struct {
+        sf::Keyboard::Key key;
+        bool shown;
+    } cases[] = {{sf::Keyboard::L, false},
+                 {sf::Keyboard::S, false},
+                 {sf::Keyboard::M, true},
+                 {sf::Keyboard::E, false},
+                 {sf::Keyboard::F, true}};
+    for (const auto& c : cases) {
+        duell.backToMenu();
+        start(c.key);
+        ball(600, 100, 1, 1);
+        duell.step(None);
+        const int ink = drawnIn(renderToImage(DuellPicture(duell)), count);
+        if (c.shown)
+            EXPECT_GT(ink, 50) << "\"Bälle: 1\" after key " << c.key;
+        else
+            EXPECT_EQ(ink, 0) << "nothing there after key " << c.key;
+    }
+}
+
+TEST_F(PrallduellDuell, BallsAreDrawnWhileTheMatchRunsAndNotOnceItIsDecided) {
+    const sf::IntRect where(300, 450, 20, 20);
+    const struct {
+        int left, right;
+        bool drawn;
+    } cases[] = {{0, 0, true}, {40, 0, true}, {41, 0, false}, {0, 41, false}};
+    for (const auto& c : cases) {
+        duell.backToMenu();
+        start(sf::Keyboard::L);
+        scoreLeft = c.left;
+        scoreRight = c.right;
+        ball(300, 450, 1, 1); // no time passes: it stays there
+        duell.step(None);
+        const int ink = drawnIn(renderToImage(DuellPicture(duell)), where);
+        if (c.drawn)
+            EXPECT_GT(ink, 100) << c.left << " : " << c.right;
+        else
+            EXPECT_EQ(ink, 0) << c.left << " : " << c.right;
+    }
+}
+
+TEST_F(PrallduellDuell, APowerUpIsDrawnWithItsKindsPictureWhileItActsAndNotAfter) {
+    const sf::Image court = committedPicture("Prallduell/Grafik/Hintergrund.png");
+    const sf::IntRect square(300, 200, 40, 40);
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        const sf::Image picture =
+            committedPicture("Prallduell/Grafik/PU" + std::to_string(kind + 1) + ".png");
+        ASSERT_EQ(picture.getSize(), sf::Vector2u(40, 40));
+        duell.backToMenu();
+        start(sf::Keyboard::M);
+        ball(600, 500, 1, 1);
+        duell.powerup().place(sf::Vector2f(300, 200), kind);
+        duell.step(None);
+        const sf::Image shot = renderToImage(DuellPicture(duell));
+        int wrong = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const sf::Color expected =
+                    blendOver(picture.getPixel(x, y), court.getPixel(300 + x, 200 + y));
+                wrong += colourDistance(shot.getPixel(300 + x, 200 + y), expected) > 6 ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0) << "its picture on its square";
+
+        duell.backToMenu();
+        EXPECT_EQ(drawnIn(renderToImage(DuellPicture(duell)), square), 0) << "not in the menu";
+
+        start(sf::Keyboard::M);
+        ball(600, 500, 1, 1);
+        Uhr::advance(sf::milliseconds(10000));
+        duell.step(None); // still shown in the frame its time runs out in
+        duell.step(None);
+        EXPECT_FALSE(duell.powerup().active());
+        EXPECT_EQ(drawnIn(renderToImage(DuellPicture(duell)), square), 0) << "gone after its ten seconds";
+    }
+}
+
+TEST_F(PrallduellDuell, ANewMatchResetsTheSpeedsTheBallsAndTheJamsAndKeepsThePaddlesAndThePowerUp) {
+    start(sf::Keyboard::L);
+    ball(300, 300, -4, 1);
+    duell.step(None);
+    ASSERT_FLOAT_EQ(duell.paddleSpeed(), 4.f * 0.3f + 3.5f);
+    collect(Powerup::Fast, 300);
+    duell.step(None);
+    ASSERT_FLOAT_EQ(speedFactor, 1.5f);
+    collect(Powerup::Jam, 300);
+    duell.step(None);
+    ASSERT_FALSE(duell.leftFree());
+    ball(600, 500, 1, 1);
+    duell.powerup().place(sf::Vector2f(450, 100), Powerup::Reverse);
+    duell.rightPaddle().setPosition(780, 100);
+    duell.leftPaddle().setPosition(20, 400);
+    scoreLeft = 12;
+    scoreRight = 4;
+    duell.handleEvent(keyPressed(sf::Keyboard::H));
+    ball(1, 1, 0.5f, 0.5f); // kept in the menu, as it was
+    ASSERT_EQ(duell.balls().front().getPosition(), sf::Vector2f(1, 1));
+
+    start(sf::Keyboard::S);
+    EXPECT_FLOAT_EQ(speedFactor, 1.f);
+    EXPECT_FLOAT_EQ(duell.paddleSpeed(), 5.f);
+    EXPECT_TRUE(duell.leftFree());
+    EXPECT_TRUE(duell.rightFree());
+    EXPECT_EQ(scoreLeft, 0);
+    EXPECT_EQ(scoreRight, 0);
+    ASSERT_EQ(duell.balls().size(), 1u);
+    const Ball& fresh = duell.balls().front();
+    EXPECT_GE(fresh.getPosition().x, 200.f) << "a new ball, at a new place";
+    EXPECT_FLOAT_EQ(std::abs(fresh.velocity.x), 2.f) << "of the hard game";
+    EXPECT_FLOAT_EQ(std::abs(fresh.velocity.y), 2.f);
+    EXPECT_TRUE(duell.powerup().active()) << "the power-up stays";
+    EXPECT_EQ(duell.powerup().getPosition(), sf::Vector2f(450, 100));
+    EXPECT_EQ(duell.powerup().kind(), Powerup::Reverse);
+    EXPECT_EQ(duell.rightPaddle().getPosition(), sf::Vector2f(780, 100)) << "the paddles stay";
+    EXPECT_EQ(duell.leftPaddle().getPosition(), sf::Vector2f(20, 400));
+}
+
+TEST_F(PrallduellDuell, TheMenuKeepsToTwentyFramesASecondAndAMatchToTheDisplay) {
+    EXPECT_EQ(duell.frameLimit(), 20u) << "from the start";
+    start(sf::Keyboard::L);
+    // No window here, so no display's pace: the fallback of sixty a second.
+    EXPECT_EQ(duell.frameLimit(), 60u);
+    duell.handleEvent(keyPressed(sf::Keyboard::H));
+    EXPECT_EQ(duell.frameLimit(), 20u);
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <X11/Xlib.h>
 
 using namespace std::chrono_literals;
 
@@ -39,6 +42,62 @@ const int PaddleLength = 90;
 const double PaddleStep = 4.85;
 const double FramesPerSecond = 60.0;
 const sf::IntRect BallCount(10, 557, 200, 40);
+
+// xdotool with the given words, as a player's desktop would act, without giving the duel the
+// focus first (as GameProcess does for its keys).
+void desktop(const std::string& words) {
+    ASSERT_EQ(std::system(("xdotool " + words).c_str()), 0) << words;
+}
+
+// A small window of the test's own at the display's top left corner, out of the duel's way
+// (the duel's window stands in the middle): the chat window a player types in.
+class OtherWindow {
+public:
+    OtherWindow() : m_display(XOpenDisplay(nullptr)) {
+        if (m_display == nullptr)
+            return;
+        const int screen = DefaultScreen(m_display);
+        m_window = XCreateSimpleWindow(m_display, RootWindow(m_display, screen), 0, 0, 80, 60, 0,
+                                       BlackPixel(m_display, screen), WhitePixel(m_display, screen));
+        XStoreName(m_display, m_window, "Plauderfenster");
+        XMapWindow(m_display, m_window);
+        XSync(m_display, False);
+        GameProcess::waitUntil(
+            [this] {
+                XWindowAttributes attributes;
+                return XGetWindowAttributes(m_display, m_window, &attributes) &&
+                       attributes.map_state == IsViewable;
+            },
+            Reaction);
+    }
+    ~OtherWindow() {
+        if (m_display == nullptr)
+            return;
+        XDestroyWindow(m_display, m_window);
+        XCloseDisplay(m_display);
+    }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+
+    bool open() const { return m_display != nullptr; }
+    std::string id() const { return std::to_string(m_window); }
+
+private:
+    Display* m_display;
+    ::Window m_window = 0;
+};
+
+// Keys held down on the desktop's keyboard, let go at the end of the test whatever happens.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::string keys) : m_keys(std::move(keys)) { desktop("keydown " + m_keys); }
+    ~HeldKeys() { std::system(("xdotool keyup " + m_keys).c_str()); }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+private:
+    std::string m_keys;
+};
 
 class PrallduellDurchlauf : public testing::Test {
 protected:
@@ -140,6 +199,104 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
     ASSERT_TRUE(status) << "still running after the close box\n" << game.evidence();
     EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(PrallduellDurchlauf, EachPaddleKeyMovesItsOwnPaddleItsOwnWayAndNothingElse) {
+    game.start();
+    game.waitForWindow(Title, FirstWindow);
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
+    game.pressKey("l");
+    std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsMatch(s); });
+    ASSERT_TRUE(shot) << game.evidence();
+
+    const struct {
+        const char* key;
+        bool right; // the paddle it moves
+        int way;    // +1 down, -1 up
+    } keys[] = {{"Down", true, +1}, {"Up", true, -1}, {"a", false, +1}, {"q", false, -1}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        const int column = k.right ? RightPaddleColumn : LeftPaddleColumn;
+        const int otherColumn = k.right ? LeftPaddleColumn : RightPaddleColumn;
+        const int from = paddleTop(*shot, column);
+        const int other = paddleTop(*shot, otherColumn);
+        game.keyDown(k.key);
+        shot = waitFor([&](const sf::Image& s) { return (paddleTop(s, column) - from) * k.way >= 40; });
+        game.keyUp(k.key);
+        ASSERT_TRUE(shot) << "its paddle moves its way\n" << game.evidence();
+        EXPECT_NEAR(paddleTop(*shot, otherColumn), other, RoundedCorner) << "the other stays";
+        shot = game.screenshot();
+    }
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
+    ASSERT_TRUE(status) << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(PrallduellDurchlauf, KeysHeldWhileAnotherWindowHasTheFocusMoveNoPaddleAndMoveThemWithTheFocusBack) {
+    game.start();
+    game.waitForWindow(Title, FirstWindow);
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
+    game.pressKey("l");
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.evidence();
+
+    OtherWindow chat;
+    ASSERT_TRUE(chat.open());
+    desktop("windowfocus --sync " + chat.id());
+    {
+        // Up and Q held while the player types elsewhere: for half a second, some thirty
+        // frames of at least 3.5 pixels, both paddles stay where the match put them.
+        const HeldKeys typing("Up q");
+        const auto until = GameProcess::Clock::now() + 500ms;
+        do {
+            const sf::Image shot = game.screenshot();
+            ASSERT_NEAR(paddleTop(shot, RightPaddleColumn), PaddleTop, RoundedCorner) << game.evidence();
+            ASSERT_NEAR(paddleTop(shot, LeftPaddleColumn), PaddleTop, RoundedCorner) << game.evidence();
+            std::this_thread::sleep_for(50ms);
+        } while (GameProcess::Clock::now() < until);
+
+        // The same keys, still held, with the focus back on the duel.
+        desktop("windowfocus --sync " + std::to_string(game.window()));
+        EXPECT_TRUE(waitFor([&](const sf::Image& s) {
+            return paddleTop(s, RightPaddleColumn) < PaddleTop - 60 &&
+                   paddleTop(s, LeftPaddleColumn) < PaddleTop - 60;
+        })) << "both paddles go up\n"
+            << game.evidence();
+    }
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
+    ASSERT_TRUE(status) << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(PrallduellDurchlauf, TermIntAndHupEndItAsTheCloseBoxDoesInTheMenuAndInAMatch) {
+    // A desktop's logout or shutdown, Ctrl+C in a terminal, a closed terminal.
+    const struct {
+        int signal;
+        const char* name;
+    } signals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (const auto& s : signals) {
+        for (bool inMatch : {false, true}) {
+            SCOPED_TRACE(std::string(s.name) + (inMatch ? " in a match" : " in the menu"));
+            GameProcess run{"Prallduell"};
+            run.start();
+            run.waitForWindow(Title, FirstWindow);
+            ASSERT_TRUE(run.waitForScreen([&](const sf::Image& shot) { return showsMenu(shot); }, Reaction))
+                << run.evidence();
+            if (inMatch) {
+                run.pressKey("m");
+                ASSERT_TRUE(
+                    run.waitForScreen([&](const sf::Image& shot) { return showsMatch(shot); }, Reaction))
+                    << run.evidence();
+            }
+            ASSERT_EQ(kill(run.programPid(), s.signal), 0);
+            const std::optional<GameProcess::ExitStatus> status = run.waitForExit();
+            ASSERT_TRUE(status) << "still running after " << s.name << "\n" << run.evidence();
+            EXPECT_TRUE(status->success()) << status->describe() << "\n" << run.evidence();
+        }
+    }
 }
 
 TEST_F(PrallduellDurchlauf, SeveralBallsSplitUntilTheCountGrowsAndTheCloseBoxEndsTheMatch) {

@@ -7,6 +7,7 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -140,6 +141,42 @@ TEST_F(PrallduellPowerup, StaysTenSecondsAndIsStillTakenInTheFrameItsTimeRunsOut
     Uhr::advance(sf::milliseconds(10000));
     EXPECT_EQ(late.step(onIt), Powerup::Hurried);
     EXPECT_EQ(heard, std::vector<std::string>{Dong});
+}
+
+TEST_F(PrallduellPowerup, IsPlacedInOneFrameInAHundredAsEveryKindAnywhereInTheMiddleOfTheField) {
+    // Frames of a running match with no power-up on the field, each placing one with a chance
+    // of 1 in 100; every one placed is left to its ten seconds and goes.
+    std::srand(2026);
+    const int frames = 100000;
+    int placed = 0;
+    int kinds[4] = {};
+    sf::Vector2f least(1e9f, 1e9f), most(-1e9f, -1e9f);
+    for (int frame = 0; frame < frames; ++frame) {
+        powerup.step(far);
+        if (!powerup.active())
+            continue;
+        ++placed;
+        ++kinds[powerup.kind()];
+        const sf::Vector2f at = powerup.getPosition();
+        least = sf::Vector2f(std::min(least.x, at.x), std::min(least.y, at.y));
+        most = sf::Vector2f(std::max(most.x, at.x), std::max(most.y, at.y));
+        Uhr::advance(sf::milliseconds(10000));
+        powerup.step(far);
+        ASSERT_FALSE(powerup.active());
+    }
+    // 1000 expected; one in 90 would give some 1111, one in 110 some 909.
+    EXPECT_NEAR(placed, 1000, 60);
+    for (int kind = 0; kind < 4; ++kind)
+        EXPECT_NEAR(kinds[kind], 250, 60) << "kind " << kind;
+    // Its corner lies 200..599 across and 0..574 down.
+    EXPECT_GE(least.x, 200.f);
+    EXPECT_LT(least.x, 205.f);
+    EXPECT_LE(most.x, 599.f);
+    EXPECT_GT(most.x, 594.f);
+    EXPECT_GE(least.y, 0.f);
+    EXPECT_LT(least.y, 6.f);
+    EXPECT_LE(most.y, 574.f);
+    EXPECT_GT(most.y, 568.f);
 }
 
 } // namespace

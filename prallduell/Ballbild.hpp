@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Ball.hpp"
+
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <vector>
+
+// The picture of all balls of a match in one draw. Two players who keep the score level keep
+// doubling the balls, and one draw a ball would soon cost more than a frame has. Each ball
+// becomes two triangles with the corners, the turn, the picture and the colour its own sprite
+// would draw, in the order of the line, so the picture is the one the balls drawn one by one
+// would give.
+class Ballbild : public sf::Drawable {
+public:
+    explicit Ballbild(const std::vector<Ball>& balls) : m_balls(balls) {}
+    Ballbild(const Ballbild&) = delete;
+    Ballbild& operator=(const Ballbild&) = delete;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    void flush(sf::RenderTarget& target, sf::RenderStates states, const sf::Texture* texture) const;
+
+    const std::vector<Ball>& m_balls;
+    // Kept from frame to frame, so a frame allocates nothing once the line has stopped growing.
+    mutable std::vector<sf::Vertex> m_corners;
+};
