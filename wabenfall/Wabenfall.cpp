@@ -96,6 +96,10 @@ void Wabenfall::fensterErzeugen(bool vollbild) {
     }
     m_fenster.setFramerateLimit(Bildrate);
     m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
+    // The picture of the night, the board and the bar was painted for the old window; with the
+    // old window's GL context gone it would show black. It is made and painted again.
+    m_grundAngelegt = false;
+    m_grundVeraltet = true;
 }
 
 void Wabenfall::grundMalen() {

@@ -1,6 +1,7 @@
 // The real battle in a real window on the test display: the bar, pieces that enter and fall,
 // steering, pausing, a new game, a lost game and the automatic restart, the full screen and
 // the three ways out.
+#include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Wabenbild.hpp"
 
@@ -193,33 +194,131 @@ TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostAndANewOneStartsByItself) {
                 "the new game");
 }
 
-TEST_F(WabenfallDurchlauf, VollbildFillsTheScreenWithTheScaledSceneAndAClickOnTheBoxReturns) {
+// Where a point of the 800 x 600 scene shows on a screen that holds the scene scaled by scale
+// with its top-left corner at origin: the screen pixel whose middle falls inside the scene's pixel.
+sf::Vector2i onScreen(sf::Vector2i scene, sf::Vector2i origin, float scale) {
+    return {origin.x + static_cast<int>((scene.x + 0.5f) * scale),
+            origin.y + static_cast<int>((scene.y + 0.5f) * scale)};
+}
+
+// One point of the scene that never changes while the game runs, and the colour it must have.
+struct Spot {
+    std::string what;
+    sf::Vector2i scene;
+    sf::Color colour;
+};
+
+// The night, the board's picture and the bar, as the pictures in Daten/ and the bar's layout
+// make them: the board's picture lies with its 2-pixel frame at (172, 162); the frames of the
+// boxes (2 pixels) and the buttons (4 pixels) are white at alpha 155 outside their rectangles;
+// a check mark is opaque white.
+std::vector<Spot> unchangingScene() {
+    const sf::Image night = committedPicture("Wabenfall/Grafik/Hintergrund.png");
+    const sf::Image board = committedPicture("Wabenfall/Grafik/Spielfeld.png");
+    EXPECT_EQ(night.getSize(), sf::Vector2u(800, 600));
+    EXPECT_EQ(board.getSize(), sf::Vector2u(452, 372));
+    if (night.getSize() != sf::Vector2u(800, 600) || board.getSize() != sf::Vector2u(452, 372))
+        return {};
+    auto sky = [&](int x, int y) {
+        return night.getPixel(x, y);
+    };
+    auto onBoard = [&](int x, int y) {
+        return blendOver(board.getPixel(x - 172, y - 162), night.getPixel(x, y));
+    };
+    const sf::Color frameWhite(255, 255, 255, 155);
+    auto frame = [&](int x, int y) {
+        return blendOver(frameWhite, night.getPixel(x, y));
+    };
+    return {
+        {"the moon", {92, 78}, sky(92, 78)},
+        {"the sky left of the board", {60, 300}, sky(60, 300)},
+        {"the sky between the previews and the board", {400, 110}, sky(400, 110)},
+        {"the snow right of the buttons", {560, 545}, sky(560, 545)},
+        {"the board's left frame", {173, 300}, onBoard(173, 300)},
+        {"the wall (7, 1) of the top wedge", {384, 204}, onBoard(384, 204)},
+        {"the wall (7, 13) of the bottom wedge", {384, 492}, onBoard(384, 492)},
+        {"the wall (15, 6) on the right", {615, 324}, onBoard(615, 324)},
+        {"the \"Vollbild\" square's left side", {6, 557}, frame(6, 557)},
+        {"the \"Musik abspielen\" check mark", {21, 582}, sf::Color::White},
+        {"the \"Beenden\" button's left side", {287, 579}, frame(287, 579)},
+        {"the \"Beenden\" button's top", {337, 564}, frame(337, 564)},
+        {"the \"Neues Spiel\" button's right side", {521, 579}, frame(521, 579)},
+        {"the \"Pausiert\" square's right side", {794, 557}, frame(794, 557)},
+        {"the \"Steinformationen\" square's left side", {774, 584}, frame(774, 584)},
+    };
+}
+
+sf::Color seenAt(const sf::Image& shot, const Spot& spot, sf::Vector2i origin, float scale) {
+    const sf::Vector2i p = onScreen(spot.scene, origin, scale);
+    return shot.getPixel(p.x, p.y);
+}
+
+constexpr int SceneTolerance = 12; // summed over the three channels: rounding of the blends
+
+bool showsScene(const sf::Image& shot, const std::vector<Spot>& spots, sf::Vector2i origin, float scale) {
+    for (const Spot& spot : spots)
+        if (colourDistance(seenAt(shot, spot, origin, scale), spot.colour) > SceneTolerance)
+            return false;
+    return true;
+}
+
+void expectScene(const sf::Image& shot, const std::vector<Spot>& spots, sf::Vector2i origin, float scale,
+                 const std::string& when) {
+    for (const Spot& spot : spots) {
+        const sf::Color seen = seenAt(shot, spot, origin, scale);
+        EXPECT_LE(colourDistance(seen, spot.colour), SceneTolerance)
+            << when << ": " << spot.what << " is (" << int(seen.r) << ", " << int(seen.g) << ", "
+            << int(seen.b) << "), not (" << int(spot.colour.r) << ", " << int(spot.colour.g) << ", "
+            << int(spot.colour.b) << ")";
+    }
+}
+
+TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHoweverOftenSwitched) {
+    const std::vector<Spot> spots = unchangingScene();
+    ASSERT_FALSE(spots.empty());
     start();
-    game.click(7 + 9, 548 + 9); // inside the "Vollbild" square
+    // Switched only once the game has drawn: its first pieces are on the board.
+    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    expectScene(game.screenshot(), spots, {0, 0}, 1.f, "before the first switch");
     // The display is 1280 x 1024 and has no 800 x 600 mode: the scene is scaled by 1.6 to
     // 1280 x 960, with black bars of 32 pixels above and below.
-    ASSERT_TRUE(windowOfSize(1280, 1024));
     const float scale = 1.6f;
     const sf::Vector2i origin(0, 32);
-    const sf::Image full = screenWhere(
-        [&](const sf::Image& s) {
-            for (int row = 0; row < Rows; ++row)
-                if (occupied(s, 9, row, origin, scale))
-                    return true;
-            return false;
-        },
-        5000ms, "a stone in the scaled board");
-    for (unsigned x = 0; x < 1280; x += 40) {
-        EXPECT_EQ(full.getPixel(x, 5), sf::Color::Black) << "top bar at x " << x;
-        EXPECT_EQ(full.getPixel(x, 1018), sf::Color::Black) << "bottom bar at x " << x;
+    for (int round = 1; round <= 2; ++round) {
+        const std::string when = "switch " + std::to_string(round);
+        game.click(7 + 9, 548 + 9); // inside the "Vollbild" square
+        ASSERT_TRUE(windowOfSize(1280, 1024)) << when;
+        const sf::Image full = screenWhere(
+            [&](const sf::Image& s) {
+                if (!showsScene(s, spots, origin, scale))
+                    return false;
+                for (int row = 0; row < Rows; ++row)
+                    if (occupied(s, 9, row, origin, scale))
+                        return true;
+                return false;
+            },
+            5000ms, "the whole scene and a stone in the full screen, " + when);
+        expectScene(full, spots, origin, scale, "full screen, " + when);
+        for (unsigned x = 0; x < 1280; x += 40) {
+            EXPECT_EQ(full.getPixel(x, 5), sf::Color::Black) << "top bar at x " << x;
+            EXPECT_EQ(full.getPixel(x, 1018), sf::Color::Black) << "bottom bar at x " << x;
+        }
+        // The "Vollbild" box is checked now: its mark passes the scene's (21, 555).
+        const sf::Vector2i mark = onScreen({21, 555}, origin, scale);
+        EXPECT_EQ(full.getPixel(mark.x, mark.y), sf::Color::White)
+            << "no check mark in the scaled box, " << when;
+
+        // The box sits at (7, 548) in the scene, at (11, 909) on the screen; its middle at (26, 923).
+        game.click(26, 923);
+        ASSERT_TRUE(windowOfSize(800, 600)) << when;
+        const sf::Image back = screenWhere(
+            [&](const sf::Image& s) {
+                return showsScene(s, spots, {0, 0}, 1.f) && !stones(s).empty();
+            },
+            5000ms, "the whole scene back in the window, " + when);
+        expectScene(back, spots, {0, 0}, 1.f, "back in the window, " + when);
+        EXPECT_FALSE(checkedAt(back, 7, 548)) << when;
     }
-    EXPECT_NE(full.getPixel(640, 40), sf::Color::Black) << "the night sky begins below the bar";
-    // The box sits at (7, 548) in the scene, at (11, 909) on the screen; its middle at (26, 923).
-    // Its check mark passes the scene's (21, 555), the screen's (34, 920).
-    const sf::Color mark = full.getPixel(34, 920);
-    EXPECT_TRUE(mark.r > 200 && mark.g > 200 && mark.b > 200) << "no check mark in the scaled box";
-    game.click(26, 923);
-    EXPECT_TRUE(windowOfSize(800, 600));
 }
 
 struct Way {
