@@ -1,6 +1,7 @@
 #include "Wabenfall.hpp"
 
 #include "Resourcemanager.hpp"
+#include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "Zustand.hpp"
 
@@ -150,6 +151,12 @@ void Wabenfall::run() {
 }
 
 void Wabenfall::frame() {
+    if (StopSignal::received()) {
+        // Asked to end from outside (logout, shutdown, Ctrl+C): as by the close box.
+        m_fenster.close();
+        running = false;
+        return;
+    }
     sf::Event event;
     while (!m_beendet && running && m_fenster.pollEvent(event))
         handleEvent(event);

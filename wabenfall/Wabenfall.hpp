@@ -33,8 +33,8 @@ public:
     Wabenfall(const Wabenfall&) = delete;
     Wabenfall& operator=(const Wabenfall&) = delete;
 
-    // Frames until the window is closed, Escape is pressed or "Beenden" is clicked; then the
-    // battle's thread and the music have ended.
+    // Frames until the window is closed, Escape is pressed, "Beenden" is clicked or a stop
+    // signal has come (StopSignal); then the battle's thread and the music have ended.
     void run();
 
     // One frame: every pending event, the battle service, the drawing.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -361,6 +362,39 @@ TEST_F(WabenfallDurchlauf, CloseBoxEscapeAndBeendenEachEndWithStatusZeroWithAndW
             for (const char* complaint : {"AL lib", "OpenAL", "audio device", "AddressSanitizer"})
                 EXPECT_EQ(log.find(complaint), std::string::npos) << what << ":\n" << log;
         }
+}
+
+struct Signal {
+    const char* what;
+    int number;
+};
+
+TEST_F(WabenfallDurchlauf, SigtermSigintAndSighupEachEndTheGameAsItsCloseBoxDoes) {
+    const Signal signals[] = {
+        {"SIGTERM (logout, shutdown)", SIGTERM},
+        {"SIGINT (Ctrl+C)", SIGINT},
+        {"SIGHUP (the terminal closed)", SIGHUP},
+    };
+    for (const Signal& signal : signals) {
+        GameProcess run("Wabenfall");
+        run.start();
+        run.waitForWindow(Title, FirstWindow);
+        run.moveMouse(400, 100);
+        // The battle ticks and the music fades in: both threads are busy when the signal comes.
+        ASSERT_TRUE(run.waitForScreen([](const sf::Image& s) { return !stones(s).empty(); }, 5000ms))
+            << signal.what << ": no stones\n"
+            << run.evidence();
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(kill(run.programPid(), signal.number), 0) << signal.what;
+        const auto status = run.waitForExit(5000ms);
+        ASSERT_TRUE(status.has_value()) << signal.what << ": still running";
+        // Ended by the signal itself the status would say so; a thread left running at the end
+        // aborts the program.
+        EXPECT_TRUE(status->success()) << signal.what << ": " << status->describe();
+        const std::string log = run.log();
+        for (const char* complaint : {"terminate", "AL lib", "OpenAL", "AddressSanitizer", "runtime error"})
+            EXPECT_EQ(log.find(complaint), std::string::npos) << signal.what << ":\n" << log;
+    }
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 // buttons at their places, the Pause key, a requested restart, the ways out, and the view
 // that fits the scene into a full screen.
 #include "Wabenfall.hpp"
+#include "StopSignal.hpp"
 #include "Zustand.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -120,27 +123,55 @@ TEST_F(Programm, ARequestedRestartBringsANewGameAndLeavesThePausiertBoxAlone) {
 
 struct Ausgang {
     const char* was;
-    sf::Event event;
+    std::function<void(Wabenfall&)> tun;
 };
 
-TEST(ProgrammEnde, CloseEscapeAndBeendenEndTheBattleAndTheMusic) {
+TEST(ProgrammEnde, CloseEscapeBeendenAndAStopSignalEndTheBattleAndTheMusic) {
     sf::Event zu;
     zu.type = sf::Event::Closed;
+    auto ereignis = [](sf::Event event) {
+        return [event](Wabenfall& spiel) {
+            spiel.handleEvent(event);
+        };
+    };
+    StopSignal::install();
     const Ausgang ausgaenge[] = {
-        {"the close box", zu},
-        {"Escape", taste(sf::Keyboard::Escape)},
-        {"Beenden", klick(337, 579)}, // "Beenden" at (290, 567), 95 x 25
+        {"the close box", ereignis(zu)},
+        {"Escape", ereignis(taste(sf::Keyboard::Escape))},
+        {"Beenden", ereignis(klick(337, 579))}, // "Beenden" at (290, 567), 95 x 25
+        {"SIGTERM",
+         [](Wabenfall&) {
+             std::raise(SIGTERM);
+         }},
+        {"SIGINT",
+         [](Wabenfall&) {
+             std::raise(SIGINT);
+         }},
+        {"SIGHUP",
+         [](Wabenfall&) {
+             std::raise(SIGHUP);
+         }},
     };
     for (const Ausgang& ausgang : ausgaenge) {
         resetZustand();
+        StopSignal::forget();
         Wabenfall spiel;
-        spiel.handleEvent(ausgang.event);
+        spiel.frame(); // the battle and the music are under way
+        ausgang.tun(spiel);
+        for (int frame = 0; frame < 5 && running; ++frame)
+            spiel.frame();
+        EXPECT_FALSE(running) << ausgang.was << ": the loop goes on";
+        if (running)
+            continue;
         spiel.run(); // returns at once: the loop is over
         EXPECT_FALSE(running) << ausgang.was;
         EXPECT_TRUE(spiel.beendet()) << ausgang.was;
         EXPECT_EQ(spiel.battle(), nullptr) << ausgang.was;
         EXPECT_FALSE(spiel.musik().playing()) << ausgang.was;
     }
+    StopSignal::forget();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, SIG_DFL);
     resetZustand();
 }
 
