@@ -221,6 +221,10 @@ void Wabenfall::service() {
         neuesSpiel();
         return;
     }
+    // The keyboard's state is the whole desktop's: keys typed into another window (a chat, a
+    // terminal) are not the players'.
+    if (!m_fenster.hasFocus())
+        return;
     using K = sf::Keyboard;
     m_battle->steuern(K::isKeyPressed(K::A), K::isKeyPressed(K::S), K::isKeyPressed(K::Left),
                       K::isKeyPressed(K::Right));

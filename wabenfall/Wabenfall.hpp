@@ -40,7 +40,8 @@ public:
     // One frame: every pending event, the battle service, the drawing.
     void frame();
     void handleEvent(const sf::Event& event);
-    // The per-frame service: a requested restart, or the steering keys.
+    // The per-frame service: a requested restart, or the steering keys held while the window
+    // has the keyboard focus.
     void service();
     // The scene: what never or seldom changes as one picture, painted anew after a box was
     // switched, then the stones, the previews and "Verloren".

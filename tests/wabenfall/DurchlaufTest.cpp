@@ -6,10 +6,12 @@
 #include "Wabenbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Window/Window.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -140,8 +142,8 @@ TEST_F(WabenfallDurchlauf, TheSteeringKeysDriftEachPlayersPiece) {
     const auto leftX = meanX(cells, false);
     const auto rightX = meanX(cells, true);
     ASSERT_TRUE(leftX && rightX);
-    // Entered at x 244..328 (mean 286) and 454..538 (mean 496).
-    EXPECT_LT(*leftX, 286.f - 20.f);
+    // Entered with their middles at x 258..342 (mean 300) and 454..538 (mean 496).
+    EXPECT_LT(*leftX, 300.f - 20.f);
     EXPECT_GT(*rightX, 496.f + 20.f);
 
     // S and the left arrow send the same pieces back the other way.
@@ -151,6 +153,45 @@ TEST_F(WabenfallDurchlauf, TheSteeringKeysDriftEachPlayersPiece) {
     ASSERT_TRUE(leftBack && rightBack);
     EXPECT_GT(*leftBack, *leftX + 20.f);
     EXPECT_LT(*rightBack, *rightX - 20.f);
+}
+
+// xdotool as the desktop uses it for keys: they go to whichever window has the focus, and
+// the game's window is not given it first.
+void desktop(const std::string& words) {
+    EXPECT_EQ(std::system(("xdotool " + words).c_str()), 0) << "xdotool " << words;
+}
+
+TEST_F(WabenfallDurchlauf, HeldKeysSteerOnlyWhileTheWindowHasTheFocus) {
+    start();
+    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    // A small window of the test's own beside the game's, like a chat window, takes the focus.
+    sf::Window chat(sf::VideoMode(40, 40), "Plauderei", sf::Style::None);
+    chat.setPosition({1230, 10});
+    desktop("windowfocus --sync " + std::to_string(chat.getSystemHandle()));
+    desktop("keydown a Right");
+    struct Release {
+        ~Release() { desktop("keyup a Right"); }
+    } release;
+    std::this_thread::sleep_for(2000ms);
+    const auto elsewhere = stones(game.screenshot());
+    // Not steered, the pieces fall straight down: their stones keep the columns they entered
+    // in, their middles at x 258..342 (mean 300) and 454..538 (mean 496).
+    const auto leftStill = meanX(elsewhere, false);
+    const auto rightStill = meanX(elsewhere, true);
+    ASSERT_TRUE(leftStill && rightStill);
+    EXPECT_FLOAT_EQ(*leftStill, 300.f) << "A moved the left piece while another window had the focus";
+    EXPECT_FLOAT_EQ(*rightStill, 496.f) << "Right moved the right piece while another window had the focus";
+    EXPECT_EQ(stones(game.screenshot(), 0, 3).size(), 0u) << "the pieces did not fall";
+
+    // The same keys, still held, count again once the game's window has the focus back.
+    desktop("windowfocus --sync " + std::to_string(game.window()));
+    std::this_thread::sleep_for(2000ms);
+    const auto focused = stones(game.screenshot());
+    const auto leftX = meanX(focused, false);
+    const auto rightX = meanX(focused, true);
+    ASSERT_TRUE(leftX && rightX);
+    EXPECT_LT(*leftX, 300.f - 20.f);
+    EXPECT_GT(*rightX, 496.f + 20.f);
 }
 
 TEST_F(WabenfallDurchlauf, PauseFreezesTheBoardAndPauseAgainResumes) {
