@@ -11,17 +11,24 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// Every free cell of the board holds a settled stone; neighbours never share a colour, so
-// nothing is cleared and nothing can move: the next pieces of both players cannot enter.
-void fuellen(Spielfeld& feld) {
+// Every free cell of the board (but those left open) holds a settled stone; neighbours never
+// share a colour, so nothing is cleared and nothing can move: the next pieces of both players
+// cannot enter.
+void fuellen(Spielfeld& feld, const std::vector<Zelle>& offen = {}) {
     for (int c = 0; c < Spalten; ++c)
-        for (int r = 0; r < Reihen; ++r)
-            feld.legen(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
+        for (int r = 0; r < Reihen; ++r) {
+            bool frei = false;
+            for (const Zelle& z : offen)
+                frei |= z.spalte == c && z.reihe == r;
+            if (!frei)
+                feld.legen(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
+        }
 }
 
 long fingerabdruck(Spielfeld& feld, std::size_t& steine) {
@@ -139,6 +146,66 @@ TEST_F(Takt, ALossStopsTheTicksAndAsksForANewGameTenSecondsLater) {
     // The losing tick began at 550 ms and took its 30; ten seconds of waiting follow.
     EXPECT_EQ(erstmals, 10580ms);
     EXPECT_EQ(schlaefe[1].beginn, 580ms);
+}
+
+struct Einer {
+    const char* was;
+    int verlierer;            // whose piece cannot enter
+    std::vector<Zelle> offen; // the cells left empty in the otherwise full board
+    int ersteSpalte;          // where the other player's straight piece enters in row 0
+};
+
+TEST_F(Takt, OnePlayerLosingStopsTheTicksForTheWholeBoard) {
+    // The board is full but for the other player's entry cells in row 0 and the cells below
+    // them in row 1, which no settled stone can reach: the other piece enters and, were the
+    // board still ticking, would slide down into row 1 at the next tick.
+    const Einer faelle[] = {
+        {"the left player loses alone",
+         LinkerSpieler,
+         {{9, 0}, {10, 0}, {11, 0}, {12, 0}, {9, 1}, {10, 1}, {11, 1}, {12, 1}},
+         9},
+        {"the right player loses alone",
+         RechterSpieler,
+         {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}},
+         2},
+    };
+    for (const Einer& fall : faelle) {
+        SetUp();
+        beginnen();
+        Spielfeld& feld = eigene->spielfeld();
+        {
+            std::lock_guard<std::mutex> lock(feld.sperre());
+            fuellen(feld, fall.offen);
+        }
+        laufenBis(20000ms);
+        const int anderer = fall.verlierer == LinkerSpieler ? RechterSpieler : LinkerSpieler;
+        {
+            std::lock_guard<std::mutex> lock(feld.sperre());
+            EXPECT_TRUE(
+                (fall.verlierer == LinkerSpieler ? eigene->linkerSpieler() : eigene->rechterSpieler()).lost)
+                << fall.was;
+            EXPECT_FALSE((anderer == LinkerSpieler ? eigene->linkerSpieler() : eigene->rechterSpieler()).lost)
+                << fall.was;
+            // The other player's piece still stands where it entered.
+            for (int c = fall.ersteSpalte; c < fall.ersteSpalte + 4; ++c) {
+                const Stein* s = feld.stein(c, 0);
+                ASSERT_NE(s, nullptr) << fall.was << ": nothing in (" << c << ", 0)";
+                EXPECT_EQ(s->owner, anderer) << fall.was << ": (" << c << ", 0)";
+            }
+        }
+        const auto schlaefe = wecker->schlaefe();
+        ASSERT_GE(schlaefe.size(), 102u) << fall.was;
+        // The tick at 550 ms lost the game; from then on the thread only waits, and the board
+        // never changes again.
+        for (std::size_t k = 1; k < schlaefe.size(); ++k) {
+            EXPECT_EQ(schlaefe[k].dauer, 100ms) << fall.was << ", sleep " << k;
+            EXPECT_EQ(schlaefe[k].fingerabdruck, schlaefe[1].fingerabdruck) << fall.was << ", sleep " << k;
+        }
+        running = false;
+        eigene.reset();
+        battle = nullptr;
+        TearDown();
+    }
 }
 
 struct Moment {
