@@ -59,6 +59,8 @@ public:
     CheckBox& musikBox() { return *m_musikBox; }
     CheckBox& pausiert() { return *m_pausiert; }
     CheckBox& steinformationen() { return *m_formationen; }
+    Button& beendenKnopf() { return *m_beenden; }
+    Button& neuesSpielKnopf() { return *m_neuesSpiel; }
 
 private:
     void fensterErzeugen(bool vollbild);

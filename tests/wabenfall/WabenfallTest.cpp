@@ -3,6 +3,7 @@
 // that fits the scene into a full screen.
 #include "Wabenfall.hpp"
 #include "StopSignal.hpp"
+#include "Utf8.hpp"
 #include "Zustand.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -121,6 +122,101 @@ TEST_F(Programm, ARequestedRestartBringsANewGameAndLeavesThePausiertBoxAlone) {
     EXPECT_TRUE(spiel->pausiert().checked);
 }
 
+struct Kasten {
+    const char* label;
+    CheckBox& (Wabenfall::*box)();
+    sf::Vector2f square; // its top-left corner
+    bool labelRechts;
+};
+
+struct Knopf {
+    const char* label;
+    Button& (Wabenfall::*knopf)();
+    sf::FloatRect rechteck;
+};
+
+TEST_F(Programm, TheBarSaysWhatItShouldWhereItShould) {
+    const Kasten kaesten[] = {
+        {"Vollbild", &Wabenfall::vollbild, {7.f, 548.f}, true},
+        {"Musik abspielen", &Wabenfall::musikBox, {7.f, 575.f}, true},
+        {"Pausiert", &Wabenfall::pausiert, {775.f, 548.f}, false},
+        {"Steinformationen", &Wabenfall::steinformationen, {775.f, 575.f}, false},
+    };
+    for (const Kasten& k : kaesten) {
+        CheckBox& box = ((*spiel).*k.box)();
+        EXPECT_EQ(box.label().getString(), utf8(k.label));
+        EXPECT_EQ(box.getPosition(), k.square) << k.label;
+        // The label, white and of size 20, beside the square on its side.
+        EXPECT_EQ(box.label().getCharacterSize(), 20u) << k.label;
+        EXPECT_EQ(box.label().getFillColor(), sf::Color::White) << k.label;
+        const sf::FloatRect label = box.getTransform().transformRect(box.label().getGlobalBounds());
+        if (k.labelRechts)
+            EXPECT_GT(label.left, k.square.x + 18.f) << k.label;
+        else
+            EXPECT_LT(label.left + label.width, k.square.x) << k.label;
+    }
+    const Knopf knoepfe[] = {
+        {"Beenden", &Wabenfall::beendenKnopf, {290.f, 567.f, 95.f, 25.f}},
+        {"Neues Spiel", &Wabenfall::neuesSpielKnopf, {400.f, 567.f, 120.f, 25.f}},
+    };
+    for (const Knopf& k : knoepfe) {
+        Button& knopf = ((*spiel).*k.knopf)();
+        EXPECT_EQ(knopf.label().getString(), utf8(k.label));
+        EXPECT_EQ(knopf.getPosition(), sf::Vector2f(k.rechteck.left, k.rechteck.top)) << k.label;
+        EXPECT_EQ(knopf.frame().getSize(), sf::Vector2f(k.rechteck.width, k.rechteck.height)) << k.label;
+        // The battle's buttons: a white frame at alpha 155, 4 pixels thick, nothing inside, and
+        // a white label of size 20.
+        EXPECT_EQ(knopf.frame().getFillColor(), sf::Color::Transparent) << k.label;
+        EXPECT_EQ(knopf.frame().getOutlineColor(), sf::Color(255, 255, 255, 155)) << k.label;
+        EXPECT_EQ(knopf.frame().getOutlineThickness(), 4.f) << k.label;
+        EXPECT_EQ(knopf.label().getCharacterSize(), 20u) << k.label;
+        EXPECT_EQ(knopf.label().getFillColor(), sf::Color::White) << k.label;
+    }
+}
+
+// The mean time of a few frames; the window keeps to its limit of 60 a second.
+float bildzeit(Wabenfall& spiel) {
+    spiel.frame();
+    const sf::Clock uhr;
+    const int frames = 20;
+    for (int i = 0; i < frames; ++i)
+        spiel.frame();
+    return uhr.getElapsedTime().asSeconds() / frames;
+}
+
+TEST_F(Programm, TheWindowKeepsToSixtyFramesASecondAlsoWhenMadeAnew) {
+    // Drawing a frame takes a few milliseconds here; without the limit frames would follow
+    // each other that fast. (A slower machine only makes them longer.)
+    const float limit = 1.f / 60.f;
+    EXPECT_GE(bildzeit(*spiel), limit * 0.95f) << "the first window";
+    spiel->handleEvent(klick(16, 557)); // "Vollbild" on
+    ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(1280, 1024));
+    spiel->handleEvent(klick(26, 923)); // and off, in the scaled scene
+    ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600));
+    EXPECT_GE(bildzeit(*spiel), limit * 0.95f) << "the window made anew";
+}
+
+TEST_F(Programm, OnAFullScreenAClickHitsTheBoxUnderItInTheScaledScene) {
+    spiel->handleEvent(klick(16, 557)); // the middle of the "Vollbild" square
+    ASSERT_TRUE(spiel->vollbild().checked);
+    // The display is 1280 x 1024: the scene is scaled by 1.6 with bars of 32 above and below.
+    ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(1280, 1024));
+    // Where "Pausiert" stood in the window, (784, 557), the full screen shows the board.
+    spiel->handleEvent(klick(784, 557));
+    EXPECT_FALSE(paused);
+    // Its square's middle on the scaled screen: (784 x 1.6, 32 + 557 x 1.6).
+    spiel->handleEvent(klick(1254, 923));
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(spiel->pausiert().checked);
+    // "Steinformationen" below it, (784, 584) in the scene.
+    spiel->handleEvent(klick(1254, 966));
+    EXPECT_TRUE(formationsEnabled);
+    // The click at the scaled "Vollbild" box brings the window back.
+    spiel->handleEvent(klick(26, 923));
+    EXPECT_FALSE(spiel->vollbild().checked);
+    EXPECT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600));
+}
+
 struct Ausgang {
     const char* was;
     std::function<void(Wabenfall&)> tun;
@@ -196,16 +292,6 @@ TEST(Vollbild, TheSceneIsScaledToFitCentredWithBlackBars) {
         EXPECT_FLOAT_EQ(v.width, schirm.viewport.width) << schirm.groesse.x;
         EXPECT_FLOAT_EQ(v.height, schirm.viewport.height) << schirm.groesse.x;
     }
-}
-
-TEST(Vollbild, AClickOnTheScaledScreenLandsOnTheSceneUnderIt) {
-    sf::RenderTexture schirm;
-    ASSERT_TRUE(schirm.create(1280, 1024));
-    schirm.setView(szenenAnsicht(schirm.getSize()));
-    // The middle of the "Vollbild" square, (16, 557) in the scene, is (25.6, 923.2) on screen.
-    const sf::Vector2f punkt = schirm.mapPixelToCoords({26, 923});
-    EXPECT_NEAR(punkt.x, 16.f, 1.f);
-    EXPECT_NEAR(punkt.y, 557.f, 1.f);
 }
 
 } // namespace
