@@ -2,6 +2,8 @@
 // buttons at their places, the Pause key, a requested restart, the ways out, and the view
 // that fits the scene into a full screen.
 #include "Wabenfall.hpp"
+#include "Resourcemanager.hpp"
+#include "Scheinwecker.hpp"
 #include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "Zustand.hpp"
@@ -9,9 +11,12 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -215,6 +220,40 @@ TEST_F(Programm, OnAFullScreenAClickHitsTheBoxUnderItInTheScaledScene) {
     spiel->handleEvent(klick(26, 923));
     EXPECT_FALSE(spiel->vollbild().checked);
     EXPECT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600));
+}
+
+TEST(ProgrammMusik, PlaysNikolausTannebaumAndAlleJahreInThisOrderThenFromTheFirstAgain) {
+    resetZustand();
+    // Songs pass in a moment on a clock that only pretends to sleep; each sleep notes the song.
+    auto wecker = std::make_shared<Scheinwecker>(std::chrono::hours(2));
+    std::atomic<Player*> musik{nullptr};
+    wecker->beobachter = [&musik](Schlaf& schlaf) {
+        if (Player* player = musik.load())
+            schlaf.puffer = player->buffer();
+    };
+    auto spiel = std::make_unique<Wabenfall>(nullptr, wecker);
+    musik = &spiel->musik();
+    spiel->frame(); // the music waits for the first frame
+    // Three songs decode on the music thread as their turns come; a slow build takes a while.
+    bool geparkt = false;
+    for (int versuch = 0; versuch < 24 && !geparkt; ++versuch)
+        geparkt = wecker->wartetAnGrenze();
+    ASSERT_TRUE(geparkt);
+    std::vector<const void*> folge;
+    for (const Schlaf& schlaf : wecker->schlaefe())
+        if (schlaf.puffer && (folge.empty() || folge.back() != schlaf.puffer))
+            folge.push_back(schlaf.puffer);
+    ASSERT_GE(folge.size(), 4u);
+    const char* const lieder[] = {"Musik/Nikolaus.ogg", "Musik/Tannebaum.ogg", "Musik/Alle Jahre.ogg",
+                                  "Musik/Nikolaus.ogg"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const sf::SoundBuffer& lied = resources().get<sf::SoundBuffer>(lieder[i]);
+        EXPECT_GT(lied.getDuration(), sf::seconds(10.f)) << lieder[i];
+        EXPECT_EQ(folge[i], &lied) << "song " << i << " should be " << lieder[i];
+    }
+    running = false;
+    spiel.reset();
+    resetZustand();
 }
 
 struct Ausgang {
