@@ -222,18 +222,29 @@ TEST_F(WabenfallDurchlauf, NeuesSpielEmptiesTheBoard) {
     screenWhere([](const sf::Image& s) { return stones(s, 3, 14).empty(); }, 3000ms, "an empty board");
 }
 
-TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostAndANewOneStartsByItself) {
+TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostStandsStillAndTenSecondsLaterANewOneStarts) {
     // Twenty times as fast: a game without input lasts some two to five minutes, here a few
-    // seconds.
-    start(20.0);
-    const sf::Image lost = screenWhere(showsLost, 60000ms, "\"Verloren\"");
-    ASSERT_TRUE(showsLost(lost));
-    EXPECT_GE(stones(lost).size(), 20u) << "a lost game leaves a full board";
-    // Ten seconds (half a second of real time) later: a fresh board, no "Verloren". At this pace
-    // its first pieces leave the top rows within some 50 ms, but for a few hundred the board
-    // holds no more than the first pieces or two.
-    screenWhere([](const sf::Image& s) { return !showsLost(s) && stones(s).size() <= 12; }, 10000ms,
-                "the new game");
+    // seconds; the ten seconds after a loss last half a second.
+    const double pace = 20.0;
+    start(pace);
+    const auto lostShot = game.waitForScreen(showsLost, 60000ms, 1ms);
+    const auto lostAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(lostShot) << "never saw \"Verloren\"\n" << game.evidence();
+    EXPECT_GE(stones(*lostShot).size(), 20u) << "a lost game leaves a full board";
+    // Nothing falls any more on either half while the game waits: four seconds later the
+    // board is as it was.
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(4000 / pace)));
+    EXPECT_TRUE(sameBoard(*lostShot, game.screenshot())) << "stones moved after the loss";
+    // A fresh board, no "Verloren". At this pace its first pieces leave the top rows within
+    // some 50 ms, but for a few hundred the board holds no more than the first pieces or two.
+    const auto fresh = game.waitForScreen(
+        [](const sf::Image& s) { return !showsLost(s) && stones(s).size() <= 12; }, 10000ms, 1ms);
+    const auto freshAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(fresh) << "never saw the new game\n" << game.evidence();
+    // Seen on screenshots a few milliseconds apart: some tenths of a game second either way.
+    const double waited = std::chrono::duration<double>(freshAt - lostAt).count() * pace;
+    EXPECT_GT(waited, 8.5) << "seconds of game time from the loss to the new game";
+    EXPECT_LT(waited, 12.0) << "seconds of game time from the loss to the new game";
 }
 
 // Where a point of the 800 x 600 scene shows on a screen that holds the scene scaled by scale
