@@ -1,5 +1,6 @@
 // The battle's tick thread on a clock that only pretends to sleep, and on the real one where
 // the question is how soon it ends.
+#include "Farbvergleich.hpp"
 #include "Scheinwecker.hpp"
 #include "WabenfallBattle.hpp"
 #include "Zustand.hpp"
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -148,6 +150,31 @@ TEST_F(Takt, ALossStopsTheTicksAndAsksForANewGameTenSecondsLater) {
     EXPECT_EQ(schlaefe[1].beginn, 580ms);
 }
 
+// The board's picture lies with its 2-pixel frame at (172, 162), the cells from (174, 164)
+// at a pitch of 28 x 24, even rows half a cell to the right. A point on a stone's face, left of
+// its symbol, shows the stone's own picture; the same point of an open cell shows the board's.
+void erwarteBild(const sf::Image& bild, Spielfeld& feld) {
+    const sf::Image brett = committedPicture("Wabenfall/Grafik/Spielfeld.png");
+    ASSERT_EQ(brett.getSize(), sf::Vector2u(452, 372));
+    std::lock_guard<std::mutex> lock(feld.sperre());
+    for (int c = 0; c < Spalten; ++c)
+        for (int r = 0; r < Reihen; ++r) {
+            if (feld.istWand(c, r))
+                continue;
+            const int x = 28 * c + (r % 2 == 0 ? 14 : 0) + 5, y = 24 * r + 16;
+            const sf::Color darunter = blendOver(brett.getPixel(x + 2, y + 2), sf::Color::Black);
+            sf::Color erwartet = darunter;
+            if (const Stein* s = feld.stein(c, r)) {
+                const sf::Image stein =
+                    committedPicture("Wabenfall/Grafik/Hexagon" + std::to_string(s->colour) + "_w.png");
+                erwartet = blendOver(stein.getPixel(5, 16), darunter);
+            }
+            const sf::Color gesehen = bild.getPixel(174 + x, 164 + y);
+            EXPECT_LE(colourDistance(gesehen, erwartet), 6)
+                << "cell (" << c << ", " << r << ")" << (feld.stein(c, r) ? " with a stone" : " open");
+        }
+}
+
 struct Einer {
     const char* was;
     int verlierer;            // whose piece cannot enter
@@ -260,6 +287,14 @@ TEST(TaktNebenher, TheMainThreadSteersPausesAndDrawsWhileTheTicksRun) {
         bild.display();
         std::this_thread::sleep_for(10ms);
     }
+    // Paused for longer than a tick, the board stands still: the last picture shows each stone
+    // the board holds in its cell, and nothing in the open cells.
+    paused = true;
+    std::this_thread::sleep_for(700ms);
+    bild.clear();
+    bild.draw(*battle);
+    bild.display();
+    erwarteBild(bild.getTexture().copyToImage(), battle->spielfeld());
     paused = false;
     {
         // Every stone a player steers lies on the board.
