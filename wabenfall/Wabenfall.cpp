@@ -165,7 +165,10 @@ void Wabenfall::frame() {
     service();
     if (m_grundVeraltet)
         grundMalen();
-    m_fenster.clear(sf::Color::Black);
+    // The scene's picture covers the whole window unless a full screen shows bars around it;
+    // a software renderer pays for every pixel it clears.
+    if (m_fenster.getView().getViewport() != sf::FloatRect(0.f, 0.f, 1.f, 1.f))
+        m_fenster.clear(sf::Color::Black);
     zeichnen(m_fenster);
     m_fenster.display();
     if (!m_ersterFrameGezeigt) {
@@ -232,7 +235,8 @@ void Wabenfall::service() {
 
 void Wabenfall::zeichnen(sf::RenderTarget& ziel) const {
     // The night, the board's picture and the bar in one picture (grundMalen), then what moves.
-    ziel.draw(m_grundBild);
+    // The picture is opaque throughout: laid down as it is, nothing beneath need be read.
+    ziel.draw(m_grundBild, sf::BlendNone);
     if (m_battle)
         m_battle->bewegtesZeichnen(ziel);
 }
