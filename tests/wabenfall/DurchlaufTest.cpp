@@ -172,7 +172,8 @@ TEST_F(WabenfallDurchlauf, HeldKeysSteerOnlyWhileTheWindowHasTheFocus) {
     struct Release {
         ~Release() { desktop("keyup a Right"); }
     } release;
-    std::this_thread::sleep_for(2000ms);
+    // Some three ticks: well before the pieces reach the bottom, 3.85 s after they entered.
+    std::this_thread::sleep_for(1500ms);
     const auto elsewhere = stones(game.screenshot());
     // Not steered, the pieces fall straight down: their stones keep the columns they entered
     // in, their middles at x 258..342 (mean 300) and 454..538 (mean 496).
