@@ -302,8 +302,8 @@ std::vector<Spot> unchangingScene() {
     };
 }
 
-sf::Color seenAt(const sf::Image& shot, const Spot& spot, sf::Vector2i origin, float scale) {
-    const sf::Vector2i p = onScreen(spot.scene, origin, scale);
+sf::Color seenAt(const sf::Image& shot, sf::Vector2i scene, sf::Vector2i origin, float scale) {
+    const sf::Vector2i p = onScreen(scene, origin, scale);
     return shot.getPixel(p.x, p.y);
 }
 
@@ -311,7 +311,7 @@ constexpr int SceneTolerance = 12; // summed over the three channels: rounding o
 
 bool showsScene(const sf::Image& shot, const std::vector<Spot>& spots, sf::Vector2i origin, float scale) {
     for (const Spot& spot : spots)
-        if (colourDistance(seenAt(shot, spot, origin, scale), spot.colour) > SceneTolerance)
+        if (colourDistance(seenAt(shot, spot.scene, origin, scale), spot.colour) > SceneTolerance)
             return false;
     return true;
 }
@@ -319,11 +319,42 @@ bool showsScene(const sf::Image& shot, const std::vector<Spot>& spots, sf::Vecto
 void expectScene(const sf::Image& shot, const std::vector<Spot>& spots, sf::Vector2i origin, float scale,
                  const std::string& when) {
     for (const Spot& spot : spots) {
-        const sf::Color seen = seenAt(shot, spot, origin, scale);
+        const sf::Color seen = seenAt(shot, spot.scene, origin, scale);
         EXPECT_LE(colourDistance(seen, spot.colour), SceneTolerance)
             << when << ": " << spot.what << " is (" << int(seen.r) << ", " << int(seen.g) << ", "
             << int(seen.b) << "), not (" << int(spot.colour.r) << ", " << int(spot.colour.g) << ", "
             << int(spot.colour.b) << ")";
+    }
+}
+
+// Where the bar's labels stand, white letters of size 20: beside the boxes' squares (those on
+// the left from x 30, those on the right ending 5 pixels before x 775) and inside the buttons.
+struct LabelArea {
+    const char* what;
+    sf::IntRect scene;
+};
+const LabelArea Labels[] = {
+    {"Vollbild", {30, 550, 60, 16}},  {"Musik abspielen", {30, 577, 140, 16}},
+    {"Pausiert", {700, 550, 68, 16}}, {"Steinformationen", {620, 577, 148, 16}},
+    {"Beenden", {292, 569, 91, 21}},  {"Neues Spiel", {402, 569, 116, 21}},
+};
+
+bool white(sf::Color c) {
+    return c.r >= 230 && c.g >= 230 && c.b >= 230;
+}
+
+// Each label's area holds white letters, where the night beneath has nothing as bright.
+void expectLabels(const sf::Image& shot, sf::Vector2i origin, float scale, const std::string& when) {
+    const sf::Image night = committedPicture("Wabenfall/Grafik/Hintergrund.png");
+    for (const LabelArea& label : Labels) {
+        bool inNight = false, onScreen = false;
+        for (int y = label.scene.top; y < label.scene.top + label.scene.height; ++y)
+            for (int x = label.scene.left; x < label.scene.left + label.scene.width; ++x) {
+                inNight |= white(night.getPixel(x, y));
+                onScreen |= white(seenAt(shot, {x, y}, origin, scale));
+            }
+        EXPECT_FALSE(inNight) << label.what << ": the night is that bright there by itself";
+        EXPECT_TRUE(onScreen) << when << ": no label \"" << label.what << "\"";
     }
 }
 
@@ -333,7 +364,9 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
     start();
     // Switched only once the game has drawn: its first pieces are on the board.
     screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
-    expectScene(game.screenshot(), spots, {0, 0}, 1.f, "before the first switch");
+    const sf::Image first = game.screenshot();
+    expectScene(first, spots, {0, 0}, 1.f, "before the first switch");
+    expectLabels(first, {0, 0}, 1.f, "before the first switch");
     // The display is 1280 x 1024 and has no 800 x 600 mode: the scene is scaled by 1.6 to
     // 1280 x 960, with black bars of 32 pixels above and below.
     const float scale = 1.6f;
@@ -353,6 +386,7 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
             },
             5000ms, "the whole scene and a stone in the full screen, " + when);
         expectScene(full, spots, origin, scale, "full screen, " + when);
+        expectLabels(full, origin, scale, "full screen, " + when);
         for (unsigned x = 0; x < 1280; x += 40) {
             EXPECT_EQ(full.getPixel(x, 5), sf::Color::Black) << "top bar at x " << x;
             EXPECT_EQ(full.getPixel(x, 1018), sf::Color::Black) << "bottom bar at x " << x;
@@ -371,6 +405,7 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
             },
             5000ms, "the whole scene back in the window, " + when);
         expectScene(back, spots, {0, 0}, 1.f, "back in the window, " + when);
+        expectLabels(back, {0, 0}, 1.f, "back in the window, " + when);
         EXPECT_FALSE(checkedAt(back, 7, 548)) << when;
     }
 }
