@@ -1,6 +1,7 @@
 #include "Wabenfall.hpp"
 
 #include "Resourcemanager.hpp"
+#include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "Zustand.hpp"
 
@@ -96,6 +97,10 @@ void Wabenfall::fensterErzeugen(bool vollbild) {
     }
     m_fenster.setFramerateLimit(Bildrate);
     m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
+    // The picture of the night, the board and the bar was painted for the old window; with the
+    // old window's GL context gone it would show black. It is made and painted again.
+    m_grundAngelegt = false;
+    m_grundVeraltet = true;
 }
 
 void Wabenfall::grundMalen() {
@@ -146,6 +151,12 @@ void Wabenfall::run() {
 }
 
 void Wabenfall::frame() {
+    if (StopSignal::received()) {
+        // Asked to end from outside (logout, shutdown, Ctrl+C): as by the close box.
+        m_fenster.close();
+        running = false;
+        return;
+    }
     sf::Event event;
     while (!m_beendet && running && m_fenster.pollEvent(event))
         handleEvent(event);
@@ -154,7 +165,10 @@ void Wabenfall::frame() {
     service();
     if (m_grundVeraltet)
         grundMalen();
-    m_fenster.clear(sf::Color::Black);
+    // The scene's picture covers the whole window unless a full screen shows bars around it;
+    // a software renderer pays for every pixel it clears.
+    if (m_fenster.getView().getViewport() != sf::FloatRect(0.f, 0.f, 1.f, 1.f))
+        m_fenster.clear(sf::Color::Black);
     zeichnen(m_fenster);
     m_fenster.display();
     if (!m_ersterFrameGezeigt) {
@@ -210,6 +224,10 @@ void Wabenfall::service() {
         neuesSpiel();
         return;
     }
+    // The keyboard's state is the whole desktop's: keys typed into another window (a chat, a
+    // terminal) are not the players'.
+    if (!m_fenster.hasFocus())
+        return;
     using K = sf::Keyboard;
     m_battle->steuern(K::isKeyPressed(K::A), K::isKeyPressed(K::S), K::isKeyPressed(K::Left),
                       K::isKeyPressed(K::Right));
@@ -217,7 +235,8 @@ void Wabenfall::service() {
 
 void Wabenfall::zeichnen(sf::RenderTarget& ziel) const {
     // The night, the board's picture and the bar in one picture (grundMalen), then what moves.
-    ziel.draw(m_grundBild);
+    // The picture is opaque throughout: laid down as it is, nothing beneath need be read.
+    ziel.draw(m_grundBild, sf::BlendNone);
     if (m_battle)
         m_battle->bewegtesZeichnen(ziel);
 }

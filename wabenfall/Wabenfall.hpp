@@ -33,14 +33,15 @@ public:
     Wabenfall(const Wabenfall&) = delete;
     Wabenfall& operator=(const Wabenfall&) = delete;
 
-    // Frames until the window is closed, Escape is pressed or "Beenden" is clicked; then the
-    // battle's thread and the music have ended.
+    // Frames until the window is closed, Escape is pressed, "Beenden" is clicked or a stop
+    // signal has come (StopSignal); then the battle's thread and the music have ended.
     void run();
 
     // One frame: every pending event, the battle service, the drawing.
     void frame();
     void handleEvent(const sf::Event& event);
-    // The per-frame service: a requested restart, or the steering keys.
+    // The per-frame service: a requested restart, or the steering keys held while the window
+    // has the keyboard focus.
     void service();
     // The scene: what never or seldom changes as one picture, painted anew after a box was
     // switched, then the stones, the previews and "Verloren".
@@ -58,6 +59,8 @@ public:
     CheckBox& musikBox() { return *m_musikBox; }
     CheckBox& pausiert() { return *m_pausiert; }
     CheckBox& steinformationen() { return *m_formationen; }
+    Button& beendenKnopf() { return *m_beenden; }
+    Button& neuesSpielKnopf() { return *m_neuesSpiel; }
 
 private:
     void fensterErzeugen(bool vollbild);

@@ -1,13 +1,17 @@
 // The real battle in a real window on the test display: the bar, pieces that enter and fall,
 // steering, pausing, a new game, a lost game and the automatic restart, the full screen and
 // the three ways out.
+#include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Wabenbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Window/Window.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -138,8 +142,8 @@ TEST_F(WabenfallDurchlauf, TheSteeringKeysDriftEachPlayersPiece) {
     const auto leftX = meanX(cells, false);
     const auto rightX = meanX(cells, true);
     ASSERT_TRUE(leftX && rightX);
-    // Entered at x 244..328 (mean 286) and 454..538 (mean 496).
-    EXPECT_LT(*leftX, 286.f - 20.f);
+    // Entered with their middles at x 258..342 (mean 300) and 454..538 (mean 496).
+    EXPECT_LT(*leftX, 300.f - 20.f);
     EXPECT_GT(*rightX, 496.f + 20.f);
 
     // S and the left arrow send the same pieces back the other way.
@@ -149,6 +153,46 @@ TEST_F(WabenfallDurchlauf, TheSteeringKeysDriftEachPlayersPiece) {
     ASSERT_TRUE(leftBack && rightBack);
     EXPECT_GT(*leftBack, *leftX + 20.f);
     EXPECT_LT(*rightBack, *rightX - 20.f);
+}
+
+// xdotool as the desktop uses it for keys: they go to whichever window has the focus, and
+// the game's window is not given it first.
+void desktop(const std::string& words) {
+    EXPECT_EQ(std::system(("xdotool " + words).c_str()), 0) << "xdotool " << words;
+}
+
+TEST_F(WabenfallDurchlauf, HeldKeysSteerOnlyWhileTheWindowHasTheFocus) {
+    start();
+    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    // A small window of the test's own beside the game's, like a chat window, takes the focus.
+    sf::Window chat(sf::VideoMode(40, 40), "Plauderei", sf::Style::None);
+    chat.setPosition({1230, 10});
+    desktop("windowfocus --sync " + std::to_string(chat.getSystemHandle()));
+    desktop("keydown a Right");
+    struct Release {
+        ~Release() { desktop("keyup a Right"); }
+    } release;
+    // Some three ticks: well before the pieces reach the bottom, 3.85 s after they entered.
+    std::this_thread::sleep_for(1500ms);
+    const auto elsewhere = stones(game.screenshot());
+    // Not steered, the pieces fall straight down: their stones keep the columns they entered
+    // in, their middles at x 258..342 (mean 300) and 454..538 (mean 496).
+    const auto leftStill = meanX(elsewhere, false);
+    const auto rightStill = meanX(elsewhere, true);
+    ASSERT_TRUE(leftStill && rightStill);
+    EXPECT_FLOAT_EQ(*leftStill, 300.f) << "A moved the left piece while another window had the focus";
+    EXPECT_FLOAT_EQ(*rightStill, 496.f) << "Right moved the right piece while another window had the focus";
+    EXPECT_EQ(stones(game.screenshot(), 0, 3).size(), 0u) << "the pieces did not fall";
+
+    // The same keys, still held, count again once the game's window has the focus back.
+    desktop("windowfocus --sync " + std::to_string(game.window()));
+    std::this_thread::sleep_for(2000ms);
+    const auto focused = stones(game.screenshot());
+    const auto leftX = meanX(focused, false);
+    const auto rightX = meanX(focused, true);
+    ASSERT_TRUE(leftX && rightX);
+    EXPECT_LT(*leftX, 300.f - 20.f);
+    EXPECT_GT(*rightX, 496.f + 20.f);
 }
 
 TEST_F(WabenfallDurchlauf, PauseFreezesTheBoardAndPauseAgainResumes) {
@@ -179,47 +223,191 @@ TEST_F(WabenfallDurchlauf, NeuesSpielEmptiesTheBoard) {
     screenWhere([](const sf::Image& s) { return stones(s, 3, 14).empty(); }, 3000ms, "an empty board");
 }
 
-TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostAndANewOneStartsByItself) {
+TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostStandsStillAndTenSecondsLaterANewOneStarts) {
     // Twenty times as fast: a game without input lasts some two to five minutes, here a few
-    // seconds.
-    start(20.0);
-    const sf::Image lost = screenWhere(showsLost, 60000ms, "\"Verloren\"");
-    ASSERT_TRUE(showsLost(lost));
-    EXPECT_GE(stones(lost).size(), 20u) << "a lost game leaves a full board";
-    // Ten seconds (half a second of real time) later: a fresh board, no "Verloren". At this pace
-    // its first pieces leave the top rows within some 50 ms, but for a few hundred the board
-    // holds no more than the first pieces or two.
-    screenWhere([](const sf::Image& s) { return !showsLost(s) && stones(s).size() <= 12; }, 10000ms,
-                "the new game");
+    // seconds; the ten seconds after a loss last half a second.
+    const double pace = 20.0;
+    start(pace);
+    const auto lostShot = game.waitForScreen(showsLost, 60000ms, 1ms);
+    const auto lostAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(lostShot) << "never saw \"Verloren\"\n" << game.evidence();
+    EXPECT_GE(stones(*lostShot).size(), 20u) << "a lost game leaves a full board";
+    // Nothing falls any more on either half while the game waits: four seconds later the
+    // board is as it was.
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(4000 / pace)));
+    EXPECT_TRUE(sameBoard(*lostShot, game.screenshot())) << "stones moved after the loss";
+    // A fresh board, no "Verloren". At this pace its first pieces leave the top rows within
+    // some 50 ms, but for a few hundred the board holds no more than the first pieces or two.
+    const auto fresh = game.waitForScreen(
+        [](const sf::Image& s) { return !showsLost(s) && stones(s).size() <= 12; }, 10000ms, 1ms);
+    const auto freshAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(fresh) << "never saw the new game\n" << game.evidence();
+    // Seen on screenshots a few milliseconds apart: some tenths of a game second either way.
+    const double waited = std::chrono::duration<double>(freshAt - lostAt).count() * pace;
+    EXPECT_GT(waited, 8.5) << "seconds of game time from the loss to the new game";
+    EXPECT_LT(waited, 12.0) << "seconds of game time from the loss to the new game";
 }
 
-TEST_F(WabenfallDurchlauf, VollbildFillsTheScreenWithTheScaledSceneAndAClickOnTheBoxReturns) {
+// Where a point of the 800 x 600 scene shows on a screen that holds the scene scaled by scale
+// with its top-left corner at origin: the screen pixel whose middle falls inside the scene's pixel.
+sf::Vector2i onScreen(sf::Vector2i scene, sf::Vector2i origin, float scale) {
+    return {origin.x + static_cast<int>((scene.x + 0.5f) * scale),
+            origin.y + static_cast<int>((scene.y + 0.5f) * scale)};
+}
+
+// One point of the scene that never changes while the game runs, and the colour it must have.
+struct Spot {
+    std::string what;
+    sf::Vector2i scene;
+    sf::Color colour;
+};
+
+// The night, the board's picture and the bar, as the pictures in Daten/ and the bar's layout
+// make them: the board's picture lies with its 2-pixel frame at (172, 162); the frames of the
+// boxes (2 pixels) and the buttons (4 pixels) are white at alpha 155 outside their rectangles;
+// a check mark is opaque white.
+std::vector<Spot> unchangingScene() {
+    const sf::Image night = committedPicture("Wabenfall/Grafik/Hintergrund.png");
+    const sf::Image board = committedPicture("Wabenfall/Grafik/Spielfeld.png");
+    EXPECT_EQ(night.getSize(), sf::Vector2u(800, 600));
+    EXPECT_EQ(board.getSize(), sf::Vector2u(452, 372));
+    if (night.getSize() != sf::Vector2u(800, 600) || board.getSize() != sf::Vector2u(452, 372))
+        return {};
+    auto sky = [&](int x, int y) {
+        return night.getPixel(x, y);
+    };
+    auto onBoard = [&](int x, int y) {
+        return blendOver(board.getPixel(x - 172, y - 162), night.getPixel(x, y));
+    };
+    const sf::Color frameWhite(255, 255, 255, 155);
+    auto frame = [&](int x, int y) {
+        return blendOver(frameWhite, night.getPixel(x, y));
+    };
+    return {
+        {"the moon", {92, 78}, sky(92, 78)},
+        {"the sky left of the board", {60, 300}, sky(60, 300)},
+        {"the sky between the previews and the board", {400, 110}, sky(400, 110)},
+        {"the snow right of the buttons", {560, 545}, sky(560, 545)},
+        {"the board's left frame", {173, 300}, onBoard(173, 300)},
+        {"the wall (7, 1) of the top wedge", {384, 204}, onBoard(384, 204)},
+        {"the wall (7, 13) of the bottom wedge", {384, 492}, onBoard(384, 492)},
+        {"the wall (15, 6) on the right", {615, 324}, onBoard(615, 324)},
+        {"the \"Vollbild\" square's left side", {6, 557}, frame(6, 557)},
+        {"the \"Musik abspielen\" check mark", {21, 582}, sf::Color::White},
+        {"the \"Beenden\" button's left side", {287, 579}, frame(287, 579)},
+        {"the \"Beenden\" button's top", {337, 564}, frame(337, 564)},
+        {"the \"Neues Spiel\" button's right side", {521, 579}, frame(521, 579)},
+        {"the \"Pausiert\" square's right side", {794, 557}, frame(794, 557)},
+        {"the \"Steinformationen\" square's left side", {774, 584}, frame(774, 584)},
+    };
+}
+
+sf::Color seenAt(const sf::Image& shot, sf::Vector2i scene, sf::Vector2i origin, float scale) {
+    const sf::Vector2i p = onScreen(scene, origin, scale);
+    return shot.getPixel(p.x, p.y);
+}
+
+constexpr int SceneTolerance = 12; // summed over the three channels: rounding of the blends
+
+bool showsScene(const sf::Image& shot, const std::vector<Spot>& spots, sf::Vector2i origin, float scale) {
+    for (const Spot& spot : spots)
+        if (colourDistance(seenAt(shot, spot.scene, origin, scale), spot.colour) > SceneTolerance)
+            return false;
+    return true;
+}
+
+void expectScene(const sf::Image& shot, const std::vector<Spot>& spots, sf::Vector2i origin, float scale,
+                 const std::string& when) {
+    for (const Spot& spot : spots) {
+        const sf::Color seen = seenAt(shot, spot.scene, origin, scale);
+        EXPECT_LE(colourDistance(seen, spot.colour), SceneTolerance)
+            << when << ": " << spot.what << " is (" << int(seen.r) << ", " << int(seen.g) << ", "
+            << int(seen.b) << "), not (" << int(spot.colour.r) << ", " << int(spot.colour.g) << ", "
+            << int(spot.colour.b) << ")";
+    }
+}
+
+// Where the bar's labels stand, white letters of size 20: beside the boxes' squares (those on
+// the left from x 30, those on the right ending 5 pixels before x 775) and inside the buttons.
+struct LabelArea {
+    const char* what;
+    sf::IntRect scene;
+};
+const LabelArea Labels[] = {
+    {"Vollbild", {30, 550, 60, 16}},  {"Musik abspielen", {30, 577, 140, 16}},
+    {"Pausiert", {700, 550, 68, 16}}, {"Steinformationen", {620, 577, 148, 16}},
+    {"Beenden", {292, 569, 91, 21}},  {"Neues Spiel", {402, 569, 116, 21}},
+};
+
+bool white(sf::Color c) {
+    return c.r >= 230 && c.g >= 230 && c.b >= 230;
+}
+
+// Each label's area holds white letters, where the night beneath has nothing as bright.
+void expectLabels(const sf::Image& shot, sf::Vector2i origin, float scale, const std::string& when) {
+    const sf::Image night = committedPicture("Wabenfall/Grafik/Hintergrund.png");
+    for (const LabelArea& label : Labels) {
+        bool inNight = false, onScreen = false;
+        for (int y = label.scene.top; y < label.scene.top + label.scene.height; ++y)
+            for (int x = label.scene.left; x < label.scene.left + label.scene.width; ++x) {
+                inNight |= white(night.getPixel(x, y));
+                onScreen |= white(seenAt(shot, {x, y}, origin, scale));
+            }
+        EXPECT_FALSE(inNight) << label.what << ": the night is that bright there by itself";
+        EXPECT_TRUE(onScreen) << when << ": no label \"" << label.what << "\"";
+    }
+}
+
+TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHoweverOftenSwitched) {
+    const std::vector<Spot> spots = unchangingScene();
+    ASSERT_FALSE(spots.empty());
     start();
-    game.click(7 + 9, 548 + 9); // inside the "Vollbild" square
+    // Switched only once the game has drawn: its first pieces are on the board.
+    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    const sf::Image first = game.screenshot();
+    expectScene(first, spots, {0, 0}, 1.f, "before the first switch");
+    expectLabels(first, {0, 0}, 1.f, "before the first switch");
     // The display is 1280 x 1024 and has no 800 x 600 mode: the scene is scaled by 1.6 to
     // 1280 x 960, with black bars of 32 pixels above and below.
-    ASSERT_TRUE(windowOfSize(1280, 1024));
     const float scale = 1.6f;
     const sf::Vector2i origin(0, 32);
-    const sf::Image full = screenWhere(
-        [&](const sf::Image& s) {
-            for (int row = 0; row < Rows; ++row)
-                if (occupied(s, 9, row, origin, scale))
-                    return true;
-            return false;
-        },
-        5000ms, "a stone in the scaled board");
-    for (unsigned x = 0; x < 1280; x += 40) {
-        EXPECT_EQ(full.getPixel(x, 5), sf::Color::Black) << "top bar at x " << x;
-        EXPECT_EQ(full.getPixel(x, 1018), sf::Color::Black) << "bottom bar at x " << x;
+    for (int round = 1; round <= 2; ++round) {
+        const std::string when = "switch " + std::to_string(round);
+        game.click(7 + 9, 548 + 9); // inside the "Vollbild" square
+        ASSERT_TRUE(windowOfSize(1280, 1024)) << when;
+        const sf::Image full = screenWhere(
+            [&](const sf::Image& s) {
+                if (!showsScene(s, spots, origin, scale))
+                    return false;
+                for (int row = 0; row < Rows; ++row)
+                    if (occupied(s, 9, row, origin, scale))
+                        return true;
+                return false;
+            },
+            5000ms, "the whole scene and a stone in the full screen, " + when);
+        expectScene(full, spots, origin, scale, "full screen, " + when);
+        expectLabels(full, origin, scale, "full screen, " + when);
+        for (unsigned x = 0; x < 1280; x += 40) {
+            EXPECT_EQ(full.getPixel(x, 5), sf::Color::Black) << "top bar at x " << x;
+            EXPECT_EQ(full.getPixel(x, 1018), sf::Color::Black) << "bottom bar at x " << x;
+        }
+        // The "Vollbild" box is checked now: its mark passes the scene's (21, 555).
+        const sf::Vector2i mark = onScreen({21, 555}, origin, scale);
+        EXPECT_EQ(full.getPixel(mark.x, mark.y), sf::Color::White)
+            << "no check mark in the scaled box, " << when;
+
+        // The box sits at (7, 548) in the scene, at (11, 909) on the screen; its middle at (26, 923).
+        game.click(26, 923);
+        ASSERT_TRUE(windowOfSize(800, 600)) << when;
+        const sf::Image back = screenWhere(
+            [&](const sf::Image& s) {
+                return showsScene(s, spots, {0, 0}, 1.f) && !stones(s).empty();
+            },
+            5000ms, "the whole scene back in the window, " + when);
+        expectScene(back, spots, {0, 0}, 1.f, "back in the window, " + when);
+        expectLabels(back, {0, 0}, 1.f, "back in the window, " + when);
+        EXPECT_FALSE(checkedAt(back, 7, 548)) << when;
     }
-    EXPECT_NE(full.getPixel(640, 40), sf::Color::Black) << "the night sky begins below the bar";
-    // The box sits at (7, 548) in the scene, at (11, 909) on the screen; its middle at (26, 923).
-    // Its check mark passes the scene's (21, 555), the screen's (34, 920).
-    const sf::Color mark = full.getPixel(34, 920);
-    EXPECT_TRUE(mark.r > 200 && mark.g > 200 && mark.b > 200) << "no check mark in the scaled box";
-    game.click(26, 923);
-    EXPECT_TRUE(windowOfSize(800, 600));
 }
 
 struct Way {
@@ -262,6 +450,39 @@ TEST_F(WabenfallDurchlauf, CloseBoxEscapeAndBeendenEachEndWithStatusZeroWithAndW
             for (const char* complaint : {"AL lib", "OpenAL", "audio device", "AddressSanitizer"})
                 EXPECT_EQ(log.find(complaint), std::string::npos) << what << ":\n" << log;
         }
+}
+
+struct Signal {
+    const char* what;
+    int number;
+};
+
+TEST_F(WabenfallDurchlauf, SigtermSigintAndSighupEachEndTheGameAsItsCloseBoxDoes) {
+    const Signal signals[] = {
+        {"SIGTERM (logout, shutdown)", SIGTERM},
+        {"SIGINT (Ctrl+C)", SIGINT},
+        {"SIGHUP (the terminal closed)", SIGHUP},
+    };
+    for (const Signal& signal : signals) {
+        GameProcess run("Wabenfall");
+        run.start();
+        run.waitForWindow(Title, FirstWindow);
+        run.moveMouse(400, 100);
+        // The battle ticks and the music fades in: both threads are busy when the signal comes.
+        ASSERT_TRUE(run.waitForScreen([](const sf::Image& s) { return !stones(s).empty(); }, 5000ms))
+            << signal.what << ": no stones\n"
+            << run.evidence();
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(kill(run.programPid(), signal.number), 0) << signal.what;
+        const auto status = run.waitForExit(5000ms);
+        ASSERT_TRUE(status.has_value()) << signal.what << ": still running";
+        // Ended by the signal itself the status would say so; a thread left running at the end
+        // aborts the program.
+        EXPECT_TRUE(status->success()) << signal.what << ": " << status->describe();
+        const std::string log = run.log();
+        for (const char* complaint : {"terminate", "AL lib", "OpenAL", "AddressSanitizer", "runtime error"})
+            EXPECT_EQ(log.find(complaint), std::string::npos) << signal.what << ":\n" << log;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // A player's steering, its previews and the order in which it draws its random numbers.
 #include "Spieler.hpp"
+#include "Resourcemanager.hpp"
+#include "Utf8.hpp"
 #include "Zustand.hpp"
 
 #include <gtest/gtest.h>
@@ -105,12 +107,21 @@ TEST(Vorschau, ThePreviewShowsTheFormationAboveThePlayersHalf) {
 
 TEST(Vorschau, VerlorenStandsOnTheLosersHalfAgainstTheCentreLine) {
     Spieler rechts(RechterSpieler), links(LinkerSpieler);
+    for (const Spieler* spieler : {&rechts, &links}) {
+        const sf::Text& text = spieler->lostText();
+        EXPECT_EQ(text.getString(), utf8("Verloren"));
+        EXPECT_EQ(text.getCharacterSize(), 65u);
+        EXPECT_EQ(text.getFillColor(), sf::Color(255, 0, 0, 200));
+    }
+    // The word's width in the one font at size 65, with the dark rim of 3 pixels the game
+    // gives it so that it reads over the stones.
+    sf::Text wort(utf8("Verloren"), resources().get<sf::Font>("../Fonts/sansation.ttf"), 65);
+    wort.setOutlineThickness(3.f);
+    const float breite = wort.getLocalBounds().width;
+    EXPECT_GT(breite, 200.f);
+    // The right player's word begins at the centre line, the left player's ends there.
     EXPECT_EQ(rechts.lostText().getPosition(), sf::Vector2f(400.f, 300.f));
-    const float breite = links.lostText().getLocalBounds().width;
-    EXPECT_GT(breite, 100.f);
     EXPECT_EQ(links.lostText().getPosition(), sf::Vector2f(400.f - breite, 300.f));
-    EXPECT_EQ(links.lostText().getCharacterSize(), 65u);
-    EXPECT_EQ(links.lostText().getFillColor(), sf::Color(255, 0, 0, 200));
 }
 
 TEST(Vorschau, ANewPieceSettlesTheStonesOfThePreviousOne) {

@@ -1,5 +1,6 @@
 // The battle's tick thread on a clock that only pretends to sleep, and on the real one where
 // the question is how soon it ends.
+#include "Farbvergleich.hpp"
 #include "Scheinwecker.hpp"
 #include "WabenfallBattle.hpp"
 #include "Zustand.hpp"
@@ -10,18 +11,26 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// Every free cell of the board holds a settled stone; neighbours never share a colour, so
-// nothing is cleared and nothing can move: the next pieces of both players cannot enter.
-void fuellen(Spielfeld& feld) {
+// Every free cell of the board (but those left open) holds a settled stone; neighbours never
+// share a colour, so nothing is cleared and nothing can move: the next pieces of both players
+// cannot enter.
+void fuellen(Spielfeld& feld, const std::vector<Zelle>& offen = {}) {
     for (int c = 0; c < Spalten; ++c)
-        for (int r = 0; r < Reihen; ++r)
-            feld.legen(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
+        for (int r = 0; r < Reihen; ++r) {
+            bool frei = false;
+            for (const Zelle& z : offen)
+                frei |= z.spalte == c && z.reihe == r;
+            if (!frei)
+                feld.legen(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
+        }
 }
 
 long fingerabdruck(Spielfeld& feld, std::size_t& steine) {
@@ -141,6 +150,91 @@ TEST_F(Takt, ALossStopsTheTicksAndAsksForANewGameTenSecondsLater) {
     EXPECT_EQ(schlaefe[1].beginn, 580ms);
 }
 
+// The board's picture lies with its 2-pixel frame at (172, 162), the cells from (174, 164)
+// at a pitch of 28 x 24, even rows half a cell to the right. A point on a stone's face, left of
+// its symbol, shows the stone's own picture; the same point of an open cell shows the board's.
+void erwarteBild(const sf::Image& bild, Spielfeld& feld) {
+    const sf::Image brett = committedPicture("Wabenfall/Grafik/Spielfeld.png");
+    ASSERT_EQ(brett.getSize(), sf::Vector2u(452, 372));
+    std::lock_guard<std::mutex> lock(feld.sperre());
+    for (int c = 0; c < Spalten; ++c)
+        for (int r = 0; r < Reihen; ++r) {
+            if (feld.istWand(c, r))
+                continue;
+            const int x = 28 * c + (r % 2 == 0 ? 14 : 0) + 5, y = 24 * r + 16;
+            const sf::Color darunter = blendOver(brett.getPixel(x + 2, y + 2), sf::Color::Black);
+            sf::Color erwartet = darunter;
+            if (const Stein* s = feld.stein(c, r)) {
+                const sf::Image stein =
+                    committedPicture("Wabenfall/Grafik/Hexagon" + std::to_string(s->colour) + "_w.png");
+                erwartet = blendOver(stein.getPixel(5, 16), darunter);
+            }
+            const sf::Color gesehen = bild.getPixel(174 + x, 164 + y);
+            EXPECT_LE(colourDistance(gesehen, erwartet), 6)
+                << "cell (" << c << ", " << r << ")" << (feld.stein(c, r) ? " with a stone" : " open");
+        }
+}
+
+struct Einer {
+    const char* was;
+    int verlierer;            // whose piece cannot enter
+    std::vector<Zelle> offen; // the cells left empty in the otherwise full board
+    int ersteSpalte;          // where the other player's straight piece enters in row 0
+};
+
+TEST_F(Takt, OnePlayerLosingStopsTheTicksForTheWholeBoard) {
+    // The board is full but for the other player's entry cells in row 0 and the cells below
+    // them in row 1, which no settled stone can reach: the other piece enters and, were the
+    // board still ticking, would slide down into row 1 at the next tick.
+    const Einer faelle[] = {
+        {"the left player loses alone",
+         LinkerSpieler,
+         {{9, 0}, {10, 0}, {11, 0}, {12, 0}, {9, 1}, {10, 1}, {11, 1}, {12, 1}},
+         9},
+        {"the right player loses alone",
+         RechterSpieler,
+         {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}},
+         2},
+    };
+    for (const Einer& fall : faelle) {
+        SetUp();
+        beginnen();
+        Spielfeld& feld = eigene->spielfeld();
+        {
+            std::lock_guard<std::mutex> lock(feld.sperre());
+            fuellen(feld, fall.offen);
+        }
+        laufenBis(20000ms);
+        const int anderer = fall.verlierer == LinkerSpieler ? RechterSpieler : LinkerSpieler;
+        {
+            std::lock_guard<std::mutex> lock(feld.sperre());
+            EXPECT_TRUE(
+                (fall.verlierer == LinkerSpieler ? eigene->linkerSpieler() : eigene->rechterSpieler()).lost)
+                << fall.was;
+            EXPECT_FALSE((anderer == LinkerSpieler ? eigene->linkerSpieler() : eigene->rechterSpieler()).lost)
+                << fall.was;
+            // The other player's piece still stands where it entered.
+            for (int c = fall.ersteSpalte; c < fall.ersteSpalte + 4; ++c) {
+                const Stein* s = feld.stein(c, 0);
+                ASSERT_NE(s, nullptr) << fall.was << ": nothing in (" << c << ", 0)";
+                EXPECT_EQ(s->owner, anderer) << fall.was << ": (" << c << ", 0)";
+            }
+        }
+        const auto schlaefe = wecker->schlaefe();
+        ASSERT_GE(schlaefe.size(), 102u) << fall.was;
+        // The tick at 550 ms lost the game; from then on the thread only waits, and the board
+        // never changes again.
+        for (std::size_t k = 1; k < schlaefe.size(); ++k) {
+            EXPECT_EQ(schlaefe[k].dauer, 100ms) << fall.was << ", sleep " << k;
+            EXPECT_EQ(schlaefe[k].fingerabdruck, schlaefe[1].fingerabdruck) << fall.was << ", sleep " << k;
+        }
+        running = false;
+        eigene.reset();
+        battle = nullptr;
+        TearDown();
+    }
+}
+
 struct Moment {
     const char* was;
     std::chrono::milliseconds nach; // since the battle began, on the real clock
@@ -193,6 +287,14 @@ TEST(TaktNebenher, TheMainThreadSteersPausesAndDrawsWhileTheTicksRun) {
         bild.display();
         std::this_thread::sleep_for(10ms);
     }
+    // Paused for longer than a tick, the board stands still: the last picture shows each stone
+    // the board holds in its cell, and nothing in the open cells.
+    paused = true;
+    std::this_thread::sleep_for(700ms);
+    bild.clear();
+    bild.draw(*battle);
+    bild.display();
+    erwarteBild(bild.getTexture().copyToImage(), battle->spielfeld());
     paused = false;
     {
         // Every stone a player steers lies on the board.

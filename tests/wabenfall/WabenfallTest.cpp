@@ -2,12 +2,21 @@
 // buttons at their places, the Pause key, a requested restart, the ways out, and the view
 // that fits the scene into a full screen.
 #include "Wabenfall.hpp"
+#include "Resourcemanager.hpp"
+#include "Scheinwecker.hpp"
+#include "StopSignal.hpp"
+#include "Utf8.hpp"
 #include "Zustand.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -118,29 +127,186 @@ TEST_F(Programm, ARequestedRestartBringsANewGameAndLeavesThePausiertBoxAlone) {
     EXPECT_TRUE(spiel->pausiert().checked);
 }
 
-struct Ausgang {
-    const char* was;
-    sf::Event event;
+struct Kasten {
+    const char* label;
+    CheckBox& (Wabenfall::*box)();
+    sf::Vector2f square; // its top-left corner
+    bool labelRechts;
 };
 
-TEST(ProgrammEnde, CloseEscapeAndBeendenEndTheBattleAndTheMusic) {
+struct Knopf {
+    const char* label;
+    Button& (Wabenfall::*knopf)();
+    sf::FloatRect rechteck;
+};
+
+TEST_F(Programm, TheBarSaysWhatItShouldWhereItShould) {
+    const Kasten kaesten[] = {
+        {"Vollbild", &Wabenfall::vollbild, {7.f, 548.f}, true},
+        {"Musik abspielen", &Wabenfall::musikBox, {7.f, 575.f}, true},
+        {"Pausiert", &Wabenfall::pausiert, {775.f, 548.f}, false},
+        {"Steinformationen", &Wabenfall::steinformationen, {775.f, 575.f}, false},
+    };
+    for (const Kasten& k : kaesten) {
+        CheckBox& box = ((*spiel).*k.box)();
+        EXPECT_EQ(box.label().getString(), utf8(k.label));
+        EXPECT_EQ(box.getPosition(), k.square) << k.label;
+        // The label, white and of size 20, beside the square on its side.
+        EXPECT_EQ(box.label().getCharacterSize(), 20u) << k.label;
+        EXPECT_EQ(box.label().getFillColor(), sf::Color::White) << k.label;
+        const sf::FloatRect label = box.getTransform().transformRect(box.label().getGlobalBounds());
+        if (k.labelRechts)
+            EXPECT_GT(label.left, k.square.x + 18.f) << k.label;
+        else
+            EXPECT_LT(label.left + label.width, k.square.x) << k.label;
+    }
+    const Knopf knoepfe[] = {
+        {"Beenden", &Wabenfall::beendenKnopf, {290.f, 567.f, 95.f, 25.f}},
+        {"Neues Spiel", &Wabenfall::neuesSpielKnopf, {400.f, 567.f, 120.f, 25.f}},
+    };
+    for (const Knopf& k : knoepfe) {
+        Button& knopf = ((*spiel).*k.knopf)();
+        EXPECT_EQ(knopf.label().getString(), utf8(k.label));
+        EXPECT_EQ(knopf.getPosition(), sf::Vector2f(k.rechteck.left, k.rechteck.top)) << k.label;
+        EXPECT_EQ(knopf.frame().getSize(), sf::Vector2f(k.rechteck.width, k.rechteck.height)) << k.label;
+        // The battle's buttons: a white frame at alpha 155, 4 pixels thick, nothing inside, and
+        // a white label of size 20.
+        EXPECT_EQ(knopf.frame().getFillColor(), sf::Color::Transparent) << k.label;
+        EXPECT_EQ(knopf.frame().getOutlineColor(), sf::Color(255, 255, 255, 155)) << k.label;
+        EXPECT_EQ(knopf.frame().getOutlineThickness(), 4.f) << k.label;
+        EXPECT_EQ(knopf.label().getCharacterSize(), 20u) << k.label;
+        EXPECT_EQ(knopf.label().getFillColor(), sf::Color::White) << k.label;
+    }
+}
+
+// The mean time of a few frames; the window keeps to its limit of 60 a second.
+float bildzeit(Wabenfall& spiel) {
+    spiel.frame();
+    const sf::Clock uhr;
+    const int frames = 20;
+    for (int i = 0; i < frames; ++i)
+        spiel.frame();
+    return uhr.getElapsedTime().asSeconds() / frames;
+}
+
+TEST_F(Programm, TheWindowKeepsToSixtyFramesASecondAlsoWhenMadeAnew) {
+    // Drawing a frame takes a few milliseconds here; without the limit frames would follow
+    // each other that fast. (A slower machine only makes them longer.)
+    const float limit = 1.f / 60.f;
+    EXPECT_GE(bildzeit(*spiel), limit * 0.95f) << "the first window";
+    spiel->handleEvent(klick(16, 557)); // "Vollbild" on
+    ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(1280, 1024));
+    spiel->handleEvent(klick(26, 923)); // and off, in the scaled scene
+    ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600));
+    EXPECT_GE(bildzeit(*spiel), limit * 0.95f) << "the window made anew";
+}
+
+TEST_F(Programm, OnAFullScreenAClickHitsTheBoxUnderItInTheScaledScene) {
+    spiel->handleEvent(klick(16, 557)); // the middle of the "Vollbild" square
+    ASSERT_TRUE(spiel->vollbild().checked);
+    // The display is 1280 x 1024: the scene is scaled by 1.6 with bars of 32 above and below.
+    ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(1280, 1024));
+    // Where "Pausiert" stood in the window, (784, 557), the full screen shows the board.
+    spiel->handleEvent(klick(784, 557));
+    EXPECT_FALSE(paused);
+    // Its square's middle on the scaled screen: (784 x 1.6, 32 + 557 x 1.6).
+    spiel->handleEvent(klick(1254, 923));
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(spiel->pausiert().checked);
+    // "Steinformationen" below it, (784, 584) in the scene.
+    spiel->handleEvent(klick(1254, 966));
+    EXPECT_TRUE(formationsEnabled);
+    // The click at the scaled "Vollbild" box brings the window back.
+    spiel->handleEvent(klick(26, 923));
+    EXPECT_FALSE(spiel->vollbild().checked);
+    EXPECT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600));
+}
+
+TEST(ProgrammMusik, PlaysNikolausTannebaumAndAlleJahreInThisOrderThenFromTheFirstAgain) {
+    resetZustand();
+    // Songs pass in a moment on a clock that only pretends to sleep; each sleep notes the song.
+    auto wecker = std::make_shared<Scheinwecker>(std::chrono::hours(2));
+    std::atomic<Player*> musik{nullptr};
+    wecker->beobachter = [&musik](Schlaf& schlaf) {
+        if (Player* player = musik.load())
+            schlaf.puffer = player->buffer();
+    };
+    auto spiel = std::make_unique<Wabenfall>(nullptr, wecker);
+    musik = &spiel->musik();
+    spiel->frame(); // the music waits for the first frame
+    // Three songs decode on the music thread as their turns come; a slow build takes a while.
+    bool geparkt = false;
+    for (int versuch = 0; versuch < 24 && !geparkt; ++versuch)
+        geparkt = wecker->wartetAnGrenze();
+    ASSERT_TRUE(geparkt);
+    std::vector<const void*> folge;
+    for (const Schlaf& schlaf : wecker->schlaefe())
+        if (schlaf.puffer && (folge.empty() || folge.back() != schlaf.puffer))
+            folge.push_back(schlaf.puffer);
+    ASSERT_GE(folge.size(), 4u);
+    const char* const lieder[] = {"Musik/Nikolaus.ogg", "Musik/Tannebaum.ogg", "Musik/Alle Jahre.ogg",
+                                  "Musik/Nikolaus.ogg"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const sf::SoundBuffer& lied = resources().get<sf::SoundBuffer>(lieder[i]);
+        EXPECT_GT(lied.getDuration(), sf::seconds(10.f)) << lieder[i];
+        EXPECT_EQ(folge[i], &lied) << "song " << i << " should be " << lieder[i];
+    }
+    running = false;
+    spiel.reset();
+    resetZustand();
+}
+
+struct Ausgang {
+    const char* was;
+    std::function<void(Wabenfall&)> tun;
+};
+
+TEST(ProgrammEnde, CloseEscapeBeendenAndAStopSignalEndTheBattleAndTheMusic) {
     sf::Event zu;
     zu.type = sf::Event::Closed;
+    auto ereignis = [](sf::Event event) {
+        return [event](Wabenfall& spiel) {
+            spiel.handleEvent(event);
+        };
+    };
+    StopSignal::install();
     const Ausgang ausgaenge[] = {
-        {"the close box", zu},
-        {"Escape", taste(sf::Keyboard::Escape)},
-        {"Beenden", klick(337, 579)}, // "Beenden" at (290, 567), 95 x 25
+        {"the close box", ereignis(zu)},
+        {"Escape", ereignis(taste(sf::Keyboard::Escape))},
+        {"Beenden", ereignis(klick(337, 579))}, // "Beenden" at (290, 567), 95 x 25
+        {"SIGTERM",
+         [](Wabenfall&) {
+             std::raise(SIGTERM);
+         }},
+        {"SIGINT",
+         [](Wabenfall&) {
+             std::raise(SIGINT);
+         }},
+        {"SIGHUP",
+         [](Wabenfall&) {
+             std::raise(SIGHUP);
+         }},
     };
     for (const Ausgang& ausgang : ausgaenge) {
         resetZustand();
+        StopSignal::forget();
         Wabenfall spiel;
-        spiel.handleEvent(ausgang.event);
+        spiel.frame(); // the battle and the music are under way
+        ausgang.tun(spiel);
+        for (int frame = 0; frame < 5 && running; ++frame)
+            spiel.frame();
+        EXPECT_FALSE(running) << ausgang.was << ": the loop goes on";
+        if (running)
+            continue;
         spiel.run(); // returns at once: the loop is over
         EXPECT_FALSE(running) << ausgang.was;
         EXPECT_TRUE(spiel.beendet()) << ausgang.was;
         EXPECT_EQ(spiel.battle(), nullptr) << ausgang.was;
         EXPECT_FALSE(spiel.musik().playing()) << ausgang.was;
     }
+    StopSignal::forget();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, SIG_DFL);
     resetZustand();
 }
 
@@ -165,16 +331,6 @@ TEST(Vollbild, TheSceneIsScaledToFitCentredWithBlackBars) {
         EXPECT_FLOAT_EQ(v.width, schirm.viewport.width) << schirm.groesse.x;
         EXPECT_FLOAT_EQ(v.height, schirm.viewport.height) << schirm.groesse.x;
     }
-}
-
-TEST(Vollbild, AClickOnTheScaledScreenLandsOnTheSceneUnderIt) {
-    sf::RenderTexture schirm;
-    ASSERT_TRUE(schirm.create(1280, 1024));
-    schirm.setView(szenenAnsicht(schirm.getSize()));
-    // The middle of the "Vollbild" square, (16, 557) in the scene, is (25.6, 923.2) on screen.
-    const sf::Vector2f punkt = schirm.mapPixelToCoords({26, 923});
-    EXPECT_NEAR(punkt.x, 16.f, 1.f);
-    EXPECT_NEAR(punkt.y, 557.f, 1.f);
 }
 
 } // namespace
