@@ -5,6 +5,7 @@
 #   share/applications, share/metainfo    the desktop entry and AppStream metainfo
 #   share/icons/hicolor/<N>x<N>/apps      the icons the generator drew
 #   share/icons/hicolor/scalable/apps     their scalable twins (SVG)
+#   share/games/spielesammlung/Symbole/   links to the icons the windows show
 # The program reads and writes "../../Daten/<Game>/" from its working directory; the launcher
 # gives it a per-user tree where that resolves (see paket/starter.sh.in).
 set(SPIELE_STARTERDIR games CACHE STRING "Launchers, below the install prefix")
@@ -13,6 +14,7 @@ set(SPIELE_DATENDIR share/games/spielesammlung CACHE STRING "Read-only game data
 # One project namespace for the desktop ids, icon names and metainfo ids.
 set(SPIELE_ID_PRAEFIX de.spielesammlung)
 set(SPIELE_SYMBOLGROESSEN 48 64 128 256)
+set(SPIELE_FENSTERSYMBOLGROESSE 64) # the one a window shows (common/WindowIcon.hpp)
 set(_spiele_paket_dir ${CMAKE_CURRENT_LIST_DIR})
 
 # spiel_installieren(<target>): installs the game <target> (its program, a launcher named
@@ -46,4 +48,12 @@ function(spiel_installieren spiel)
     endforeach()
     install(FILES ${PROJECT_SOURCE_DIR}/Daten/Symbole/${spiel}.svg DESTINATION share/icons/hicolor/scalable/apps
             RENAME ${id}.svg)
+    # The window's own icon (common/WindowIcon) is read from "Symbole/" beside the game's data
+    # folder: there the installed data holds a link to the same picture in the icon theme.
+    set(fenstersymbol ${SPIELE_FENSTERSYMBOLGROESSE}x${SPIELE_FENSTERSYMBOLGROESSE})
+    file(RELATIVE_PATH ziel /${SPIELE_DATENDIR}/Symbole /share/icons/hicolor/${fenstersymbol}/apps/${id}.png)
+    set(link ${CMAKE_BINARY_DIR}/paket/Symbole/${spiel}-${SPIELE_FENSTERSYMBOLGROESSE}.png)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/paket/Symbole)
+    file(CREATE_LINK ${ziel} ${link} SYMBOLIC)
+    install(FILES ${link} DESTINATION ${SPIELE_DATENDIR}/Symbole)
 endfunction()

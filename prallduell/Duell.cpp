@@ -5,6 +5,7 @@
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
 #include "Utf8.hpp"
+#include "WindowIcon.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -113,6 +114,7 @@ void Duell::run() {
     // fly across the field, so the pacer gives the match a fixed limit instead.
     m_verticalSync = FramePacer::createWithVerticalSync(
         m_window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), Title, sf::Style::Close, Context);
+    WindowIcon::setOn(m_window);
     pace();
     m_sinceFrame.restart();
     while (m_window.isOpen()) {

@@ -2,6 +2,7 @@
 
 #include "Resourcemanager.hpp"
 #include "Utf8.hpp"
+#include "WindowIcon.hpp"
 #include "Zustand.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -94,6 +95,7 @@ void Wabenfall::fensterErzeugen(bool vollbild) {
         m_fenster.create(sf::VideoMode(Breite, Hoehe, Farbtiefe), Titel,
                          sf::Style::Titlebar | sf::Style::Close, Kontext);
     }
+    WindowIcon::setOn(m_fenster);
     m_fenster.setFramerateLimit(Bildrate);
     m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
 }

@@ -96,3 +96,12 @@ void dateiSchreiben(const fs::path& pfad, const std::string& inhalt) {
     if (!aus)
         throw std::runtime_error("cannot write " + pfad.string());
 }
+
+std::string desktopEintrag(const std::string& datei, const std::string& schluessel) {
+    const std::string suche = "\n" + schluessel + "=";
+    const std::size_t an = ("\n" + datei).find(suche);
+    if (an == std::string::npos)
+        return {};
+    const std::size_t anfang = an + suche.size() - 1;
+    return datei.substr(anfang, datei.find('\n', anfang) - anfang);
+}

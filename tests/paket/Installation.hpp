@@ -40,3 +40,6 @@ Bestand bestandAufnehmen(const std::filesystem::path& ordner);
 
 std::string dateiInhalt(const std::filesystem::path& pfad);
 void dateiSchreiben(const std::filesystem::path& pfad, const std::string& inhalt);
+
+// The value of a key in a desktop entry, as written; empty when the entry has no such key.
+std::string desktopEintrag(const std::string& datei, const std::string& schluessel);

@@ -40,16 +40,6 @@ bool beginntMit(const std::string& text, const std::string& anfang) {
     return text.compare(0, anfang.size(), anfang) == 0;
 }
 
-// The value of a key in a desktop entry, as written.
-std::string eintrag(const std::string& datei, const std::string& schluessel) {
-    const std::string suche = "\n" + schluessel + "=";
-    const std::size_t an = ("\n" + datei).find(suche);
-    if (an == std::string::npos)
-        return {};
-    const std::size_t anfang = an + suche.size() - 1;
-    return datei.substr(anfang, datei.find('\n', anfang) - anfang);
-}
-
 // Output of a shell command, and whether it succeeded.
 std::pair<bool, std::string> ausgabe(const std::string& befehl) {
     std::string text;
@@ -93,8 +83,8 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
 
         const std::string id = "de.spielesammlung." + spiel;
         const std::string desktop = dateiInhalt(usr / "share/applications" / (id + ".desktop"));
-        EXPECT_EQ(eintrag(desktop, "Exec"), klein(spiel));
-        EXPECT_EQ(eintrag(desktop, "Icon"), id);
+        EXPECT_EQ(desktopEintrag(desktop, "Exec"), klein(spiel));
+        EXPECT_EQ(desktopEintrag(desktop, "Icon"), id);
         EXPECT_TRUE(fs::is_regular_file(usr / "share/metainfo" / (id + ".metainfo.xml")));
         for (unsigned groesse : Groessen) {
             const std::string ordner = std::to_string(groesse) + "x" + std::to_string(groesse);
@@ -117,13 +107,22 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
         }
     }
     // The font with its licence, and a copyright file that names that licence; no saves, and
-    // the icons only in the icon theme.
+    // the icons only in the icon theme: beside the data only links to the ones the windows show.
     EXPECT_TRUE(fs::is_regular_file(installation.daten() / "Fonts/sansation.ttf"));
     EXPECT_TRUE(fs::is_regular_file(installation.daten() / "Fonts/LICENSE"));
     EXPECT_NE(dateiInhalt(usr / "share/doc/spielesammlung/copyright").find("License: Apache-2.0"), std::string::npos);
     EXPECT_FALSE(fs::exists(installation.daten() / "Zeigerkunst/Highscore.txt"));
     EXPECT_FALSE(fs::exists(installation.daten() / "Mauerball/Level/Status"));
-    EXPECT_FALSE(fs::exists(installation.daten() / "Symbole"));
+    for (const auto& datei : fs::directory_iterator(installation.daten() / "Symbole")) {
+        SCOPED_TRACE(datei.path().filename().string());
+        EXPECT_TRUE(datei.is_symlink());
+        const std::string name = datei.path().filename().string();
+        const std::string spiel = name.substr(0, name.find('-'));
+        EXPECT_EQ(name, spiel + "-64.png");
+        EXPECT_TRUE(fs::equivalent(datei.path(),
+                                   usr / "share/icons/hicolor/64x64/apps" / ("de.spielesammlung." + spiel + ".png")));
+        EXPECT_NE(std::find(spiele.begin(), spiele.end(), spiel), spiele.end());
+    }
 }
 
 TEST(Installation, theInstalledMetainfoFindsItsDesktopEntries) {
