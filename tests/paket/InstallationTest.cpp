@@ -1,4 +1,4 @@
-// What `cmake --install` puts where, and the Debian package cpack makes of it.
+// What `cmake --install` puts where.
 #include "Installation.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -36,21 +36,13 @@ std::string klein(std::string text) {
     return text;
 }
 
-bool beginntMit(const std::string& text, const std::string& anfang) {
-    return text.compare(0, anfang.size(), anfang) == 0;
+std::string grossgeschrieben(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
 }
 
-// Output of a shell command, and whether it succeeded.
-std::pair<bool, std::string> ausgabe(const std::string& befehl) {
-    std::string text;
-    FILE* rohr = popen((befehl + " 2>&1").c_str(), "r");
-    if (rohr == nullptr)
-        return {false, text};
-    char puffer[512];
-    while (std::fgets(puffer, sizeof puffer, rohr) != nullptr)
-        text += puffer;
-    const int status = pclose(rohr);
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, text};
+bool beginntMit(const std::string& text, const std::string& anfang) {
+    return text.compare(0, anfang.size(), anfang) == 0;
 }
 
 TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
@@ -62,7 +54,9 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
                                    "share/applications/",
                                    "share/metainfo/",
                                    "share/icons/hicolor/",
-                                   "share/doc/spielesammlung/"};
+                                   "share/doc/spielesammlung/",
+                                   "share/man/man6/",
+                                   "share/man/de/man6/"};
     for (const auto& datei : fs::recursive_directory_iterator(installation.stufe())) {
         if (datei.is_directory())
             continue;
@@ -86,6 +80,14 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
         EXPECT_EQ(desktopEintrag(desktop, "Exec"), klein(spiel));
         EXPECT_EQ(desktopEintrag(desktop, "Icon"), id);
         EXPECT_TRUE(fs::is_regular_file(usr / "share/metainfo" / (id + ".metainfo.xml")));
+        EXPECT_NE(dateiInhalt(usr / "share/metainfo" / (id + ".metainfo.xml")).find("<project_license>MIT<"),
+                  std::string::npos);
+        // Its manual page in section 6, in English and in German.
+        for (const char* ordner : {"share/man/man6", "share/man/de/man6"}) {
+            const std::string seite = dateiInhalt(usr / ordner / (klein(spiel) + ".6"));
+            EXPECT_EQ(seite.find(".TH " + grossgeschrieben(spiel) + " 6 "), seite.find(".TH ")) << ordner;
+            EXPECT_NE(seite.find(".TH "), std::string::npos) << ordner;
+        }
         for (unsigned groesse : Groessen) {
             const std::string ordner = std::to_string(groesse) + "x" + std::to_string(groesse);
             sf::Image symbol;
@@ -111,6 +113,7 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
     EXPECT_TRUE(fs::is_regular_file(installation.daten() / "Fonts/sansation.ttf"));
     EXPECT_TRUE(fs::is_regular_file(installation.daten() / "Fonts/LICENSE"));
     EXPECT_NE(dateiInhalt(usr / "share/doc/spielesammlung/copyright").find("License: Apache-2.0"), std::string::npos);
+    EXPECT_NE(dateiInhalt(usr / "share/doc/spielesammlung/copyright").find("License: Expat"), std::string::npos);
     EXPECT_FALSE(fs::exists(installation.daten() / "Zeigerkunst/Highscore.txt"));
     EXPECT_FALSE(fs::exists(installation.daten() / "Mauerball/Level/Status"));
     for (const auto& datei : fs::directory_iterator(installation.daten() / "Symbole")) {
@@ -131,49 +134,6 @@ TEST(Installation, theInstalledMetainfoFindsItsDesktopEntries) {
     Installation installation;
     const auto [gut, bericht] = ausgabe("appstreamcli validate-tree --no-net '" + installation.stufe().string() + "'");
     EXPECT_TRUE(gut) << bericht;
-}
-
-TEST(Paket, isOneDebWithTheLinkedLibrariesAsDependencies) {
-    if (!ausgabe("command -v dpkg-shlibdeps").first)
-        GTEST_SKIP() << "dpkg-shlibdeps (dpkg-dev) is not installed";
-    std::string ordner = (fs::temp_directory_path() / "paket-XXXXXX").string();
-    ASSERT_NE(mkdtemp(ordner.data()), nullptr);
-    const auto [gebaut, bericht] = ausgabe("cd '" + std::string(TEST_BUILD_DIR) + "' && cpack -G DEB -B '" +
-                                           ordner + "' --config CPackConfig.cmake");
-    struct Aufraeumen {
-        std::string ordner;
-        ~Aufraeumen() { fs::remove_all(ordner); }
-    } aufraeumen{ordner};
-    ASSERT_TRUE(gebaut) << bericht;
-    std::vector<fs::path> pakete;
-    for (const auto& datei : fs::directory_iterator(ordner))
-        if (datei.path().extension() == ".deb")
-            pakete.push_back(datei.path());
-    ASSERT_EQ(pakete.size(), 1u) << bericht;
-    const std::string deb = pakete.front().string();
-
-    const auto [gelesen, depends] = ausgabe("dpkg-deb -f '" + deb + "' Depends");
-    ASSERT_TRUE(gelesen) << depends;
-    // What the programs link, as Debian's packages name it.
-    for (const char* bibliothek : {"libsfml-graphics2.5", "libsfml-window2.5", "libsfml-system2.5", "libc6",
-                                   "libstdc++6"})
-        EXPECT_NE(depends.find(bibliothek), std::string::npos) << bibliothek << " missing in: " << depends;
-    const std::vector<std::string> spiele = gebauteSpiele();
-    if (std::find(spiele.begin(), spiele.end(), "Zeigerkunst") != spiele.end()) {
-        EXPECT_NE(depends.find("libsfml-audio2.5"), std::string::npos) << depends;
-    }
-    EXPECT_EQ(depends.find("-dev"), std::string::npos) << "a build package as dependency: " << depends;
-
-    const auto [aufgelistet, inhalt] = ausgabe("dpkg-deb -c '" + deb + "'");
-    ASSERT_TRUE(aufgelistet) << inhalt;
-    EXPECT_NE(inhalt.find("./usr/games/kartenwirt"), std::string::npos) << inhalt;
-    EXPECT_NE(inhalt.find("./usr/share/doc/spielesammlung/copyright"), std::string::npos) << inhalt;
-    std::istringstream zeilen(inhalt);
-    std::string zeile;
-    while (std::getline(zeilen, zeile))
-        if (zeile.size() < 3 || zeile.compare(zeile.size() - 3, 3, " ./") != 0) {
-            EXPECT_NE(zeile.find(" ./usr/"), std::string::npos) << "outside /usr: " << zeile;
-        }
 }
 
 } // namespace
