@@ -69,7 +69,7 @@ Bestand bestandAufnehmen(const fs::path& ordner) {
             bild << "-> " << fs::read_symlink(eintrag.path()).string();
         else if (eintrag.is_regular_file())
             bild << dateiInhalt(eintrag.path());
-        bestand[fs::relative(eintrag.path(), ordner).string()] = bild.str();
+        bestand[eintrag.path().lexically_relative(ordner).string()] = bild.str();
     }
     return bestand;
 }

@@ -60,7 +60,7 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
     for (const auto& datei : fs::recursive_directory_iterator(installation.stufe())) {
         if (datei.is_directory())
             continue;
-        const std::string teil = fs::relative(datei.path(), installation.stufe()).string();
+        const std::string teil = datei.path().lexically_relative(installation.stufe()).string();
         EXPECT_TRUE(std::any_of(std::begin(erlaubt), std::end(erlaubt),
                                 [&](const char* ort) { return beginntMit(teil, std::string("usr/") + ort); }))
             << teil << " lies outside the collection's places";
@@ -102,7 +102,7 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
         // The game's data, file for file as in the checkout.
         const fs::path quelle = fs::path(TEST_SOURCE_DIR) / "Daten" / spiel;
         for (const auto& datei : fs::recursive_directory_iterator(quelle)) {
-            const std::string teil = fs::relative(datei.path(), quelle).string();
+            const std::string teil = datei.path().lexically_relative(quelle).string();
             if (!datei.is_regular_file() || teil == "Highscore.txt" || teil == "Level/Status")
                 continue;
             EXPECT_TRUE(dateiInhalt(datei.path()) == dateiInhalt(installation.daten() / spiel / teil)) << teil;
