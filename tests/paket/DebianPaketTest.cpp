@@ -168,7 +168,7 @@ TEST_F(DebianPaket, addressesAreOnlyThoseGivenWhenItIsBuilt) {
     EXPECT_TRUE(enthaelt(metainfo, "<image>https://example.org/spiele/bilder/wabenfall.png</image>"))
         << metainfo;
     const auto [sauber, lintian] =
-        ausgabe("lintian --fail-on error,warning,info " + inAnfuehrung(changes("mit")));
+        ausgabe("lintian --display-info --fail-on error,warning,info " + inAnfuehrung(changes("mit")));
     EXPECT_TRUE(sauber) << lintian;
 }
 
