@@ -26,8 +26,8 @@ set(SPIELE_HOMEPAGE "" CACHE STRING "The project's homepage, for the metainfo; e
 set(SPIELE_BILDER "" CACHE STRING "The web folder holding doc/bilder/<game>.png, for the metainfo; empty: none")
 
 # spiel_installieren(<target>): installs the game <target> (its program, a launcher named
-# after it in lower case, its desktop entry, metainfo, icons and manual pages). The game's data comes with
-# the data folder as a whole (paket/CMakeLists.txt).
+# after it in lower case, its desktop entry, metainfo, icons and manual pages). The game's
+# data comes with the data folder as a whole (paket/CMakeLists.txt).
 function(spiel_installieren spiel)
     string(TOLOWER ${spiel} starter)
     set(id ${SPIELE_ID_PRAEFIX}.${spiel})
