@@ -15,6 +15,8 @@ for werkzeug in git dpkg-buildpackage dh lintian man; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug is not installed (test.sh installs it)"; exit 77; }
 done
 
+git -C "$quelle" rev-parse --git-dir >/dev/null 2>&1 || { echo "$quelle is no git checkout"; exit 77; }
+
 rm -rf "$ordner"
 mkdir -p "$ordner/bau/spielesammlung"
 kopie=$ordner/bau/spielesammlung
