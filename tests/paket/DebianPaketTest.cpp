@@ -69,15 +69,17 @@ TEST_F(DebianPaket, lintianFindsNoErrorNoWarningAndNoUnexplainedInfo) {
     for (const char* stufe : {"\nE: ", "\nW: ", "\nI: "})
         EXPECT_FALSE(enthaelt("\n" + bericht, stufe)) << bericht;
 
-    // Each tag that stays is explained on the line above it.
-    std::istringstream zeilen(
-        dateiInhalt(fs::path(TEST_SOURCE_DIR) / "debian/spielesammlung.lintian-overrides"));
-    std::string zeile, davor;
-    while (std::getline(zeilen, zeile)) {
-        if (!zeile.empty() && zeile[0] != '#') {
-            EXPECT_TRUE(davor.size() > 2 && davor[0] == '#') << "no reason given for: " << zeile;
+    // Each tag that stays is explained on the line above it, for the package and its source.
+    for (const char* datei : {"debian/spielesammlung.lintian-overrides", "debian/source/lintian-overrides"}) {
+        SCOPED_TRACE(datei);
+        std::istringstream zeilen(dateiInhalt(fs::path(TEST_SOURCE_DIR) / datei));
+        std::string zeile, davor;
+        while (std::getline(zeilen, zeile)) {
+            if (!zeile.empty() && zeile[0] != '#') {
+                EXPECT_TRUE(davor.size() > 2 && davor[0] == '#') << "no reason given for: " << zeile;
+            }
+            davor = zeile;
         }
-        davor = zeile;
     }
 }
 
