@@ -8,6 +8,7 @@
 #include "Nachrichten.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
+#include "WindowIcon.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -136,6 +137,7 @@ void Kartenwirt::openWindow(sf::RenderWindow& window) {
     // The pub keeps its pace by the display's refresh; a driver without one gets a fixed limit.
     FramePacer::createWithVerticalSync(window, sf::VideoMode(WindowWidth, WindowHeight, WindowDepth),
                                        "Kartenwirt", sf::Style::Close, settings);
+    WindowIcon::setOn(window);
 }
 
 void Kartenwirt::run(sf::RenderWindow& window) {

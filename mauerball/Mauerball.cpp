@@ -5,6 +5,7 @@
 #include "Spielstand.hpp"
 #include "StopSignal.hpp"
 #include "Utf8.hpp"
+#include "WindowIcon.hpp"
 
 #include <string>
 
@@ -69,6 +70,7 @@ Mauerball::~Mauerball() = default;
 void Mauerball::openWindow(sf::RenderWindow& window) {
     window.create(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), "Mauerball", sf::Style::Close,
                   sf::ContextSettings(0, 0, Antialiasing));
+    WindowIcon::setOn(window);
     window.setFramerateLimit(FrameLimit);
     // The backdrop at once, while the game loads its pictures, sounds and level.
     window.clear(sf::Color::Black);

@@ -5,6 +5,9 @@
 #   share/applications, share/metainfo    the desktop entry and AppStream metainfo
 #   share/icons/hicolor/<N>x<N>/apps      the icons the generator drew
 #   share/icons/hicolor/scalable/apps     their scalable twins (SVG)
+#   share/games/spielesammlung/Symbole/   links to the icons the windows show
+#   share/man/man6, share/man/de/man6     the manual pages, in English and in German
+#   share/doc/spielesammlung/copyright    who made what, under which licence
 # The program reads and writes "../../Daten/<Game>/" from its working directory; the launcher
 # gives it a per-user tree where that resolves (see paket/starter.sh.in).
 set(SPIELE_STARTERDIR games CACHE STRING "Launchers, below the install prefix")
@@ -13,11 +16,18 @@ set(SPIELE_DATENDIR share/games/spielesammlung CACHE STRING "Read-only game data
 # One project namespace for the desktop ids, icon names and metainfo ids.
 set(SPIELE_ID_PRAEFIX de.spielesammlung)
 set(SPIELE_SYMBOLGROESSEN 48 64 128 256)
+set(SPIELE_FENSTERSYMBOLGROESSE 64) # the one a window shows (common/WindowIcon.hpp)
 set(_spiele_paket_dir ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/Metainfo.cmake)
+
+# Addresses that only whoever builds the collection knows (debian/rules passes them on); none
+# is assumed.
+set(SPIELE_HOMEPAGE "" CACHE STRING "The project's homepage, for the metainfo; empty: none")
+set(SPIELE_BILDER "" CACHE STRING "The web folder holding doc/bilder/<game>.png, for the metainfo; empty: none")
 
 # spiel_installieren(<target>): installs the game <target> (its program, a launcher named
-# after it in lower case, its desktop entry, metainfo and icons). The game's data comes with
-# the data folder as a whole (paket/CMakeLists.txt).
+# after it in lower case, its desktop entry, metainfo, icons and manual pages). The game's
+# data comes with the data folder as a whole (paket/CMakeLists.txt).
 function(spiel_installieren spiel)
     string(TOLOWER ${spiel} starter)
     set(id ${SPIELE_ID_PRAEFIX}.${spiel})
@@ -38,7 +48,12 @@ function(spiel_installieren spiel)
     install(PROGRAMS ${CMAKE_BINARY_DIR}/paket/${starter} DESTINATION ${SPIELE_STARTERDIR})
 
     install(FILES ${_spiele_paket_dir}/${id}.desktop DESTINATION share/applications)
-    install(FILES ${_spiele_paket_dir}/${id}.metainfo.xml DESTINATION share/metainfo)
+    metainfo_schreiben(${_spiele_paket_dir}/${id}.metainfo.xml.in ${CMAKE_BINARY_DIR}/paket/${id}.metainfo.xml
+                       ${spiel} "${SPIELE_HOMEPAGE}" "${SPIELE_BILDER}")
+    install(FILES ${CMAKE_BINARY_DIR}/paket/${id}.metainfo.xml DESTINATION share/metainfo)
+    # Its manual page, in English and in German.
+    install(FILES ${_spiele_paket_dir}/man/${starter}.6 DESTINATION share/man/man6)
+    install(FILES ${_spiele_paket_dir}/man/de/${starter}.6 DESTINATION share/man/de/man6)
     foreach(groesse IN LISTS SPIELE_SYMBOLGROESSEN)
         install(FILES ${PROJECT_SOURCE_DIR}/Daten/Symbole/${spiel}-${groesse}.png
                 DESTINATION share/icons/hicolor/${groesse}x${groesse}/apps
@@ -46,4 +61,12 @@ function(spiel_installieren spiel)
     endforeach()
     install(FILES ${PROJECT_SOURCE_DIR}/Daten/Symbole/${spiel}.svg DESTINATION share/icons/hicolor/scalable/apps
             RENAME ${id}.svg)
+    # The window's own icon (common/WindowIcon) is read from "Symbole/" beside the game's data
+    # folder: there the installed data holds a link to the same picture in the icon theme.
+    set(fenstersymbol ${SPIELE_FENSTERSYMBOLGROESSE}x${SPIELE_FENSTERSYMBOLGROESSE})
+    file(RELATIVE_PATH ziel /${SPIELE_DATENDIR}/Symbole /share/icons/hicolor/${fenstersymbol}/apps/${id}.png)
+    set(link ${CMAKE_BINARY_DIR}/paket/Symbole/${spiel}-${SPIELE_FENSTERSYMBOLGROESSE}.png)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/paket/Symbole)
+    file(CREATE_LINK ${ziel} ${link} SYMBOLIC)
+    install(FILES ${link} DESTINATION ${SPIELE_DATENDIR}/Symbole)
 endfunction()

@@ -6,6 +6,7 @@
 #include "Spielstand.hpp"
 #include "StopSignal.hpp"
 #include "Utf8.hpp"
+#include "WindowIcon.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -114,6 +115,7 @@ void Duell::run() {
     // fly across the field, so the pacer gives the match a fixed limit instead.
     m_verticalSync = FramePacer::createWithVerticalSync(
         m_window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), Title, sf::Style::Close, Context);
+    WindowIcon::setOn(m_window);
     pace();
     m_focused = m_window.hasFocus();
     m_sinceFrame.restart();

@@ -8,9 +8,10 @@ BUILD_PACKAGES=(build-essential cmake pkg-config libsfml-dev libopenal-dev libfr
 # What the tests need on top: GoogleTest, a virtual display and the tools that play the
 # games in it; XFixes shows the tests whether a window hides the pointer.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime libxfixes-dev)
-# The install tests: dpkg-shlibdeps for the package's dependencies, and the validators of the
-# desktop entries and the AppStream metainfo.
-TEST_PACKAGES+=(dpkg-dev desktop-file-utils appstream)
+# The install tests: the Debian package built from a clean copy of the checkout (git lists
+# its files, debhelper and dpkg-dev build it, lintian checks it, man reads its manual pages),
+# and the validators of the desktop entries and the AppStream metainfo.
+TEST_PACKAGES+=(git dpkg-dev debhelper lintian man-db desktop-file-utils appstream)
 # The renderer that draws the scalable icons for the test that compares them with the drawn ones.
 TEST_PACKAGES+=(librsvg2-bin)
 

@@ -3,6 +3,7 @@
 #include "Resourcemanager.hpp"
 #include "StopSignal.hpp"
 #include "Utf8.hpp"
+#include "WindowIcon.hpp"
 #include "Zustand.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
@@ -95,6 +96,7 @@ void Wabenfall::fensterErzeugen(bool vollbild) {
         m_fenster.create(sf::VideoMode(Breite, Hoehe, Farbtiefe), Titel,
                          sf::Style::Titlebar | sf::Style::Close, Kontext);
     }
+    WindowIcon::setOn(m_fenster);
     m_fenster.setFramerateLimit(Bildrate);
     m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
     // The picture of the night, the board and the bar was painted for the old window; with the

@@ -1,4 +1,5 @@
 #include "Trainer.hpp"
+#include "WindowIcon.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -20,6 +21,7 @@ const sf::ContextSettings Context(0, 0, 4, 1, 1); // no depth or stencil, antial
 int main() {
     sf::RenderWindow window(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), "Zeigerkunst",
                             sf::Style::Close, Context);
+    WindowIcon::setOn(window);
     window.setFramerateLimit(FrameLimit);
     window.setMouseCursorVisible(true);
 

@@ -17,18 +17,12 @@ namespace {
 
 // Runs a command (a shell line) and throws with its output when it fails.
 void ausfuehren(const std::string& befehl) {
-    const std::string zeile = befehl + " 2>&1";
-    std::string ausgabe;
-    if (FILE* rohr = popen(zeile.c_str(), "r")) {
-        char puffer[512];
-        while (std::fgets(puffer, sizeof puffer, rohr) != nullptr)
-            ausgabe += puffer;
-        const int status = pclose(rohr);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            return;
-    }
-    throw std::runtime_error("failed: " + befehl + "\n" + ausgabe);
+    const auto [gut, text] = ausgabe(befehl);
+    if (!gut)
+        throw std::runtime_error("failed: " + befehl + "\n" + text);
 }
+
+} // namespace
 
 std::string inAnfuehrung(const std::string& text) {
     std::string ergebnis = "'";
@@ -36,8 +30,6 @@ std::string inAnfuehrung(const std::string& text) {
         ergebnis += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return ergebnis + "'";
 }
-
-} // namespace
 
 Installation::Installation(const std::string& stufe) {
     std::string muster = (fs::temp_directory_path() / "installiert-XXXXXX").string();
@@ -77,7 +69,7 @@ Bestand bestandAufnehmen(const fs::path& ordner) {
             bild << "-> " << fs::read_symlink(eintrag.path()).string();
         else if (eintrag.is_regular_file())
             bild << dateiInhalt(eintrag.path());
-        bestand[fs::relative(eintrag.path(), ordner).string()] = bild.str();
+        bestand[eintrag.path().lexically_relative(ordner).string()] = bild.str();
     }
     return bestand;
 }
@@ -95,4 +87,25 @@ void dateiSchreiben(const fs::path& pfad, const std::string& inhalt) {
     aus << inhalt;
     if (!aus)
         throw std::runtime_error("cannot write " + pfad.string());
+}
+
+std::string desktopEintrag(const std::string& datei, const std::string& schluessel) {
+    const std::string suche = "\n" + schluessel + "=";
+    const std::size_t an = ("\n" + datei).find(suche);
+    if (an == std::string::npos)
+        return {};
+    const std::size_t anfang = an + suche.size() - 1;
+    return datei.substr(anfang, datei.find('\n', anfang) - anfang);
+}
+
+std::pair<bool, std::string> ausgabe(const std::string& befehl) {
+    std::string text;
+    FILE* rohr = popen((befehl + " 2>&1").c_str(), "r");
+    if (rohr == nullptr)
+        return {false, text};
+    char puffer[512];
+    while (std::fgets(puffer, sizeof puffer, rohr) != nullptr)
+        text += puffer;
+    const int status = pclose(rohr);
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, text};
 }

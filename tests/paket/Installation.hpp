@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 
 // A staged install of the collection, made by `cmake --install` of this build with DESTDIR,
 // in a temporary folder of its own that goes away with the object. The prefix is /usr, as
@@ -40,3 +41,12 @@ Bestand bestandAufnehmen(const std::filesystem::path& ordner);
 
 std::string dateiInhalt(const std::filesystem::path& pfad);
 void dateiSchreiben(const std::filesystem::path& pfad, const std::string& inhalt);
+
+// The value of a key in a desktop entry, as written; empty when the entry has no such key.
+std::string desktopEintrag(const std::string& datei, const std::string& schluessel);
+
+// Output of a shell command (standard output and error), and whether it succeeded.
+std::pair<bool, std::string> ausgabe(const std::string& befehl);
+
+// A word for the shell, in single quotes.
+std::string inAnfuehrung(const std::string& text);

@@ -1,4 +1,4 @@
-// What `cmake --install` puts where, and the Debian package cpack makes of it.
+// What `cmake --install` puts where.
 #include "Installation.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -36,31 +36,13 @@ std::string klein(std::string text) {
     return text;
 }
 
+std::string grossgeschrieben(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
 bool beginntMit(const std::string& text, const std::string& anfang) {
     return text.compare(0, anfang.size(), anfang) == 0;
-}
-
-// The value of a key in a desktop entry, as written.
-std::string eintrag(const std::string& datei, const std::string& schluessel) {
-    const std::string suche = "\n" + schluessel + "=";
-    const std::size_t an = ("\n" + datei).find(suche);
-    if (an == std::string::npos)
-        return {};
-    const std::size_t anfang = an + suche.size() - 1;
-    return datei.substr(anfang, datei.find('\n', anfang) - anfang);
-}
-
-// Output of a shell command, and whether it succeeded.
-std::pair<bool, std::string> ausgabe(const std::string& befehl) {
-    std::string text;
-    FILE* rohr = popen((befehl + " 2>&1").c_str(), "r");
-    if (rohr == nullptr)
-        return {false, text};
-    char puffer[512];
-    while (std::fgets(puffer, sizeof puffer, rohr) != nullptr)
-        text += puffer;
-    const int status = pclose(rohr);
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, text};
 }
 
 TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
@@ -72,11 +54,13 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
                                    "share/applications/",
                                    "share/metainfo/",
                                    "share/icons/hicolor/",
-                                   "share/doc/spielesammlung/"};
+                                   "share/doc/spielesammlung/",
+                                   "share/man/man6/",
+                                   "share/man/de/man6/"};
     for (const auto& datei : fs::recursive_directory_iterator(installation.stufe())) {
         if (datei.is_directory())
             continue;
-        const std::string teil = fs::relative(datei.path(), installation.stufe()).string();
+        const std::string teil = datei.path().lexically_relative(installation.stufe()).string();
         EXPECT_TRUE(std::any_of(std::begin(erlaubt), std::end(erlaubt),
                                 [&](const char* ort) { return beginntMit(teil, std::string("usr/") + ort); }))
             << teil << " lies outside the collection's places";
@@ -93,9 +77,17 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
 
         const std::string id = "de.spielesammlung." + spiel;
         const std::string desktop = dateiInhalt(usr / "share/applications" / (id + ".desktop"));
-        EXPECT_EQ(eintrag(desktop, "Exec"), klein(spiel));
-        EXPECT_EQ(eintrag(desktop, "Icon"), id);
+        EXPECT_EQ(desktopEintrag(desktop, "Exec"), klein(spiel));
+        EXPECT_EQ(desktopEintrag(desktop, "Icon"), id);
         EXPECT_TRUE(fs::is_regular_file(usr / "share/metainfo" / (id + ".metainfo.xml")));
+        EXPECT_NE(dateiInhalt(usr / "share/metainfo" / (id + ".metainfo.xml")).find("<project_license>MIT<"),
+                  std::string::npos);
+        // Its manual page in section 6, in English and in German.
+        for (const char* ordner : {"share/man/man6", "share/man/de/man6"}) {
+            const std::string seite = dateiInhalt(usr / ordner / (klein(spiel) + ".6"));
+            EXPECT_EQ(seite.find(".TH " + grossgeschrieben(spiel) + " 6 "), seite.find(".TH ")) << ordner;
+            EXPECT_NE(seite.find(".TH "), std::string::npos) << ordner;
+        }
         for (unsigned groesse : Groessen) {
             const std::string ordner = std::to_string(groesse) + "x" + std::to_string(groesse);
             sf::Image symbol;
@@ -110,20 +102,30 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
         // The game's data, file for file as in the checkout.
         const fs::path quelle = fs::path(TEST_SOURCE_DIR) / "Daten" / spiel;
         for (const auto& datei : fs::recursive_directory_iterator(quelle)) {
-            const std::string teil = fs::relative(datei.path(), quelle).string();
+            const std::string teil = datei.path().lexically_relative(quelle).string();
             if (!datei.is_regular_file() || teil == "Highscore.txt" || teil == "Level/Status")
                 continue;
             EXPECT_TRUE(dateiInhalt(datei.path()) == dateiInhalt(installation.daten() / spiel / teil)) << teil;
         }
     }
     // The font with its licence, and a copyright file that names that licence; no saves, and
-    // the icons only in the icon theme.
+    // the icons only in the icon theme: beside the data only links to the ones the windows show.
     EXPECT_TRUE(fs::is_regular_file(installation.daten() / "Fonts/sansation.ttf"));
     EXPECT_TRUE(fs::is_regular_file(installation.daten() / "Fonts/LICENSE"));
     EXPECT_NE(dateiInhalt(usr / "share/doc/spielesammlung/copyright").find("License: Apache-2.0"), std::string::npos);
+    EXPECT_NE(dateiInhalt(usr / "share/doc/spielesammlung/copyright").find("License: Expat"), std::string::npos);
     EXPECT_FALSE(fs::exists(installation.daten() / "Zeigerkunst/Highscore.txt"));
     EXPECT_FALSE(fs::exists(installation.daten() / "Mauerball/Level/Status"));
-    EXPECT_FALSE(fs::exists(installation.daten() / "Symbole"));
+    for (const auto& datei : fs::directory_iterator(installation.daten() / "Symbole")) {
+        SCOPED_TRACE(datei.path().filename().string());
+        EXPECT_TRUE(datei.is_symlink());
+        const std::string name = datei.path().filename().string();
+        const std::string spiel = name.substr(0, name.find('-'));
+        EXPECT_EQ(name, spiel + "-64.png");
+        EXPECT_TRUE(fs::equivalent(datei.path(),
+                                   usr / "share/icons/hicolor/64x64/apps" / ("de.spielesammlung." + spiel + ".png")));
+        EXPECT_NE(std::find(spiele.begin(), spiele.end(), spiel), spiele.end());
+    }
 }
 
 TEST(Installation, theInstalledMetainfoFindsItsDesktopEntries) {
@@ -132,49 +134,6 @@ TEST(Installation, theInstalledMetainfoFindsItsDesktopEntries) {
     Installation installation;
     const auto [gut, bericht] = ausgabe("appstreamcli validate-tree --no-net '" + installation.stufe().string() + "'");
     EXPECT_TRUE(gut) << bericht;
-}
-
-TEST(Paket, isOneDebWithTheLinkedLibrariesAsDependencies) {
-    if (!ausgabe("command -v dpkg-shlibdeps").first)
-        GTEST_SKIP() << "dpkg-shlibdeps (dpkg-dev) is not installed";
-    std::string ordner = (fs::temp_directory_path() / "paket-XXXXXX").string();
-    ASSERT_NE(mkdtemp(ordner.data()), nullptr);
-    const auto [gebaut, bericht] = ausgabe("cd '" + std::string(TEST_BUILD_DIR) + "' && cpack -G DEB -B '" +
-                                           ordner + "' --config CPackConfig.cmake");
-    struct Aufraeumen {
-        std::string ordner;
-        ~Aufraeumen() { fs::remove_all(ordner); }
-    } aufraeumen{ordner};
-    ASSERT_TRUE(gebaut) << bericht;
-    std::vector<fs::path> pakete;
-    for (const auto& datei : fs::directory_iterator(ordner))
-        if (datei.path().extension() == ".deb")
-            pakete.push_back(datei.path());
-    ASSERT_EQ(pakete.size(), 1u) << bericht;
-    const std::string deb = pakete.front().string();
-
-    const auto [gelesen, depends] = ausgabe("dpkg-deb -f '" + deb + "' Depends");
-    ASSERT_TRUE(gelesen) << depends;
-    // What the programs link, as Debian's packages name it.
-    for (const char* bibliothek : {"libsfml-graphics2.5", "libsfml-window2.5", "libsfml-system2.5", "libc6",
-                                   "libstdc++6"})
-        EXPECT_NE(depends.find(bibliothek), std::string::npos) << bibliothek << " missing in: " << depends;
-    const std::vector<std::string> spiele = gebauteSpiele();
-    if (std::find(spiele.begin(), spiele.end(), "Zeigerkunst") != spiele.end()) {
-        EXPECT_NE(depends.find("libsfml-audio2.5"), std::string::npos) << depends;
-    }
-    EXPECT_EQ(depends.find("-dev"), std::string::npos) << "a build package as dependency: " << depends;
-
-    const auto [aufgelistet, inhalt] = ausgabe("dpkg-deb -c '" + deb + "'");
-    ASSERT_TRUE(aufgelistet) << inhalt;
-    EXPECT_NE(inhalt.find("./usr/games/kartenwirt"), std::string::npos) << inhalt;
-    EXPECT_NE(inhalt.find("./usr/share/doc/spielesammlung/copyright"), std::string::npos) << inhalt;
-    std::istringstream zeilen(inhalt);
-    std::string zeile;
-    while (std::getline(zeilen, zeile))
-        if (zeile.size() < 3 || zeile.compare(zeile.size() - 3, 3, " ./") != 0) {
-            EXPECT_NE(zeile.find(" ./usr/"), std::string::npos) << "outside /usr: " << zeile;
-        }
 }
 
 } // namespace

@@ -100,7 +100,7 @@ protected:
         for (const auto& eintrag : fs::recursive_directory_iterator(installation.daten())) {
             if (!eintrag.is_regular_file())
                 continue;
-            const fs::path teil = fs::relative(eintrag.path(), installation.daten());
+            const fs::path teil = eintrag.path().lexically_relative(installation.daten());
             const fs::path link = baum / "Daten" / teil;
             EXPECT_TRUE(isLink(link)) << link;
             EXPECT_TRUE(fs::equivalent(link, eintrag.path())) << link;
