@@ -1,3 +1,4 @@
+#include "StopSignal.hpp"
 #include "Trainer.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -18,6 +19,8 @@ const sf::ContextSettings Context(0, 0, 4, 1, 1); // no depth or stencil, antial
 } // namespace
 
 int main() {
+    // From here on a logout or Ctrl+C ends the run as the close box does.
+    StopSignal::install();
     sf::RenderWindow window(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), "Zeigerkunst",
                             sf::Style::Close, Context);
     window.setFramerateLimit(FrameLimit);
