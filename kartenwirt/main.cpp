@@ -1,3 +1,4 @@
+#include "DisplayCheck.hpp"
 #include "Kartenwirt.hpp"
 #include "StopSignal.hpp"
 
@@ -16,6 +17,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 int main() {
     // From here on a logout or Ctrl+C closes the pub as its close box does.
     StopSignal::install();
+    DisplayCheck::require("Kartenwirt");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Kartenwirt game;
     sf::RenderWindow window;

@@ -1,3 +1,4 @@
+#include "DisplayCheck.hpp"
 #include "StopSignal.hpp"
 #include "Trainer.hpp"
 
@@ -21,6 +22,7 @@ const sf::ContextSettings Context(0, 0, 4, 1, 1); // no depth or stencil, antial
 int main() {
     // From here on a logout or Ctrl+C ends the run as the close box does.
     StopSignal::install();
+    DisplayCheck::require("Zeigerkunst");
     sf::RenderWindow window(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), "Zeigerkunst",
                             sf::Style::Close, Context);
     window.setFramerateLimit(FrameLimit);
