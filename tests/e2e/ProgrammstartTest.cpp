@@ -1,7 +1,7 @@
 // How a game (STARTED_GAME, the card game or the trainer) starts where a start can go wrong:
-// no display to show the window on, and a starter that left SIGCHLD ignored (the game's sound
-// check waits for a child of its own). A start that cannot go on says why and ends with exit
-// status 1; one that can go on shows its window.
+// no display to show the window on, a starter that left SIGCHLD ignored (the game's sound
+// check waits for a child of its own), and output into a pipe that nobody reads. A start that
+// cannot go on says why and ends with exit status 1; one that can go on shows its window.
 #include "GameProcess.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -44,17 +45,34 @@ TEST(START_SUITE, WithoutADisplayItSaysWhyAndEndsWithStatusOne) {
     }
 }
 
-TEST(START_SUITE, StartedWithSigchldIgnoredItShowsItsWindow) {
-    // env leaves SIGCHLD ignored and becomes the game, as some starters do.
-    GameProcess game("/usr/bin/env");
+// Starts the game through a starter that becomes it (same process), sees its window and closes
+// it by its close box: the game then ends with exit status 0.
+void showsItsWindowThrough(const std::string& starter, std::vector<std::string> arguments) {
+    GameProcess game(starter);
     GameProcess::Options options;
-    options.arguments = {"--ignore-signal=CHLD", std::string(TEST_BIN_DIR) + "/" + Program};
+    arguments.push_back(std::string(TEST_BIN_DIR) + "/" + Program);
+    options.arguments = arguments;
     game.start(options);
     game.waitForWindow(Program, FirstWindow);
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(10s);
     ASSERT_TRUE(status) << "still running after the close box\n" << game.evidence();
     EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.evidence();
+}
+
+TEST(START_SUITE, StartedWithSigchldIgnoredItShowsItsWindow) {
+    // env leaves SIGCHLD ignored and becomes the game, as some starters do.
+    showsItsWindowThrough("/usr/bin/env", {"--ignore-signal=CHLD"});
+}
+
+TEST(START_SUITE, WithItsOutputToAPipeNobodyReadsItStillShowsItsWindow) {
+    // perl makes a pipe, closes its reading end and becomes the game with its output going
+    // into the pipe: the game's first line (SFML's about vertical sync, on this display) goes
+    // to nobody.
+    showsItsWindowThrough("/usr/bin/perl",
+                          {"-e", "pipe(my $r, my $w) or die; close $r;"
+                                 " open(STDOUT, '>&', $w) or die; open(STDERR, '>&', $w) or die;"
+                                 " exec @ARGV"});
 }
 
 } // namespace
