@@ -1,42 +1,48 @@
 #include "AudioOutput.hpp"
 
+#include "ChildProbe.hpp"
+
 #include <AL/alc.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <iostream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
+// A sound server that takes longer than this to open its output is not waited for.
+constexpr std::chrono::milliseconds Patience(10000);
+
 bool defaultOutputOpens() {
-    const pid_t child = ::fork();
-    if (child < 0)
-        return true; // cannot tell: leave OpenAL as it is
-    if (child == 0) {
-        // The child only answers by its exit status; its complaints are not the player's business.
-        const int devNull = ::open("/dev/null", O_WRONLY);
-        if (devNull >= 0) {
-            ::dup2(devNull, STDOUT_FILENO);
-            ::dup2(devNull, STDERR_FILENO);
-        }
-        ALCdevice* device = alcOpenDevice(nullptr);
-        ::_exit(device ? 0 : 1);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return alcOpenDevice(nullptr) != nullptr;
+}
+
+void playSilently() {
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
 } // namespace
 
 void ensureAudioOutput() {
     static const bool chosen = [] {
-        if (!defaultOutputOpens()) {
-            ::setenv("ALSOFT_DRIVERS", "null", 1);
+        const ChildProbe::Answer answer = ChildProbe::ask(defaultOutputOpens, Patience);
+        switch (answer.outcome) {
+        case ChildProbe::Outcome::Yes:
+            break;
+        case ChildProbe::Outcome::No:
+            playSilently();
             std::cerr << "No sound device found: playing without sound" << std::endl;
+            break;
+        case ChildProbe::Outcome::Killed:
+        case ChildProbe::Outcome::TooSlow:
+            // Whatever stopped the try would stop the game: it is not tried again.
+            playSilently();
+            std::cerr << "The sound device could not be tried (" << answer.why() << "): playing without sound"
+                      << std::endl;
+            break;
+        case ChildProbe::Outcome::NoAnswer:
+            std::cerr << "The sound device could not be tried beforehand (" << answer.why()
+                      << "): opening it as it is" << std::endl;
+            break;
         }
         return true;
     }();

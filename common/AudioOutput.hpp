@@ -5,5 +5,7 @@
 // would print an error. Before the first sound object exists we therefore try the output once,
 // in a throw-away child process (OpenAL reads its settings only once per process), and when it
 // cannot be opened we choose OpenAL Soft's silent "null" output instead: the game then runs
-// mute, without complaints. Safe to call more than once; only the first call looks.
+// mute, without complaints. So does a game whose try crashed or hung (a sound server that
+// never answers is given ten seconds); each of these says so once on standard error. The start
+// always goes on. Safe to call more than once; only the first call looks.
 void ensureAudioOutput();

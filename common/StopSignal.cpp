@@ -20,6 +20,12 @@ void StopSignal::install() {
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
+    // A write to a pipe nobody reads then fails with EPIPE, which the streams take as a failed
+    // write, instead of ending the program.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 bool StopSignal::received() { return stopRequested.load(); }

@@ -8,6 +8,7 @@
 #include "Nachrichten.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
+#include "StopSignal.hpp"
 #include "WindowIcon.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -148,6 +149,9 @@ void Kartenwirt::run(sf::RenderWindow& window) {
         sf::Event event;
         while (!m_closeRequested && window.pollEvent(event))
             handleEvent(event);
+        // A logout, Ctrl+C or a closed terminal ends the evening as the close box does.
+        if (StopSignal::received())
+            closeByPlayer();
         if (m_closeRequested)
             window.close();
         step();
@@ -166,12 +170,16 @@ void Kartenwirt::run(sf::RenderWindow& window) {
 
 void Kartenwirt::handleEvent(const sf::Event& event) {
     if (event.type == sf::Event::Closed) {
-        m_closeRequested = true;
-        gameState = Quit;
+        closeByPlayer();
     } else if (event.type == sf::Event::MouseButtonPressed) {
         // Any mouse button will do.
         press(sf::Vector2i(event.mouseButton.x, event.mouseButton.y));
     }
+}
+
+void Kartenwirt::closeByPlayer() {
+    m_closeRequested = true;
+    gameState = Quit;
 }
 
 void Kartenwirt::press(sf::Vector2i mouse) {

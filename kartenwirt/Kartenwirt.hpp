@@ -35,7 +35,8 @@ public:
     // The pub's window: 800 x 600, a close box only, paced by the display's refresh.
     static void openWindow(sf::RenderWindow& window);
 
-    // Plays until the window is closed or the player is broke.
+    // Plays until the window is closed (or the program is asked to end by SIGTERM, SIGINT or
+    // SIGHUP, which closes it alike) or the player is broke.
     void run(sf::RenderWindow& window);
 
     // One window event: a close, or a press of any mouse button.
@@ -58,6 +59,8 @@ public:
     const Button& passButton() const { return m_pass; }
 
 private:
+    // The window's close box, or a signal that ends the program as it would.
+    void closeByPlayer();
     void press(sf::Vector2i mouse);
     bool inPileZone(sf::Vector2i mouse) const;
     void showResult();

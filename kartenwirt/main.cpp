@@ -1,4 +1,6 @@
+#include "DisplayCheck.hpp"
 #include "Kartenwirt.hpp"
+#include "StopSignal.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -13,6 +15,9 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 }
 
 int main() {
+    // From here on a logout or Ctrl+C closes the pub as its close box does.
+    StopSignal::install();
+    DisplayCheck::require("Kartenwirt");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Kartenwirt game;
     sf::RenderWindow window;

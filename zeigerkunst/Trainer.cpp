@@ -2,6 +2,7 @@
 
 #include "EmptyString.hpp"
 #include "Resourcemanager.hpp"
+#include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "Wertung.hpp"
 #include "Zustand.hpp"
@@ -169,6 +170,10 @@ void Trainer::frame(sf::RenderWindow& window) {
     sf::Event event;
     while (window.pollEvent(event))
         handleEvent(event);
+    // A logout, Ctrl+C or a closed terminal ends the run as the close box does: the list is
+    // saved only if the end screen was reached, as always.
+    if (StopSignal::received() && phase != PhaseQuit)
+        quit();
     play(window, sf::Mouse::getPosition(window));
     if (cursorVisible(phase) != m_cursorShown) {
         m_cursorShown = cursorVisible(phase);

@@ -32,7 +32,8 @@ public:
     // start, so the first exercise ends 30 s after that.
     void start();
 
-    // One frame in the window: clear, handle all events, play, display.
+    // One frame in the window: clear, handle all events, play, display. SIGTERM, SIGINT and
+    // SIGHUP (see StopSignal) end the run as a close does.
     void frame(sf::RenderWindow& window);
 
     // One key press, click or close.

@@ -1,3 +1,5 @@
+#include "DisplayCheck.hpp"
+#include "StopSignal.hpp"
 #include "Trainer.hpp"
 #include "WindowIcon.hpp"
 
@@ -19,6 +21,9 @@ const sf::ContextSettings Context(0, 0, 4, 1, 1); // no depth or stencil, antial
 } // namespace
 
 int main() {
+    // From here on a logout or Ctrl+C ends the run as the close box does.
+    StopSignal::install();
+    DisplayCheck::require("Zeigerkunst");
     sf::RenderWindow window(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), "Zeigerkunst",
                             sf::Style::Close, Context);
     WindowIcon::setOn(window);

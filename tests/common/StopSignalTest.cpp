@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The three ways a desktop or a terminal ends a program; each must only be noted, so that the
 // game can save and leave by itself. Without the handler, raise() would end this test program.
@@ -22,3 +25,23 @@ TEST_P(StopSignalTest, IsNotedAndTheProgramGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LogoutCtrlCAndHangUp, StopSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
+
+// A program whose output goes to a pipe nobody reads any more goes on writing (its lines are
+// lost) instead of dying by SIGPIPE. Tried in a child, which the signal would otherwise end.
+TEST(StopSignalPipe, AWriteToAPipeNobodyReadsFailsInsteadOfEndingTheProgram) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StopSignal::install();
+        const ssize_t written = ::write(ends[1], "Portemonnaie\n", 13);
+        ::_exit(written < 0 && errno == EPIPE ? 0 : 2);
+    }
+    ::close(ends[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
