@@ -23,12 +23,18 @@ std::string dynamicSymbols(const std::string& program) {
 
 } // namespace
 
+class Programme : public ::testing::TestWithParam<const char*> {};
+
 // Drivers of machines with two graphics processors pick the faster one for a program whose
 // dynamic symbol table holds these two data symbols.
-TEST(Programme, EveryGameAsksForTheFasterGraphicsProcessor) {
-    for (const char* program : {"Kartenwirt", "Mauerball", "Wabenfall", "Prallduell", "Zeigerkunst"}) {
-        const std::string symbols = dynamicSymbols(program);
-        EXPECT_NE(symbols.find(" D NvOptimusEnablement\n"), std::string::npos) << program << ":\n" << symbols;
-        EXPECT_NE(symbols.find(" D AmdPowerXpressRequestHighPerformance\n"), std::string::npos) << program;
-    }
+TEST_P(Programme, AsksForTheFasterGraphicsProcessor) {
+    const std::string program = GetParam();
+    const std::string symbols = dynamicSymbols(program);
+    EXPECT_NE(symbols.find(" D NvOptimusEnablement\n"), std::string::npos) << program << ":\n" << symbols;
+    EXPECT_NE(symbols.find(" D AmdPowerXpressRequestHighPerformance\n"), std::string::npos) << program;
 }
+
+// Named by the game, so that each game's label can pick its own program.
+INSTANTIATE_TEST_SUITE_P(EveryGame, Programme,
+                         ::testing::Values("Kartenwirt", "Mauerball", "Wabenfall", "Prallduell", "Zeigerkunst"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
