@@ -1,3 +1,4 @@
+#include "DisplayCheck.hpp"
 #include "Mauerball.hpp"
 #include "StopSignal.hpp"
 
@@ -12,6 +13,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 
 int main() {
     StopSignal::install();
+    DisplayCheck::require("Mauerball");
     sf::RenderWindow window;
     Mauerball::openWindow(window);
     Mauerball game;

@@ -1,3 +1,4 @@
+#include "DisplayCheck.hpp"
 #include "Duell.hpp"
 #include "StopSignal.hpp"
 
@@ -14,6 +15,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 
 int main() {
     StopSignal::install();
+    DisplayCheck::require("Prallduell");
     // The balls and the power-up draw from rand().
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     const auto duell = std::make_unique<Duell>();

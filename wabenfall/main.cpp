@@ -1,3 +1,4 @@
+#include "DisplayCheck.hpp"
 #include "StopSignal.hpp"
 #include "Wabenfall.hpp"
 
@@ -14,6 +15,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 int main() {
     // A logout, a shutdown or Ctrl+C ends the battle as its close box does.
     StopSignal::install();
+    DisplayCheck::require("Wabenfall");
     // The first previews are drawn here, before the tick thread seeds its own sequence.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Wabenfall spiel;

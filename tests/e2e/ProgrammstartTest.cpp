@@ -1,4 +1,4 @@
-// How a game (STARTED_GAME, the card game or the trainer) starts where a start can go wrong:
+// How a game (STARTED_GAME, its window titled STARTED_TITLE) starts where a start can go wrong:
 // no display to show the window on, a starter that left SIGCHLD ignored (the game's sound
 // check waits for a child of its own), and output into a pipe that nobody reads. A start that
 // cannot go on says why and ends with exit status 1; one that can go on shows its window.
@@ -17,7 +17,8 @@ namespace {
 
 constexpr auto FirstWindow = 30000ms; // a cold start under AddressSanitizer on a busy machine
 
-const std::string Program = STARTED_GAME; // its window bears its name too; its tests are START_SUITE
+const std::string Program = STARTED_GAME; // its tests are START_SUITE
+const std::string WindowTitle = STARTED_TITLE;
 
 struct MissingDisplay {
     const char* display; // the DISPLAY setting the game is started with
@@ -53,7 +54,7 @@ void showsItsWindowThrough(const std::string& starter, std::vector<std::string> 
     arguments.push_back(std::string(TEST_BIN_DIR) + "/" + Program);
     options.arguments = arguments;
     game.start(options);
-    game.waitForWindow(Program, FirstWindow);
+    game.waitForWindow(WindowTitle, FirstWindow);
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(10s);
     ASSERT_TRUE(status) << "still running after the close box\n" << game.evidence();
