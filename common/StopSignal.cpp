@@ -18,8 +18,14 @@ void StopSignal::install() {
     sigemptyset(&action.sa_mask);
     // Calls the signal breaks into go on by themselves: the loop notices the flag in its frame.
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // A signal the starter chose to ignore stays ignored: a game started with nohup goes
+        // on when its terminal closes, one started in the background of a script ignores Ctrl+C.
+        struct sigaction inherited {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            continue;
         sigaction(signal, &action, nullptr);
+    }
     // A write to a pipe nobody reads then fails with EPIPE, which the streams take as a failed
     // write, instead of ending the program.
     struct sigaction ignore {};

@@ -11,8 +11,8 @@
 // told. It goes on; its lines are lost.
 class StopSignal {
 public:
-    // Catches SIGTERM, SIGINT and SIGHUP from now on, and ignores SIGPIPE. Call once, early in
-    // main.
+    // Catches SIGTERM, SIGINT and SIGHUP from now on (but for those the program was started
+    // with ignored, as nohup does), and ignores SIGPIPE. Call once, early in main.
     static void install();
 
     // Whether one of them has come since the program started (or since forget()).

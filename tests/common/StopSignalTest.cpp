@@ -12,6 +12,8 @@
 class StopSignalTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
+        // As a desktop starts a game, whatever this test program inherited (an ignore stays).
+        std::signal(GetParam(), SIG_DFL);
         StopSignal::install();
         StopSignal::forget();
     }
@@ -44,4 +46,30 @@ TEST(StopSignalPipe, AWriteToAPipeNobodyReadsFailsInsteadOfEndingTheProgram) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Started with nohup, a game goes on when its terminal closes: a hang-up the starter ignored
+// stays ignored, while SIGTERM still ends the game as its close box does. Tried in a child, so
+// this test program keeps its own handlers.
+TEST(StopSignalNohup, AnIgnoredHangUpStaysIgnored) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGHUP, SIG_IGN);
+        std::signal(SIGTERM, SIG_DFL);
+        StopSignal::install();
+        StopSignal::forget();
+        std::raise(SIGHUP);
+        if (StopSignal::received())
+            ::_exit(3);
+        std::raise(SIGTERM);
+        ::_exit(StopSignal::received() ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 3) << "the ignored hang-up was taken as a stop";
+    EXPECT_NE(WEXITSTATUS(status), 4) << "SIGTERM was not noted";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -371,6 +371,17 @@ void GameProcess::start(const Options& options) {
             dup2(nothing, STDIN_FILENO);
         if (chdir(workingDirectory.c_str()) != 0)
             _exit(126);
+        // Started as a desktop starts it, whatever this test was started with: a test runner
+        // in the background of a script ignores SIGINT, one under nohup SIGHUP, and a program
+        // keeps an ignore it inherits.
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        sigemptyset(&standard.sa_mask);
+        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGCHLD})
+            sigaction(signal, &standard, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         execvpe(argv[0], argv.data(), envp.data());
         // Only what is safe between fork and exec: the name and a fixed text.
         const char message[] = ": cannot be started (GameProcess)\n";

@@ -269,6 +269,9 @@ TEST(ProgrammEnde, CloseEscapeBeendenAndAStopSignalEndTheBattleAndTheMusic) {
             spiel.handleEvent(event);
         };
     };
+    // As a desktop starts the game, whatever this test program inherited (an ignore stays).
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, SIG_DFL);
     StopSignal::install();
     const Ausgang ausgaenge[] = {
         {"the close box", ereignis(zu)},
