@@ -52,6 +52,11 @@ constexpr unsigned WonSize = 50;
 const sf::Vector2f LeftWonPosition(50.f, 290.f);
 const sf::Vector2f RightWonPosition(30.f, 290.f);
 
+const sf::Color PauseVeil(0, 0, 0, 128); // the scene stays visible through it
+constexpr unsigned PauseSize = 80;
+constexpr float PauseMiddleX = WindowWidth / 2.f;
+constexpr float PauseMiddleY = WindowHeight / 2.f;
+
 constexpr int WinningLead = 40; // a lead of more than this wins
 constexpr int JamMs = 5000;     // a jammed paddle comes free after this
 constexpr int EffectMs = 5000;  // a speed power-up acts this long
@@ -91,7 +96,9 @@ Duell::Duell()
       m_leftScore(text("0")), m_rightScore(text("0")), m_ballCount(text("0")),
       m_rightJam(text("Paddle klemmt!")), m_leftJam(text("Paddle klemmt!")),
       m_leftWon(text("Der linke Spieler hat gewonnen", WonSize)),
-      m_rightWon(text("Der rechte Spieler hat gewonnen", WonSize)) {
+      m_rightWon(text("Der rechte Spieler hat gewonnen", WonSize)),
+      m_pauseVeil(sf::Vector2f(static_cast<float>(WindowWidth), static_cast<float>(WindowHeight))),
+      m_pauseText(text("Pause", PauseSize)) {
     // A wobbling ball turns by odd angles; smoothed, its edge stays round while it does.
     resources().get<sf::Texture>("Grafik/Ball.png").setSmooth(true);
     m_rightPaddle.setPosition(RightPaddleStart);
@@ -105,6 +112,10 @@ Duell::Duell()
     m_leftJam.setPosition(LeftJamPosition);
     m_leftWon.setPosition(LeftWonPosition);
     m_rightWon.setPosition(RightWonPosition);
+    m_pauseVeil.setFillColor(PauseVeil);
+    const sf::FloatRect pause = m_pauseText.getLocalBounds();
+    m_pauseText.setOrigin(pause.left + pause.width / 2.f, pause.top + pause.height / 2.f);
+    m_pauseText.setPosition(PauseMiddleX, PauseMiddleY);
     backToMenu();
 }
 
@@ -147,9 +158,15 @@ void Duell::startMatch(std::uint8_t variant, bool hardGame) {
     m_rightFree = m_inGame = m_leftFree = true;
     pace();
     m_frameClock.restart();
+    // What the first frame will show, should a pause come before it.
+    showScores();
+    m_wonShown = false;
+    m_powerupShown = m_powerup.active();
 }
 
 void Duell::backToMenu() {
+    // The menu lets the power-up's time run on.
+    setPaused(false);
     scoreLeft = scoreRight = 0;
     m_ballCount.setPosition(BallCountPosition);
     m_inGame = false;
@@ -197,12 +214,17 @@ sf::FloatRect Duell::leftPaddleRect() const {
 void Duell::handleEvent(const sf::Event& event) {
     if (event.type == sf::Event::Closed)
         close();
-    else if (event.type == sf::Event::LostFocus)
-        m_focused = false;
-    else if (event.type == sf::Event::GainedFocus)
-        m_focused = true;
-    else if (event.type == sf::Event::KeyPressed)
+    else if (event.type == sf::Event::LostFocus || event.type == sf::Event::GainedFocus) {
+        m_focused = event.type == sf::Event::GainedFocus;
+        // Keys let go in another window never report it here.
+        m_pHeld = m_pauseKeyHeld = false;
+        // Nobody is at the keyboard to steer: the match waits until a player resumes it.
+        if (!m_focused && m_inGame)
+            setPaused(true);
+    } else if (event.type == sf::Event::KeyPressed)
         pressKey(event.key.code);
+    else if (event.type == sf::Event::KeyReleased)
+        releaseKey(event.key.code);
     else if (event.type == sf::Event::MouseButtonReleased && event.mouseButton.button == sf::Mouse::Left)
         releaseButton(sf::Vector2i(event.mouseButton.x, event.mouseButton.y));
 }
@@ -214,6 +236,14 @@ PaddleKeys Duell::steering(const PaddleKeys& held) const {
 }
 
 void Duell::pressKey(sf::Keyboard::Key key) {
+    bool* held = key == sf::Keyboard::P ? &m_pHeld : key == sf::Keyboard::Pause ? &m_pauseKeyHeld : nullptr;
+    if (held != nullptr) {
+        const bool repeated = *held;
+        *held = true;
+        if (m_inGame && !repeated)
+            setPaused(!m_paused);
+        return;
+    }
     if (m_inGame) {
         if (key == sf::Keyboard::H)
             backToMenu();
@@ -243,6 +273,23 @@ void Duell::pressKey(sf::Keyboard::Key key) {
     }
 }
 
+void Duell::releaseKey(sf::Keyboard::Key key) {
+    if (key == sf::Keyboard::P)
+        m_pHeld = false;
+    else if (key == sf::Keyboard::Pause)
+        m_pauseKeyHeld = false;
+}
+
+void Duell::setPaused(bool paused) {
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    Uhr* const clocks[] = {&m_frameClock, &m_rightJamClock, &m_leftJamClock, &m_effectClock};
+    for (Uhr* clock : clocks)
+        paused ? clock->hold() : clock->goOn();
+    paused ? m_powerup.hold() : m_powerup.goOn();
+}
+
 void Duell::releaseButton(sf::Vector2i mouse) {
     if (m_inGame) {
         if (m_menu.click(mouse))
@@ -269,14 +316,9 @@ void Duell::close() {
 }
 
 void Duell::step(const PaddleKeys& keys) {
-    if (!m_inGame)
+    if (!m_inGame || m_paused)
         return;
-    if (multiBallMode())
-        m_ballCount.setString(utf8("Bälle: " + std::to_string(m_balls.size())));
-    m_leftScore.setString("Punkte: " + std::to_string(scoreLeft));
-    m_rightScore.setString("Punkte: " + std::to_string(scoreRight));
-    m_rightScore.setPosition(RightScoreEdge - m_rightScore.getLocalBounds().width, ScoreTop);
-
+    showScores();
     releaseJams();
     movePaddles(keys);
     if (!multiBallMode() && !m_balls.empty())
@@ -288,6 +330,14 @@ void Duell::step(const PaddleKeys& keys) {
     m_powerupShown = !m_wonShown && m_powerup.active();
     if (!m_wonShown)
         playBalls();
+}
+
+void Duell::showScores() {
+    if (multiBallMode())
+        m_ballCount.setString(utf8("Bälle: " + std::to_string(m_balls.size())));
+    m_leftScore.setString("Punkte: " + std::to_string(scoreLeft));
+    m_rightScore.setString("Punkte: " + std::to_string(scoreRight));
+    m_rightScore.setPosition(RightScoreEdge - m_rightScore.getLocalBounds().width, ScoreTop);
 }
 
 void Duell::releaseJams() {
@@ -384,4 +434,8 @@ void Duell::draw(sf::RenderTarget& target) const {
     if (!m_leftFree)
         target.draw(m_leftJam);
     target.draw(m_menu);
+    if (m_paused) {
+        target.draw(m_pauseVeil);
+        target.draw(m_pauseText);
+    }
 }
