@@ -80,7 +80,11 @@ PaddleKeys PaddleKeys::held() {
 }
 
 Duell::Duell()
-    : m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
+    : m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close,
+               [this](sf::RenderWindow& window, sf::VideoMode videoMode, sf::Uint32 style) {
+                   makeWindow(window, videoMode, style);
+               }),
+      m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
       m_rightPaddle(resources().get<sf::Texture>("Grafik/Schläger.png")),
       m_leftPaddle(resources().get<sf::Texture>("Grafik/Schläger.png")),
       m_quit(utf8("Beenden (B)"), QuitPosition, MenuButtonSize, ButtonStyle::prallduell()),
@@ -123,9 +127,7 @@ void Duell::run() {
     // A match is paced by the display, where the driver lets us wait for it; where it does
     // not (every virtual display, many machines) the paddles, which step once per frame, would
     // fly across the field, so the pacer gives the match a fixed limit instead.
-    m_verticalSync = FramePacer::createWithVerticalSync(
-        m_window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), Title, sf::Style::Close, Context);
-    pace();
+    m_screen.open(m_window);
     m_focused = m_window.hasFocus();
     m_sinceFrame.restart();
     while (m_window.isOpen()) {
@@ -135,6 +137,10 @@ void Duell::run() {
             break;
         }
         step(steering(PaddleKeys::held()));
+        // On the full screen the court leaves bars beside it, which must stay black; in its
+        // own window the court covers every pixel.
+        if (m_screen.fullscreen())
+            m_window.clear(sf::Color::Black);
         draw(m_window);
         m_window.display();
         const sf::Time frame = m_sinceFrame.restart();
@@ -143,9 +149,23 @@ void Duell::run() {
             m_window.setFramerateLimit(m_frameLimit);
         }
         sf::Event event;
-        while (m_window.isOpen() && m_window.pollEvent(event))
-            handleEvent(event);
+        while (m_window.isOpen() && m_window.pollEvent(event)) {
+            if (FullscreenSwitch::isSwitchKey(event))
+                m_screen.toggle(m_window);
+            else
+                handleEvent(m_screen.inScene(m_window, event));
+        }
     }
+}
+
+void Duell::makeWindow(sf::RenderWindow& window, sf::VideoMode videoMode, sf::Uint32 style) {
+    // Only the first window is told whether the driver waits for the display; a later one
+    // keeps that answer.
+    const bool verticalSync = FramePacer::createWithVerticalSync(window, videoMode, Title, style, Context);
+    if (!m_windowMade)
+        m_verticalSync = verticalSync;
+    m_windowMade = true;
+    pace();
 }
 
 void Duell::startMatch(std::uint8_t variant, bool hardGame) {

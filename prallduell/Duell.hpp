@@ -4,6 +4,7 @@
 #include "Ballbild.hpp"
 #include "Button.hpp"
 #include "FramePacer.hpp"
+#include "FullscreenSwitch.hpp"
 #include "Powerup.hpp"
 #include "Uhr.hpp"
 
@@ -96,9 +97,12 @@ private:
     void collect(int result);
     // The window's pace for the menu or the match.
     void pace();
+    // Every window of the duel, in its own size or on the full screen, is made here.
+    void makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style);
     void close();
 
     sf::RenderWindow m_window;
+    FullscreenSwitch m_screen; // F11: the window or the full screen, the court letterboxed
     sf::Sprite m_background;
     sf::Sprite m_rightPaddle;
     sf::Sprite m_leftPaddle;
@@ -142,6 +146,7 @@ private:
     bool m_focused = true;       // the window has the keyboard focus
     unsigned m_frameLimit = 0;   // as pace() set it
     bool m_verticalSync = false; // the driver waits for the display
+    bool m_windowMade = false;   // and has said so while the first window was made
     FramePacer m_pacer;          // and watches whether it really does
     sf::Clock m_sinceFrame;
 };

@@ -2,6 +2,7 @@
 // their keys, the way back, the multi-ball game growing its balls, and the ways out.
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
+#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -50,6 +51,17 @@ const sf::IntRect PauseWord(280, 250, 240, 100);
 // Where a ball may be seen: the field below the texts, between the paddles, outside the word.
 const sf::IntRect OpenField(30, 80, 740, 520);
 constexpr int BallPicture = 20;
+// The test display is 1280 x 1024: the 800 x 600 court scaled by min(1280 / 800, 1024 / 600)
+// = 1.6 to 1280 x 960, with 32 black rows above and below.
+const sf::Vector2u FullScreen(1280, 1024);
+const sf::Vector2u OwnWindow(800, 600);
+constexpr float Scale = 1.6f;
+const sf::Vector2i SceneCorner(0, 32);
+
+Place onFullScreen(Place scene) {
+    return {static_cast<int>(static_cast<float>(scene.x) * Scale + 0.5f) + SceneCorner.x,
+            static_cast<int>(static_cast<float>(scene.y) * Scale + 0.5f) + SceneCorner.y};
+}
 
 // xdotool with the given words, as a player's desktop would act, without giving the duel the
 // focus first (as GameProcess does for its keys).
@@ -225,6 +237,27 @@ protected:
         return patches == 1 ? found : std::nullopt;
     }
 
+    // Up held (and left held): the right paddle, last seen at the given top, rises a few
+    // pixels a frame at some sixty frames a second: a loop left to spin (the test display has
+    // no vertical sync) would fling it to the top within a fraction of a second. The time
+    // between the two looks is measured, not assumed: a busy machine may oversleep.
+    void risesAtTheMatchPace(int from) {
+        game.keyDown("Up");
+        ASSERT_TRUE(waitFor([&](const sf::Image& s) { return paddleTop(s, RightPaddleColumn) < from - 10; }))
+            << "the right paddle goes up\n"
+            << game.evidence();
+        const auto firstLook = GameProcess::Clock::now();
+        const int moving = paddleTop(game.screenshot(), RightPaddleColumn);
+        std::this_thread::sleep_for(100ms);
+        const int later = paddleTop(game.screenshot(), RightPaddleColumn);
+        const double between = std::chrono::duration<double>(GameProcess::Clock::now() - firstLook).count();
+        // Each look may show a frame up to one frame old, and the limit may let one more through.
+        const double mostFrames = between * FramesPerSecond + 2.0;
+        EXPECT_LE(moving - later, mostFrames * PaddleStep)
+            << "from " << moving << " to " << later << " in " << between << " s";
+        EXPECT_GT(moving - later, 0) << "the paddle keeps going up";
+    }
+
     std::optional<sf::Image> waitFor(const std::function<bool(const sf::Image&)>& predicate,
                                      GameProcess::Milliseconds timeout = Reaction) {
         return game.waitForScreen(predicate, timeout);
@@ -247,23 +280,8 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     EXPECT_NEAR(paddleTop(*shot, RightPaddleColumn), PaddleTop, RoundedCorner);
     EXPECT_NEAR(paddleTop(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
 
-    // Up moves the right paddle and only that one, a few pixels a frame at some sixty frames a
-    // second: a loop left to spin (the test display has no vertical sync) would fling it to
-    // the top within a fraction of a second. The time between the two looks is measured, not
-    // assumed: a busy machine may oversleep.
-    game.keyDown("Up");
-    shot = waitFor([&](const sf::Image& s) { return paddleTop(s, RightPaddleColumn) < PaddleTop - 10; });
-    ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.evidence();
-    const auto firstLook = GameProcess::Clock::now();
-    const int moving = paddleTop(game.screenshot(), RightPaddleColumn);
-    std::this_thread::sleep_for(100ms);
-    const int later = paddleTop(game.screenshot(), RightPaddleColumn);
-    const double between = std::chrono::duration<double>(GameProcess::Clock::now() - firstLook).count();
-    // Each look may show a frame up to one frame old, and the limit may let one more through.
-    const double mostFrames = between * FramesPerSecond + 2.0;
-    EXPECT_LE(moving - later, mostFrames * PaddleStep)
-        << "from " << moving << " to " << later << " in " << between << " s";
-    EXPECT_GT(moving - later, 0) << "the paddle keeps going up";
+    // Up moves the right paddle and only that one, at the match's pace.
+    risesAtTheMatchPace(PaddleTop);
     shot = waitFor([&](const sf::Image& s) { return paddleTop(s, RightPaddleColumn) < PaddleTop - 60; });
     game.keyUp("Up");
     ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.evidence();
@@ -536,6 +554,62 @@ TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFoc
     ASSERT_TRUE(resumed) << "the Pause key resumes\n" << game.evidence();
     EXPECT_TRUE(waitFor([&](const sf::Image& s) { return differing(s, *resumed, OpenField) > 50; }))
         << "the match goes on\n"
+        << game.evidence();
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
+    ASSERT_TRUE(status) << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndComesBack) {
+    game.start();
+    game.waitForWindow(Title, FirstWindow);
+    const std::optional<sf::Image> inWindow = waitFor([&](const sf::Image& s) { return showsMenu(s); });
+    ASSERT_TRUE(inWindow) << game.evidence();
+
+    std::string wrong = Vollbild::switchWithF11(game, Title, FullScreen);
+    ASSERT_EQ(wrong, "") << game.evidence();
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) { return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty(); },
+        Reaction, 150ms))
+        << wrong << "\n"
+        << game.evidence();
+
+    // Back in the window: the menu as it was, pixel for pixel.
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
+    int differing = 0;
+    EXPECT_TRUE(
+        waitFor([&](const sf::Image& s) { return (differing = Vollbild::differingPixels(*inWindow, s)) == 0; }))
+        << differing << " pixels differ from the menu before the full screen\n"
+        << game.evidence();
+
+    // Full screen again: a click between "Beenden (B)" (20..385 across) and "Leichtes Spiel
+    // (L)" (415..780) starts nothing; one in the middle of the easy game's scaled frame does.
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, FullScreen), "") << game.evidence();
+    const Place between = onFullScreen({400, 60});
+    game.click(between.x, between.y);
+    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(Vollbild::letterboxed(*inWindow, game.screenshot(), Scale, SceneCorner), "")
+        << "a click between the buttons left the menu\n"
+        << game.evidence();
+    const Place easy = onFullScreen({597, 60});
+    EXPECT_EQ(easy.x, 955);
+    EXPECT_EQ(easy.y, 128);
+    game.click(easy.x, easy.y);
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return !Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner).empty(); }))
+        << "the click left the menu\n"
+        << game.evidence();
+
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
+    const std::optional<sf::Image> match = waitFor([&](const sf::Image& s) { return showsMatch(s); });
+    ASSERT_TRUE(match) << "the easy game runs in the window\n" << game.evidence();
+    // The new window keeps the match's pace.
+    risesAtTheMatchPace(paddleTop(*match, RightPaddleColumn));
+    game.keyUp("Up");
+    game.pressKey("h");
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return Vollbild::differingPixels(*inWindow, s) == 0; }))
+        << "the menu as before\n"
         << game.evidence();
 
     game.closeWindow();
