@@ -607,6 +607,23 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     // The new window keeps the match's pace.
     risesAtTheMatchPace(paddleTop(*match, RightPaddleColumn));
     game.keyUp("Up");
+
+    // A paused match stays paused, as it stood, through the full screen and back.
+    game.pressKey("p");
+    const std::optional<sf::Image> paused = waitFor([&](const sf::Image& s) { return showsPause(s); });
+    ASSERT_TRUE(paused) << game.evidence();
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, FullScreen), "") << game.evidence();
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) { return (wrong = Vollbild::letterboxed(*paused, s, Scale, SceneCorner)).empty(); },
+        Reaction, 150ms))
+        << wrong << "\n"
+        << game.evidence();
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return (differing = Vollbild::differingPixels(*paused, s)) == 0; }))
+        << differing << " pixels differ from the paused match before the full screen\n"
+        << game.evidence();
+    game.pressKey("p");
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); })) << game.evidence();
     game.pressKey("h");
     EXPECT_TRUE(waitFor([&](const sf::Image& s) { return Vollbild::differingPixels(*inWindow, s) == 0; }))
         << "the menu as before\n"
