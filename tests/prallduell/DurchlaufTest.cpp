@@ -1,5 +1,6 @@
 // The real duel in a window on the test display: the menu, a match with both paddles moved by
-// their keys, the way back, the multi-ball game growing its balls, and the ways out.
+// their keys, the way back, the multi-ball game growing its balls, the pause, the full screen,
+// and the ways out.
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Vollbild.hpp"
@@ -355,7 +356,8 @@ TEST_F(PrallduellDurchlauf, KeysHeldWhileAnotherWindowHasTheFocusMoveNoPaddleAnd
         const auto until = GameProcess::Clock::now() + 500ms;
         do {
             const sf::Image shot = game.screenshot();
-            ASSERT_NEAR(paddleTop(shot, RightPaddleColumn, true), PaddleTop, RoundedCorner) << game.evidence();
+            ASSERT_NEAR(paddleTop(shot, RightPaddleColumn, true), PaddleTop, RoundedCorner)
+                << game.evidence();
             ASSERT_NEAR(paddleTop(shot, LeftPaddleColumn, true), PaddleTop, RoundedCorner) << game.evidence();
             std::this_thread::sleep_for(50ms);
         } while (GameProcess::Clock::now() < until);
