@@ -53,6 +53,11 @@ constexpr unsigned WonSize = 50;
 const sf::Vector2f LeftWonPosition(50.f, 290.f);
 const sf::Vector2f RightWonPosition(30.f, 290.f);
 
+const sf::Color PauseVeil(0, 0, 0, 128); // the scene stays visible through it
+constexpr unsigned PauseSize = 80;
+constexpr float PauseMiddleX = WindowWidth / 2.f;
+constexpr float PauseMiddleY = WindowHeight / 2.f;
+
 constexpr int WinningLead = 40; // a lead of more than this wins
 constexpr int JamMs = 5000;     // a jammed paddle comes free after this
 constexpr int EffectMs = 5000;  // a speed power-up acts this long
@@ -76,7 +81,11 @@ PaddleKeys PaddleKeys::held() {
 }
 
 Duell::Duell()
-    : m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
+    : m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close,
+               [this](sf::RenderWindow& window, sf::VideoMode videoMode, sf::Uint32 style) {
+                   makeWindow(window, videoMode, style);
+               }),
+      m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
       m_rightPaddle(resources().get<sf::Texture>("Grafik/Schläger.png")),
       m_leftPaddle(resources().get<sf::Texture>("Grafik/Schläger.png")),
       m_quit(utf8("Beenden (B)"), QuitPosition, MenuButtonSize, ButtonStyle::prallduell()),
@@ -92,7 +101,9 @@ Duell::Duell()
       m_leftScore(text("0")), m_rightScore(text("0")), m_ballCount(text("0")),
       m_rightJam(text("Paddle klemmt!")), m_leftJam(text("Paddle klemmt!")),
       m_leftWon(text("Der linke Spieler hat gewonnen", WonSize)),
-      m_rightWon(text("Der rechte Spieler hat gewonnen", WonSize)) {
+      m_rightWon(text("Der rechte Spieler hat gewonnen", WonSize)),
+      m_pauseVeil(sf::Vector2f(static_cast<float>(WindowWidth), static_cast<float>(WindowHeight))),
+      m_pauseText(text("Pause", PauseSize)) {
     // A wobbling ball turns by odd angles; smoothed, its edge stays round while it does.
     resources().get<sf::Texture>("Grafik/Ball.png").setSmooth(true);
     m_rightPaddle.setPosition(RightPaddleStart);
@@ -106,6 +117,10 @@ Duell::Duell()
     m_leftJam.setPosition(LeftJamPosition);
     m_leftWon.setPosition(LeftWonPosition);
     m_rightWon.setPosition(RightWonPosition);
+    m_pauseVeil.setFillColor(PauseVeil);
+    const sf::FloatRect pause = m_pauseText.getLocalBounds();
+    m_pauseText.setOrigin(pause.left + pause.width / 2.f, pause.top + pause.height / 2.f);
+    m_pauseText.setPosition(PauseMiddleX, PauseMiddleY);
     backToMenu();
 }
 
@@ -113,10 +128,7 @@ void Duell::run() {
     // A match is paced by the display, where the driver lets us wait for it; where it does
     // not (every virtual display, many machines) the paddles, which step once per frame, would
     // fly across the field, so the pacer gives the match a fixed limit instead.
-    m_verticalSync = FramePacer::createWithVerticalSync(
-        m_window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), Title, sf::Style::Close, Context);
-    WindowIcon::setOn(m_window);
-    pace();
+    m_screen.open(m_window);
     m_focused = m_window.hasFocus();
     m_sinceFrame.restart();
     while (m_window.isOpen()) {
@@ -126,6 +138,10 @@ void Duell::run() {
             break;
         }
         step(steering(PaddleKeys::held()));
+        // On the full screen the court leaves bars beside it, which must stay black; in its
+        // own window the court covers every pixel.
+        if (m_screen.fullscreen())
+            m_window.clear(sf::Color::Black);
         draw(m_window);
         m_window.display();
         const sf::Time frame = m_sinceFrame.restart();
@@ -134,9 +150,24 @@ void Duell::run() {
             m_window.setFramerateLimit(m_frameLimit);
         }
         sf::Event event;
-        while (m_window.isOpen() && m_window.pollEvent(event))
-            handleEvent(event);
+        while (m_window.isOpen() && m_window.pollEvent(event)) {
+            if (FullscreenSwitch::isSwitchKey(event))
+                m_screen.toggle(m_window);
+            else
+                handleEvent(m_screen.inScene(m_window, event));
+        }
     }
+}
+
+void Duell::makeWindow(sf::RenderWindow& window, sf::VideoMode videoMode, sf::Uint32 style) {
+    // Only the first window is told whether the driver waits for the display; a later one
+    // keeps that answer.
+    const bool verticalSync = FramePacer::createWithVerticalSync(window, videoMode, Title, style, Context);
+    WindowIcon::setOn(window);
+    if (!m_windowMade)
+        m_verticalSync = verticalSync;
+    m_windowMade = true;
+    pace();
 }
 
 void Duell::startMatch(std::uint8_t variant, bool hardGame) {
@@ -149,9 +180,15 @@ void Duell::startMatch(std::uint8_t variant, bool hardGame) {
     m_rightFree = m_inGame = m_leftFree = true;
     pace();
     m_frameClock.restart();
+    // What the first frame will show, should a pause come before it.
+    showScores();
+    m_wonShown = false;
+    m_powerupShown = m_powerup.active();
 }
 
 void Duell::backToMenu() {
+    // The menu lets the power-up's time run on.
+    setPaused(false);
     scoreLeft = scoreRight = 0;
     m_ballCount.setPosition(BallCountPosition);
     m_inGame = false;
@@ -199,12 +236,17 @@ sf::FloatRect Duell::leftPaddleRect() const {
 void Duell::handleEvent(const sf::Event& event) {
     if (event.type == sf::Event::Closed)
         close();
-    else if (event.type == sf::Event::LostFocus)
-        m_focused = false;
-    else if (event.type == sf::Event::GainedFocus)
-        m_focused = true;
-    else if (event.type == sf::Event::KeyPressed)
+    else if (event.type == sf::Event::LostFocus || event.type == sf::Event::GainedFocus) {
+        m_focused = event.type == sf::Event::GainedFocus;
+        // Keys let go in another window never report it here.
+        m_pHeld = m_pauseKeyHeld = false;
+        // Nobody is at the keyboard to steer: the match waits until a player resumes it.
+        if (!m_focused && m_inGame)
+            setPaused(true);
+    } else if (event.type == sf::Event::KeyPressed)
         pressKey(event.key.code);
+    else if (event.type == sf::Event::KeyReleased)
+        releaseKey(event.key.code);
     else if (event.type == sf::Event::MouseButtonReleased && event.mouseButton.button == sf::Mouse::Left)
         releaseButton(sf::Vector2i(event.mouseButton.x, event.mouseButton.y));
 }
@@ -216,6 +258,14 @@ PaddleKeys Duell::steering(const PaddleKeys& held) const {
 }
 
 void Duell::pressKey(sf::Keyboard::Key key) {
+    bool* held = key == sf::Keyboard::P ? &m_pHeld : key == sf::Keyboard::Pause ? &m_pauseKeyHeld : nullptr;
+    if (held != nullptr) {
+        const bool repeated = *held;
+        *held = true;
+        if (m_inGame && !repeated)
+            setPaused(!m_paused);
+        return;
+    }
     if (m_inGame) {
         if (key == sf::Keyboard::H)
             backToMenu();
@@ -245,6 +295,23 @@ void Duell::pressKey(sf::Keyboard::Key key) {
     }
 }
 
+void Duell::releaseKey(sf::Keyboard::Key key) {
+    if (key == sf::Keyboard::P)
+        m_pHeld = false;
+    else if (key == sf::Keyboard::Pause)
+        m_pauseKeyHeld = false;
+}
+
+void Duell::setPaused(bool paused) {
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    Uhr* const clocks[] = {&m_frameClock, &m_rightJamClock, &m_leftJamClock, &m_effectClock};
+    for (Uhr* clock : clocks)
+        paused ? clock->hold() : clock->goOn();
+    paused ? m_powerup.hold() : m_powerup.goOn();
+}
+
 void Duell::releaseButton(sf::Vector2i mouse) {
     if (m_inGame) {
         if (m_menu.click(mouse))
@@ -271,14 +338,9 @@ void Duell::close() {
 }
 
 void Duell::step(const PaddleKeys& keys) {
-    if (!m_inGame)
+    if (!m_inGame || m_paused)
         return;
-    if (multiBallMode())
-        m_ballCount.setString(utf8("Bälle: " + std::to_string(m_balls.size())));
-    m_leftScore.setString("Punkte: " + std::to_string(scoreLeft));
-    m_rightScore.setString("Punkte: " + std::to_string(scoreRight));
-    m_rightScore.setPosition(RightScoreEdge - m_rightScore.getLocalBounds().width, ScoreTop);
-
+    showScores();
     releaseJams();
     movePaddles(keys);
     if (!multiBallMode() && !m_balls.empty())
@@ -290,6 +352,14 @@ void Duell::step(const PaddleKeys& keys) {
     m_powerupShown = !m_wonShown && m_powerup.active();
     if (!m_wonShown)
         playBalls();
+}
+
+void Duell::showScores() {
+    if (multiBallMode())
+        m_ballCount.setString(utf8("Bälle: " + std::to_string(m_balls.size())));
+    m_leftScore.setString("Punkte: " + std::to_string(scoreLeft));
+    m_rightScore.setString("Punkte: " + std::to_string(scoreRight));
+    m_rightScore.setPosition(RightScoreEdge - m_rightScore.getLocalBounds().width, ScoreTop);
 }
 
 void Duell::releaseJams() {
@@ -386,4 +456,8 @@ void Duell::draw(sf::RenderTarget& target) const {
     if (!m_leftFree)
         target.draw(m_leftJam);
     target.draw(m_menu);
+    if (m_paused) {
+        target.draw(m_pauseVeil);
+        target.draw(m_pauseText);
+    }
 }

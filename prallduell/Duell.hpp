@@ -4,10 +4,12 @@
 #include "Ballbild.hpp"
 #include "Button.hpp"
 #include "FramePacer.hpp"
+#include "FullscreenSwitch.hpp"
 #include "Powerup.hpp"
 #include "Uhr.hpp"
 
 #include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -54,6 +56,8 @@ public:
     void draw(sf::RenderTarget& target) const;
 
     bool inGame() const { return m_inGame; }
+    // The match stands still: P or the Pause key, or the window losing the keyboard focus.
+    bool paused() const { return m_paused; }
     bool closed() const { return m_closed; }
     bool leftFree() const { return m_leftFree; }
     bool rightFree() const { return m_rightFree; }
@@ -73,6 +77,7 @@ public:
     const sf::Text& leftJamText() const { return m_leftJam; }
     const sf::Text& leftWonText() const { return m_leftWon; }
     const sf::Text& rightWonText() const { return m_rightWon; }
+    const sf::Text& pauseText() const { return m_pauseText; }
     // The menu's six buttons in their order on screen, then the match's "Menü (H)".
     std::vector<const Button*> buttons() const;
     // The frames a second the window is held to: 20 in the menu; in a match none (the display
@@ -81,6 +86,10 @@ public:
 
 private:
     void pressKey(sf::Keyboard::Key key);
+    void releaseKey(sf::Keyboard::Key key);
+    // Holds or lets go every clock the match reads, with the balls, paddles and power-up.
+    void setPaused(bool paused);
+    void showScores();
     void releaseButton(sf::Vector2i mouse);
     void releaseJams();
     void movePaddles(const PaddleKeys& keys);
@@ -88,9 +97,12 @@ private:
     void collect(int result);
     // The window's pace for the menu or the match.
     void pace();
+    // Every window of the duel, in its own size or on the full screen, is made here.
+    void makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style);
     void close();
 
     sf::RenderWindow m_window;
+    FullscreenSwitch m_screen; // F11: the window or the full screen, the court letterboxed
     sf::Sprite m_background;
     sf::Sprite m_rightPaddle;
     sf::Sprite m_leftPaddle;
@@ -109,6 +121,8 @@ private:
     sf::Text m_leftJam;
     sf::Text m_leftWon;
     sf::Text m_rightWon;
+    sf::RectangleShape m_pauseVeil; // darkens the standing scene
+    sf::Text m_pauseText;
     std::vector<Ball> m_balls;
     Ballbild m_ballPicture{m_balls};
     Powerup m_powerup;
@@ -119,6 +133,11 @@ private:
     bool m_leftFree = true;
     bool m_rightFree = true;
     bool m_inGame = false;
+    bool m_paused = false;
+    // A pause key held down: the keyboard repeats its press, which must not flip the pause
+    // on and off while the key stays down.
+    bool m_pHeld = false;
+    bool m_pauseKeyHeld = false;
 
     sf::Sound m_release;         // the sound of a paddle coming free
     bool m_powerupShown = false; // it was there when the frame began, so it is drawn
@@ -127,6 +146,7 @@ private:
     bool m_focused = true;       // the window has the keyboard focus
     unsigned m_frameLimit = 0;   // as pace() set it
     bool m_verticalSync = false; // the driver waits for the display
+    bool m_windowMade = false;   // and has said so while the first window was made
     FramePacer m_pacer;          // and watches whether it really does
     sf::Clock m_sinceFrame;
 };

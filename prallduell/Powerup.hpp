@@ -42,6 +42,10 @@ public:
     // Shows it with its kind's picture, its square's corner at position, and starts its life.
     void place(sf::Vector2f position, int kind);
 
+    // A paused match holds its lifetime where it stands.
+    void hold() { m_lifeClock.hold(); }
+    void goOn() { m_lifeClock.goOn(); }
+
     bool active() const { return m_active; }
     int kind() const { return m_kind; }
 

@@ -16,14 +16,28 @@ sf::Time realTime() {
 Uhr::Uhr() : m_start(now()) {}
 
 sf::Time Uhr::getElapsedTime() const {
-    return now() - m_start;
+    return m_held ? m_heldAt : now() - m_start;
 }
 
 sf::Time Uhr::restart() {
-    const sf::Time reading = now();
-    const sf::Time elapsed = reading - m_start;
-    m_start = reading;
+    const sf::Time elapsed = getElapsedTime();
+    m_start = now();
+    m_heldAt = sf::Time::Zero;
     return elapsed;
+}
+
+void Uhr::hold() {
+    if (m_held)
+        return;
+    m_heldAt = now() - m_start;
+    m_held = true;
+}
+
+void Uhr::goOn() {
+    if (!m_held)
+        return;
+    m_start = now() - m_heldAt;
+    m_held = false;
 }
 
 sf::Time Uhr::now() {

@@ -10,8 +10,13 @@ public:
     Uhr();
 
     sf::Time getElapsedTime() const;
-    // Starts again from zero and says how long it ran.
+    // Starts again from zero and says how long it ran. A held watch starts again held.
     sf::Time restart();
+    // Holds the watch where it stands, for a pause of the match; goOn() lets it run again
+    // from there, as if the pause had never been.
+    void hold();
+    void goOn();
+    bool held() const { return m_held; }
 
     // The time source, since the program started.
     static sf::Time now();
@@ -22,4 +27,6 @@ public:
 
 private:
     sf::Time m_start;
+    bool m_held = false;
+    sf::Time m_heldAt; // what it showed when held
 };

@@ -26,6 +26,18 @@ sf::Event keyPressed(sf::Keyboard::Key key) {
     return event;
 }
 
+sf::Event keyReleased(sf::Keyboard::Key key) {
+    sf::Event event = keyPressed(key);
+    event.type = sf::Event::KeyReleased;
+    return event;
+}
+
+sf::Event focus(bool gained) {
+    sf::Event event;
+    event.type = gained ? sf::Event::GainedFocus : sf::Event::LostFocus;
+    return event;
+}
+
 sf::Event mouse(sf::Event::EventType type, int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
     sf::Event event;
     event.type = type;
@@ -673,6 +685,192 @@ TEST_F(PrallduellDuell, TheMenuKeepsToTwentyFramesASecondAndAMatchToTheDisplay) 
     EXPECT_EQ(duell.frameLimit(), 60u);
     duell.handleEvent(keyPressed(sf::Keyboard::H));
     EXPECT_EQ(duell.frameLimit(), 20u);
+}
+
+TEST_F(PrallduellDuell, AMinuteOfPauseLeavesBallPaddlesAndEveryClockWhereTheyStood) {
+    start(sf::Keyboard::L);
+    collect(Powerup::Fast, 300);
+    duell.step(None); // 1.5 times the speed for 5000 ms from here
+    collect(Powerup::Jam, 300);
+    duell.step(None); // the left paddle jammed for 5000 ms from here
+    ASSERT_FLOAT_EQ(speedFactor, 1.5f);
+    ASSERT_FALSE(duell.leftFree());
+    duell.powerup().place(sf::Vector2f(500, 100), Powerup::Reverse); // 10000 ms to live
+    Uhr::advance(sf::milliseconds(3000));
+    duell.step(None);
+    ball(300, 300, 1, 1); // the frame clock has just been restarted
+    Uhr::advance(sf::milliseconds(10));
+    const sf::Vector2f right = duell.rightPaddle().getPosition();
+    const sf::Vector2f left = duell.leftPaddle().getPosition();
+
+    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    ASSERT_TRUE(duell.paused());
+    const PaddleKeys all = holding(true, false, true, false);
+    for (int second = 0; second < 60; ++second) {
+        Uhr::advance(sf::milliseconds(1000));
+        duell.step(all);
+    }
+    EXPECT_EQ(duell.balls().front().getPosition(), sf::Vector2f(300, 300)) << "the ball stands";
+    EXPECT_EQ(duell.balls().front().velocity, sf::Vector2f(1, 1));
+    EXPECT_EQ(duell.rightPaddle().getPosition(), right) << "held keys move no paddle";
+    EXPECT_EQ(duell.leftPaddle().getPosition(), left);
+    EXPECT_FLOAT_EQ(speedFactor, 1.5f) << "the speed effect waits";
+    EXPECT_FALSE(duell.leftFree()) << "the jam waits";
+    EXPECT_TRUE(duell.powerup().active()) << "the power-up waits";
+    EXPECT_TRUE(heard.empty() || heard.back() != TingL);
+
+    duell.handleEvent(keyReleased(sf::Keyboard::P));
+    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    ASSERT_FALSE(duell.paused());
+    // 10 ms before the pause and 6 after: 16 ms carry a ball of 1 unit at 1.5 times the speed
+    // 1.5 x 1.5 x 0.016 x 60 = 2.16 pixels.
+    Uhr::advance(sf::milliseconds(6));
+    duell.step(None);
+    EXPECT_NEAR(duell.balls().front().getPosition().x, 302.16f, 1e-3f);
+    EXPECT_NEAR(duell.balls().front().getPosition().y, 302.16f, 1e-3f);
+
+    // 3016 ms of the jam and the effect have passed, 3016 of the power-up's life.
+    ball(600, 500, 0, 0); // standing, off the power-up's square
+    Uhr::advance(sf::milliseconds(1983));
+    duell.step(None);
+    EXPECT_FALSE(duell.leftFree()) << "4999 ms jammed";
+    EXPECT_FLOAT_EQ(speedFactor, 1.5f) << "4999 ms of the effect";
+    Uhr::advance(sf::milliseconds(1));
+    duell.step(None);
+    EXPECT_TRUE(duell.leftFree()) << "free at 5000 ms";
+    EXPECT_FLOAT_EQ(speedFactor, 1.f) << "the effect over at 5000 ms";
+    EXPECT_EQ(count(TingL), 1);
+    Uhr::advance(sf::milliseconds(4999));
+    duell.step(None);
+    EXPECT_TRUE(duell.powerup().active()) << "9999 ms shown";
+    Uhr::advance(sf::milliseconds(1));
+    duell.step(None);
+    EXPECT_FALSE(duell.powerup().active()) << "gone at 10000 ms";
+}
+
+TEST_F(PrallduellDuell, PAndThePauseKeyPauseAMatchOnlyAndEitherResumesIt) {
+    const struct {
+        sf::Keyboard::Key pause, resume;
+    } cases[] = {{sf::Keyboard::P, sf::Keyboard::P},
+                 {sf::Keyboard::Pause, sf::Keyboard::Pause},
+                 {sf::Keyboard::P, sf::Keyboard::Pause}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pause) + " then " + std::to_string(c.resume));
+        duell.backToMenu();
+        duell.handleEvent(keyPressed(c.pause));
+        duell.handleEvent(keyReleased(c.pause));
+        EXPECT_FALSE(duell.paused()) << "no pause in the menu";
+        EXPECT_FALSE(duell.inGame());
+        EXPECT_FALSE(duell.closed());
+
+        start(sf::Keyboard::L);
+        duell.handleEvent(keyPressed(c.pause));
+        EXPECT_TRUE(duell.paused());
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            duell.handleEvent(keyPressed(c.pause)); // the keyboard repeating a held key
+            EXPECT_TRUE(duell.paused()) << "a key held down pauses once";
+        }
+        duell.handleEvent(keyReleased(c.pause));
+        EXPECT_TRUE(duell.paused()) << "letting go resumes nothing";
+        duell.handleEvent(keyPressed(c.resume));
+        EXPECT_FALSE(duell.paused());
+        duell.handleEvent(keyReleased(c.resume));
+        EXPECT_TRUE(duell.inGame());
+    }
+}
+
+TEST_F(PrallduellDuell, LosingTheFocusPausesAMatchUntilAPlayerResumesIt) {
+    duell.handleEvent(focus(false));
+    duell.handleEvent(focus(true));
+    start(sf::Keyboard::L);
+    EXPECT_FALSE(duell.paused()) << "a focus lost in the menu pauses no later match";
+
+    ball(300, 300, 1, 1);
+    duell.handleEvent(focus(false));
+    EXPECT_TRUE(duell.paused());
+    Uhr::advance(sf::milliseconds(500));
+    duell.step(None);
+    duell.handleEvent(focus(true));
+    EXPECT_TRUE(duell.paused()) << "the focus back resumes nothing by itself";
+    duell.step(None);
+    EXPECT_EQ(duell.balls().front().getPosition(), sf::Vector2f(300, 300));
+
+    // P pressed in the duel before the focus went, let go elsewhere: the next press counts.
+    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    EXPECT_FALSE(duell.paused());
+    duell.handleEvent(focus(false));
+    EXPECT_TRUE(duell.paused());
+    duell.handleEvent(focus(true));
+    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    EXPECT_FALSE(duell.paused());
+}
+
+TEST_F(PrallduellDuell, HAndTheMenuButtonLeaveAPausedMatchAndTheNextMatchRuns) {
+    const sf::Event ways[] = {keyPressed(sf::Keyboard::H), released(400, 40)};
+    for (const sf::Event& way : ways) {
+        duell.backToMenu();
+        start(sf::Keyboard::L);
+        scoreLeft = 7;
+        duell.handleEvent(keyPressed(sf::Keyboard::Pause));
+        ASSERT_TRUE(duell.paused());
+        for (sf::Keyboard::Key key : {sf::Keyboard::B, sf::Keyboard::S, sf::Keyboard::M}) {
+            duell.handleEvent(keyPressed(key));
+            EXPECT_TRUE(duell.inGame()) << key;
+            EXPECT_FALSE(duell.closed()) << key;
+        }
+        duell.handleEvent(way);
+        EXPECT_FALSE(duell.inGame());
+        EXPECT_FALSE(duell.paused());
+        EXPECT_EQ(scoreLeft, 0);
+        duell.handleEvent(keyReleased(sf::Keyboard::Pause));
+
+        start(sf::Keyboard::L);
+        EXPECT_FALSE(duell.paused());
+        ball(300, 300, 1, 1);
+        Uhr::advance(sf::milliseconds(1000));
+        duell.step(None);
+        // A second's flight of 1 unit: 1.5 x 60 = 90 pixels.
+        EXPECT_NEAR(duell.balls().front().getPosition().x, 390.f, 1e-3f);
+    }
+}
+
+TEST_F(PrallduellDuell, APausedMatchShowsPauseOverTheDarkenedSceneAndTheSceneComesBackAfter) {
+    start(sf::Keyboard::L);
+    ball(100, 450, 1, 1);
+    duell.step(None);
+    const sf::Image running = renderToImage(DuellPicture(duell));
+    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    duell.step(None);
+    const sf::Image paused = renderToImage(DuellPicture(duell));
+
+    // Outside the word the scene shows through a veil of half-transparent black: the court,
+    // a paddle, the ball, the scores and the menu button, each a little darker.
+    const sf::Vector2u places[] = {{5, 590}, {783, 300}, {110, 460}, {40, 20}, {271, 45}, {700, 500}};
+    for (const sf::Vector2u& at : places) {
+        const sf::Color under = running.getPixel(at.x, at.y);
+        EXPECT_LE(colourDistance(paused.getPixel(at.x, at.y), blendOver(sf::Color(0, 0, 0, 128), under)), 6)
+            << at.x << ", " << at.y;
+    }
+    // The word: white letters of 80 pixels about the middle of the window.
+    int white = 0, whiteElsewhere = 0;
+    for (unsigned y = 0; y < 600; ++y)
+        for (unsigned x = 0; x < 800; ++x) {
+            const sf::Color c = paused.getPixel(x, y);
+            const bool isWhite = c.r > 240 && c.g > 240 && c.b > 240;
+            const bool middle = x > 280 && x < 520 && y > 250 && y < 350;
+            (middle ? white : whiteElsewhere) += isWhite ? 1 : 0;
+        }
+    EXPECT_GT(white, 1000) << "\"Pause\" in the middle";
+    EXPECT_EQ(whiteElsewhere, 0);
+
+    duell.handleEvent(keyReleased(sf::Keyboard::P));
+    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    const sf::Image after = renderToImage(DuellPicture(duell));
+    int changed = 0;
+    for (unsigned y = 0; y < 600; ++y)
+        for (unsigned x = 0; x < 800; ++x)
+            changed += colourDistance(after.getPixel(x, y), running.getPixel(x, y)) > 0 ? 1 : 0;
+    EXPECT_EQ(changed, 0) << "resumed, the scene as it stood";
 }
 
 } // namespace

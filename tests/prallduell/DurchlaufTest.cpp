@@ -1,12 +1,15 @@
 // The real duel in a window on the test display: the menu, a match with both paddles moved by
-// their keys, the way back, the multi-ball game growing its balls, and the ways out.
+// their keys, the way back, the multi-ball game growing its balls, the pause, the full screen,
+// and the ways out.
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
+#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -42,6 +45,24 @@ const int PaddleLength = 90;
 const double PaddleStep = 4.85;
 const double FramesPerSecond = 60.0;
 const sf::IntRect BallCount(10, 557, 200, 40);
+// A paused match lies under half-transparent black, with the white word "Pause" about the
+// middle of the window.
+const sf::Color PauseVeil(0, 0, 0, 128);
+const sf::IntRect PauseWord(280, 250, 240, 100);
+// Where a ball may be seen: the field below the texts, between the paddles, outside the word.
+const sf::IntRect OpenField(30, 80, 740, 520);
+constexpr int BallPicture = 20;
+// The test display is 1280 x 1024: the 800 x 600 court scaled by min(1280 / 800, 1024 / 600)
+// = 1.6 to 1280 x 960, with 32 black rows above and below.
+const sf::Vector2u FullScreen(1280, 1024);
+const sf::Vector2u OwnWindow(800, 600);
+constexpr float Scale = 1.6f;
+const sf::Vector2i SceneCorner(0, 32);
+
+Place onFullScreen(Place scene) {
+    return {static_cast<int>(static_cast<float>(scene.x) * Scale + 0.5f) + SceneCorner.x,
+            static_cast<int>(static_cast<float>(scene.y) * Scale + 0.5f) + SceneCorner.y};
+}
 
 // xdotool with the given words, as a player's desktop would act, without giving the duel the
 // focus first (as GameProcess does for its keys).
@@ -123,10 +144,15 @@ protected:
     // The top of the paddle in a column through it: the first run of drawn rows, below the
     // scores and the jam texts, as long as most of a paddle. A ball that slipped past the
     // paddle or a power-up crosses the column too, but is far shorter.
-    int paddleTop(const sf::Image& shot, int column) const {
+    // Under the veil of a pause every difference is half as large.
+    int paddleTop(const sf::Image& shot, int column, bool veiled = false) const {
         int run = 0;
         for (int y = BelowTexts; y < 600; ++y) {
-            run = colourDistance(shot.getPixel(column, y), picture.getPixel(column, y)) > 90 ? run + 1 : 0;
+            const sf::Color court = picture.getPixel(column, y);
+            run = colourDistance(shot.getPixel(column, y), veiled ? blendOver(PauseVeil, court) : court) >
+                          (veiled ? 45 : 90)
+                      ? run + 1
+                      : 0;
             if (run == PaddleLength - 2 * RoundedCorner)
                 return y + 1 - run;
         }
@@ -139,6 +165,98 @@ protected:
             for (int x = area.left; x < area.left + area.width; ++x)
                 count += colourDistance(one.getPixel(x, y), other.getPixel(x, y)) > 60 ? 1 : 0;
         return count;
+    }
+
+    // Court pixels that the veil darkens: the middle of each quarter's free ground and the
+    // strips before the back walls. A ball may hide one or two.
+    bool showsPause(const sf::Image& shot) const {
+        const Place ground[] = {{200, 150}, {600, 150}, {200, 450}, {600, 450},
+                                {60, 300},  {740, 300}, {400, 120}, {400, 480}};
+        int veiled = 0;
+        for (const Place& at : ground)
+            veiled += colourDistance(shot.getPixel(at.x, at.y),
+                                     blendOver(PauseVeil, picture.getPixel(at.x, at.y))) <= 12
+                          ? 1
+                          : 0;
+        int white = 0;
+        for (int y = PauseWord.top; y < PauseWord.top + PauseWord.height; ++y)
+            for (int x = PauseWord.left; x < PauseWord.left + PauseWord.width; ++x) {
+                const sf::Color c = shot.getPixel(x, y);
+                white += c.r > 240 && c.g > 240 && c.b > 240 ? 1 : 0;
+            }
+        return veiled >= 6 && white > 800;
+    }
+
+    // The middle of the one ball in the open field: a patch of drawn pixels no larger than the
+    // ball's picture (a power-up's tile is twice as wide). Nothing if there is none, or more.
+    std::optional<sf::Vector2f> ballIn(const sf::Image& shot, bool veiled) const {
+        const int w = OpenField.width, h = OpenField.height;
+        std::vector<char> drawn(static_cast<std::size_t>(w * h), 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned px = static_cast<unsigned>(OpenField.left + x);
+                const unsigned py = static_cast<unsigned>(OpenField.top + y);
+                if (PauseWord.contains(static_cast<int>(px), static_cast<int>(py)))
+                    continue;
+                const sf::Color court =
+                    veiled ? blendOver(PauseVeil, picture.getPixel(px, py)) : picture.getPixel(px, py);
+                drawn[static_cast<std::size_t>(y * w + x)] =
+                    colourDistance(shot.getPixel(px, py), court) > (veiled ? 60 : 120);
+            }
+        std::optional<sf::Vector2f> found;
+        int patches = 0;
+        std::vector<int> todo;
+        for (int start = 0; start < w * h; ++start) {
+            if (!drawn[static_cast<std::size_t>(start)])
+                continue;
+            int left = w, right = -1, top = h, bottom = -1, count = 0;
+            todo.assign(1, start);
+            drawn[static_cast<std::size_t>(start)] = 0;
+            while (!todo.empty()) {
+                const int at = todo.back();
+                todo.pop_back();
+                const int x = at % w, y = at / w;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                ++count;
+                const int next[] = {x > 0 ? at - 1 : -1, x + 1 < w ? at + 1 : -1, y > 0 ? at - w : -1,
+                                    y + 1 < h ? at + w : -1};
+                for (int n : next)
+                    if (n >= 0 && drawn[static_cast<std::size_t>(n)]) {
+                        drawn[static_cast<std::size_t>(n)] = 0;
+                        todo.push_back(n);
+                    }
+            }
+            const int across = right - left + 1, down = bottom - top + 1;
+            if (across >= BallPicture / 2 && across <= BallPicture + 4 && down >= BallPicture / 2 &&
+                down <= BallPicture + 4 && count >= 60) {
+                ++patches;
+                found =
+                    sf::Vector2f(OpenField.left + (left + right) / 2.f, OpenField.top + (top + bottom) / 2.f);
+            }
+        }
+        return patches == 1 ? found : std::nullopt;
+    }
+
+    // Up held (and left held): the right paddle, last seen at the given top, rises a few
+    // pixels a frame at some sixty frames a second: a loop left to spin (the test display has
+    // no vertical sync) would fling it to the top within a fraction of a second. The time
+    // between the two looks is measured, not assumed: a busy machine may oversleep.
+    void risesAtTheMatchPace(int from) {
+        game.keyDown("Up");
+        ASSERT_TRUE(waitFor([&](const sf::Image& s) { return paddleTop(s, RightPaddleColumn) < from - 10; }))
+            << "the right paddle goes up\n"
+            << game.evidence();
+        const auto firstLook = GameProcess::Clock::now();
+        const int moving = paddleTop(game.screenshot(), RightPaddleColumn);
+        std::this_thread::sleep_for(100ms);
+        const int later = paddleTop(game.screenshot(), RightPaddleColumn);
+        const double between = std::chrono::duration<double>(GameProcess::Clock::now() - firstLook).count();
+        // Each look may show a frame up to one frame old, and the limit may let one more through.
+        const double mostFrames = between * FramesPerSecond + 2.0;
+        EXPECT_LE(moving - later, mostFrames * PaddleStep)
+            << "from " << moving << " to " << later << " in " << between << " s";
+        EXPECT_GT(moving - later, 0) << "the paddle keeps going up";
     }
 
     std::optional<sf::Image> waitFor(const std::function<bool(const sf::Image&)>& predicate,
@@ -163,23 +281,8 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     EXPECT_NEAR(paddleTop(*shot, RightPaddleColumn), PaddleTop, RoundedCorner);
     EXPECT_NEAR(paddleTop(*shot, LeftPaddleColumn), PaddleTop, RoundedCorner);
 
-    // Up moves the right paddle and only that one, a few pixels a frame at some sixty frames a
-    // second: a loop left to spin (the test display has no vertical sync) would fling it to
-    // the top within a fraction of a second. The time between the two looks is measured, not
-    // assumed: a busy machine may oversleep.
-    game.keyDown("Up");
-    shot = waitFor([&](const sf::Image& s) { return paddleTop(s, RightPaddleColumn) < PaddleTop - 10; });
-    ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.evidence();
-    const auto firstLook = GameProcess::Clock::now();
-    const int moving = paddleTop(game.screenshot(), RightPaddleColumn);
-    std::this_thread::sleep_for(100ms);
-    const int later = paddleTop(game.screenshot(), RightPaddleColumn);
-    const double between = std::chrono::duration<double>(GameProcess::Clock::now() - firstLook).count();
-    // Each look may show a frame up to one frame old, and the limit may let one more through.
-    const double mostFrames = between * FramesPerSecond + 2.0;
-    EXPECT_LE(moving - later, mostFrames * PaddleStep)
-        << "from " << moving << " to " << later << " in " << between << " s";
-    EXPECT_GT(moving - later, 0) << "the paddle keeps going up";
+    // Up moves the right paddle and only that one, at the match's pace.
+    risesAtTheMatchPace(PaddleTop);
     shot = waitFor([&](const sf::Image& s) { return paddleTop(s, RightPaddleColumn) < PaddleTop - 60; });
     game.keyUp("Up");
     ASSERT_TRUE(shot) << "the right paddle goes up\n" << game.evidence();
@@ -234,7 +337,7 @@ TEST_F(PrallduellDurchlauf, EachPaddleKeyMovesItsOwnPaddleItsOwnWayAndNothingEls
     EXPECT_TRUE(status->success()) << status->describe();
 }
 
-TEST_F(PrallduellDurchlauf, KeysHeldWhileAnotherWindowHasTheFocusMoveNoPaddleAndMoveThemWithTheFocusBack) {
+TEST_F(PrallduellDurchlauf, KeysHeldWhileAnotherWindowHasTheFocusMoveNoPaddleAndMoveThemWhenThePlayResumes) {
     game.start();
     game.waitForWindow(Title, FirstWindow);
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
@@ -246,18 +349,23 @@ TEST_F(PrallduellDurchlauf, KeysHeldWhileAnotherWindowHasTheFocusMoveNoPaddleAnd
     desktop("windowfocus --sync " + chat.id());
     {
         // Up and Q held while the player types elsewhere: for half a second, some thirty
-        // frames of at least 3.5 pixels, both paddles stay where the match put them.
+        // frames of at least 3.5 pixels, both paddles stay where the match put them (and the
+        // match, which lost the focus, waits under its veil).
         const HeldKeys typing("Up q");
+        ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsPause(s); })) << game.evidence();
         const auto until = GameProcess::Clock::now() + 500ms;
         do {
             const sf::Image shot = game.screenshot();
-            ASSERT_NEAR(paddleTop(shot, RightPaddleColumn), PaddleTop, RoundedCorner) << game.evidence();
-            ASSERT_NEAR(paddleTop(shot, LeftPaddleColumn), PaddleTop, RoundedCorner) << game.evidence();
+            ASSERT_NEAR(paddleTop(shot, RightPaddleColumn, true), PaddleTop, RoundedCorner)
+                << game.evidence();
+            ASSERT_NEAR(paddleTop(shot, LeftPaddleColumn, true), PaddleTop, RoundedCorner) << game.evidence();
             std::this_thread::sleep_for(50ms);
         } while (GameProcess::Clock::now() < until);
 
-        // The same keys, still held, with the focus back on the duel.
+        // The same keys, still held, with the focus back on the duel and its pause (the focus
+        // lost has paused it) ended.
         desktop("windowfocus --sync " + std::to_string(game.window()));
+        game.pressKey("p");
         EXPECT_TRUE(waitFor([&](const sf::Image& s) {
             return paddleTop(s, RightPaddleColumn) < PaddleTop - 60 &&
                    paddleTop(s, LeftPaddleColumn) < PaddleTop - 60;
@@ -367,6 +475,162 @@ TEST_F(PrallduellDurchlauf, WithoutItsPicturesAndSoundsItStillPlaysAndEnds) {
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.evidence();
     std::this_thread::sleep_for(1000ms); // some eight seconds of play without a ball to see
     ASSERT_TRUE(game.running()) << game.evidence();
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
+    ASSERT_TRUE(status) << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFocusPausesToo) {
+    // Three times as fast: the pauses below hold some seven and a half seconds of the match,
+    // longer than a jam or a speed power-up lasts, and a ball that went on flying meanwhile
+    // would be 675 pixels or more away.
+    GameProcess::Options faster;
+    faster.timeFactor = 3.0;
+    game.start(faster);
+    game.waitForWindow(Title, FirstWindow);
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
+    game.pressKey("p");
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(showsMenu(game.screenshot())) << "no pause in the menu\n" << game.evidence();
+    game.pressKey("l");
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.evidence();
+
+    // Paused where the ball can be seen in the open field: a ball behind a text or a paddle
+    // is let fly on a little, and the pause tried again.
+    std::optional<sf::Image> held;
+    std::optional<sf::Vector2f> ballHeld;
+    for (int attempt = 0; attempt < 5 && !ballHeld; ++attempt) {
+        if (held) {
+            game.pressKey("p");
+            ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); }))
+                << "P resumes\n"
+                << game.evidence();
+        }
+        ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s) && ballIn(s, false); }))
+            << "a ball in the field\n"
+            << game.evidence();
+        game.pressKey("p");
+        held = waitFor([&](const sf::Image& s) { return showsPause(s); });
+        ASSERT_TRUE(held) << "P pauses under the veil\n" << game.evidence();
+        ballHeld = ballIn(*held, true);
+    }
+    ASSERT_TRUE(ballHeld) << game.evidence();
+
+    std::this_thread::sleep_for(2500ms);
+    const sf::Image later = game.screenshot();
+    EXPECT_EQ(differing(*held, later, sf::IntRect(0, 0, 800, 600)), 0)
+        << "balls, paddles, power-up and scores stand where they stood\n"
+        << game.evidence();
+
+    game.pressKey("p");
+    std::optional<sf::Image> resumed =
+        waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); });
+    ASSERT_TRUE(resumed) << "the same key resumes\n" << game.evidence();
+    // The ball goes on from its place: the clock its flight reads stood still too.
+    const std::optional<sf::Vector2f> ballOn = ballIn(*resumed, false);
+    ASSERT_TRUE(ballOn) << game.evidence();
+    EXPECT_LT(std::hypot(ballOn->x - ballHeld->x, ballOn->y - ballHeld->y), 200.f)
+        << "from " << ballHeld->x << ", " << ballHeld->y << " to " << ballOn->x << ", " << ballOn->y << "\n"
+        << game.evidence();
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) {
+        const std::optional<sf::Vector2f> now = ballIn(s, false);
+        return showsMatch(s) && now && std::hypot(now->x - ballOn->x, now->y - ballOn->y) > 20.f;
+    })) << "and flies on\n"
+        << game.evidence();
+
+    // Another window takes the focus: the match pauses, and stays paused with the focus back.
+    OtherWindow chat;
+    ASSERT_TRUE(chat.open());
+    desktop("windowfocus --sync " + chat.id());
+    const std::optional<sf::Image> away = waitFor([&](const sf::Image& s) { return showsPause(s); });
+    ASSERT_TRUE(away) << "losing the focus pauses\n" << game.evidence();
+    desktop("windowfocus --sync " + std::to_string(game.window()));
+    std::this_thread::sleep_for(1000ms);
+    const sf::Image back = game.screenshot();
+    EXPECT_TRUE(showsPause(back)) << game.evidence();
+    EXPECT_EQ(differing(*away, back, sf::IntRect(0, 0, 800, 600)), 0) << game.evidence();
+
+    game.pressKey("Pause");
+    resumed = waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); });
+    ASSERT_TRUE(resumed) << "the Pause key resumes\n" << game.evidence();
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return differing(s, *resumed, OpenField) > 50; }))
+        << "the match goes on\n"
+        << game.evidence();
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
+    ASSERT_TRUE(status) << game.evidence();
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndComesBack) {
+    game.start();
+    game.waitForWindow(Title, FirstWindow);
+    const std::optional<sf::Image> inWindow = waitFor([&](const sf::Image& s) { return showsMenu(s); });
+    ASSERT_TRUE(inWindow) << game.evidence();
+
+    std::string wrong = Vollbild::switchWithF11(game, Title, FullScreen);
+    ASSERT_EQ(wrong, "") << game.evidence();
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) { return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty(); },
+        Reaction, 150ms))
+        << wrong << "\n"
+        << game.evidence();
+
+    // Back in the window: the menu as it was, pixel for pixel.
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
+    int differing = 0;
+    EXPECT_TRUE(
+        waitFor([&](const sf::Image& s) { return (differing = Vollbild::differingPixels(*inWindow, s)) == 0; }))
+        << differing << " pixels differ from the menu before the full screen\n"
+        << game.evidence();
+
+    // Full screen again: a click between "Beenden (B)" (20..385 across) and "Leichtes Spiel
+    // (L)" (415..780) starts nothing; one in the middle of the easy game's scaled frame does.
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, FullScreen), "") << game.evidence();
+    const Place between = onFullScreen({400, 60});
+    game.click(between.x, between.y);
+    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(Vollbild::letterboxed(*inWindow, game.screenshot(), Scale, SceneCorner), "")
+        << "a click between the buttons left the menu\n"
+        << game.evidence();
+    const Place easy = onFullScreen({597, 60});
+    EXPECT_EQ(easy.x, 955);
+    EXPECT_EQ(easy.y, 128);
+    game.click(easy.x, easy.y);
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return !Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner).empty(); }))
+        << "the click left the menu\n"
+        << game.evidence();
+
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
+    const std::optional<sf::Image> match = waitFor([&](const sf::Image& s) { return showsMatch(s); });
+    ASSERT_TRUE(match) << "the easy game runs in the window\n" << game.evidence();
+    // The new window keeps the match's pace.
+    risesAtTheMatchPace(paddleTop(*match, RightPaddleColumn));
+    game.keyUp("Up");
+
+    // A paused match stays paused, as it stood, through the full screen and back.
+    game.pressKey("p");
+    const std::optional<sf::Image> paused = waitFor([&](const sf::Image& s) { return showsPause(s); });
+    ASSERT_TRUE(paused) << game.evidence();
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, FullScreen), "") << game.evidence();
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) { return (wrong = Vollbild::letterboxed(*paused, s, Scale, SceneCorner)).empty(); },
+        Reaction, 150ms))
+        << wrong << "\n"
+        << game.evidence();
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return (differing = Vollbild::differingPixels(*paused, s)) == 0; }))
+        << differing << " pixels differ from the paused match before the full screen\n"
+        << game.evidence();
+    game.pressKey("p");
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); })) << game.evidence();
+    game.pressKey("h");
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return Vollbild::differingPixels(*inWindow, s) == 0; }))
+        << "the menu as before\n"
+        << game.evidence();
+
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
     ASSERT_TRUE(status) << game.evidence();
