@@ -56,7 +56,8 @@ Mauerball::Mauerball()
       m_restart(utf8("Neu starten"), sf::Vector2f(400.f, 708.f), sf::Vector2f(244.f, 50.f),
                 ButtonStyle::mauerball()),
       m_quit(utf8("Beenden"), sf::Vector2f(814.f, 708.f), sf::Vector2f(200.f, 50.f),
-             ButtonStyle::mauerball()) {
+             ButtonStyle::mauerball()),
+      m_resetPicture(m_reset), m_restartPicture(m_restart), m_quitPicture(m_quit) {
     m_scoreText.setPosition(ScorePosition);
     centre(m_completionText);
     // Placed once on the "5": the digits after it stand where it stood.
@@ -145,7 +146,7 @@ void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
     }
     target.draw(m_scoreText);
     target.draw(m_levelText);
-    target.draw(m_reset);
-    target.draw(m_restart);
-    target.draw(m_quit);
+    target.draw(m_resetPicture);
+    target.draw(m_restartPicture);
+    target.draw(m_quitPicture);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Button.hpp"
+#include "ButtonPicture.hpp"
 #include "Spiel.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -68,5 +69,9 @@ private:
     Button m_reset;
     Button m_restart;
     Button m_quit;
+    // The buttons as the frame lays them down: each painted once, one draw apiece.
+    ButtonPicture m_resetPicture;
+    ButtonPicture m_restartPicture;
+    ButtonPicture m_quitPicture;
     bool m_running = true;
 };

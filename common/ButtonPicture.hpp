@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Button.hpp"
+
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+
+// A button painted once and laid down with one draw. A software renderer pays for every draw
+// and for every pixel it blends: the frame, its outline and its label cost three of each in
+// every frame, although a button never changes. The picture keeps them with their coverage
+// (premultiplied), so laying it over whatever lies below blends exactly as the three parts
+// drawn in turn would, to a level of rounding.
+//
+// The button must outlive the picture and keep its place and look; where the driver refuses
+// the off-screen picture, the button is drawn part by part as before.
+class ButtonPicture : public sf::Drawable {
+public:
+    explicit ButtonPicture(const Button& button);
+
+    ButtonPicture(const ButtonPicture&) = delete;
+    ButtonPicture& operator=(const ButtonPicture&) = delete;
+
+    // False when the driver gave no off-screen picture and the button is drawn as it is.
+    bool painted() const { return m_painted; }
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    const Button& m_button;
+    sf::RenderTexture m_canvas;
+    sf::Sprite m_picture;
+    bool m_painted = false;
+};

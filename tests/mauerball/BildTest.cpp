@@ -1,0 +1,138 @@
+#include "Button.hpp"
+#include "ButtonStyle.hpp"
+#include "Levelordner.hpp"
+#include "Mauerball.hpp"
+#include "Spielstand.hpp"
+#include "Utf8.hpp"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The window: 1024 x 768, antialiasing 4.
+constexpr unsigned Width = 1024;
+constexpr unsigned Height = 768;
+
+const sf::Vector2i RestartMiddle(522, 733);
+
+sf::Event released(sf::Vector2i at) {
+    sf::Event event;
+    event.type = sf::Event::MouseButtonReleased;
+    event.mouseButton.button = sf::Mouse::Left;
+    event.mouseButton.x = at.x;
+    event.mouseButton.y = at.y;
+    return event;
+}
+
+// The three buttons as the game's layout names them, made here and drawn part by part:
+// frame, outline, label, as a frame drew them before they were painted once.
+struct Buttons {
+    Button reset{utf8("Zurücksetzen"), {10.f, 708.f}, {250.f, 50.f}, ButtonStyle::mauerball()};
+    Button restart{utf8("Neu starten"), {400.f, 708.f}, {244.f, 50.f}, ButtonStyle::mauerball()};
+    Button quit{utf8("Beenden"), {814.f, 708.f}, {200.f, 50.f}, ButtonStyle::mauerball()};
+};
+
+sf::Image photograph(const std::function<void(sf::RenderTarget&)>& paint) {
+    sf::RenderTexture window;
+    EXPECT_TRUE(window.create(Width, Height, sf::ContextSettings(0, 0, 4)));
+    window.clear(sf::Color::Black);
+    paint(window);
+    window.display();
+    return window.getTexture().copyToImage();
+}
+
+// The frame drawn the old way, from the game's own parts: the game (field, ball, paddles),
+// the countdown digit or the end text, the score and the level, then the buttons.
+void drawTheOldWay(sf::RenderTarget& target, Mauerball& game, const Buttons& buttons) {
+    target.draw(game.game());
+    if (phase == Countdown)
+        target.draw(game.countdownText());
+    else if (phase == Completed)
+        target.draw(game.completionText());
+    target.draw(game.scoreText());
+    target.draw(game.levelText());
+    target.draw(buttons.reset);
+    target.draw(buttons.restart);
+    target.draw(buttons.quit);
+}
+
+struct Apart {
+    int worst = 0;     // the largest difference of any channel
+    int differing = 0; // pixels that differ at all
+    std::string where; // the first of them
+};
+
+Apart apart(const sf::Image& a, const sf::Image& b) {
+    Apart result;
+    for (unsigned y = 0; y < Height; ++y)
+        for (unsigned x = 0; x < Width; ++x) {
+            const sf::Color p = a.getPixel(x, y), q = b.getPixel(x, y);
+            const int channel = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            if (channel > 0 && result.differing++ == 0)
+                result.where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            result.worst = std::max(result.worst, channel);
+        }
+    return result;
+}
+
+class MauerballBild : public testing::Test {
+protected:
+    void SetUp() override { ordner.writeLevel(0, cells({{7, 7, 'P'}, {0, 14, 'F'}, {14, 14, 'N'}})); }
+
+    // The paddles steered to the pointer for a second of frames.
+    static void steer(Mauerball& game, sf::Vector2i mouse) {
+        for (int frame = 0; frame < 60; ++frame)
+            game.step(1.f / 60.f, mouse);
+    }
+
+    // The frame as the game draws it against the one drawn the old way: alike to a level or
+    // two of rounding in any channel.
+    void expectAsOfOld(Mauerball& game, float countdownSeconds, const char* when) {
+        const sf::Image now = photograph([&](sf::RenderTarget& t) { game.draw(t, countdownSeconds); });
+        const sf::Image old = photograph([&](sf::RenderTarget& t) { drawTheOldWay(t, game, buttons); });
+        const Apart found = apart(now, old);
+        EXPECT_LE(found.worst, 2) << when << ": " << found.differing << " pixels differ, first at "
+                                  << found.where;
+    }
+
+    Levelordner ordner;
+    Buttons buttons;
+};
+
+// The bottom paddle glides under a button and the left one down beside it; the buttons lie
+// over both, translucent, as before. A level loaded anew ("Neu starten") and the end of the
+// game leave the buttons' look alone.
+TEST_F(MauerballBild, theFrameLooksAsDrawnPartByPart) {
+    Mauerball game;
+    const struct {
+        sf::Vector2i mouse;
+        float countdown;
+        const char* when;
+    } frames[] = {
+        {{522, 740}, 0.5f, "countdown, the bottom paddle under \"Neu starten\""},
+        {{60, 760}, 3.5f, "countdown, paddles under \"Zurücksetzen\" and beside it"},
+        {{1000, 760}, 6.f, "playing, the paddles at the right under \"Beenden\""},
+    };
+    for (const auto& f : frames) {
+        steer(game, f.mouse);
+        expectAsOfOld(game, f.countdown, f.when);
+    }
+
+    game.handleEvent(released(RestartMiddle));
+    steer(game, {300, 740});
+    expectAsOfOld(game, 1.5f, "after \"Neu starten\"");
+
+    game.game().level = 2; // no such level: saved, read back, and the game is through
+    game.handleEvent(released(RestartMiddle));
+    ASSERT_EQ(phase, Completed);
+    expectAsOfOld(game, 0.f, "the game through");
+}
+
+} // namespace
