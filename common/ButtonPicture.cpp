@@ -10,7 +10,7 @@ namespace {
 const sf::BlendMode Premultiplied(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
 } // namespace
 
-ButtonPicture::ButtonPicture(const Button& button) : m_button(button) {
+ButtonPicture::ButtonPicture(const Button& button, unsigned antialiasing) : m_button(button) {
     // Everything the button paints, its outline and an overhanging label included, in whole
     // pixels: the picture then stands on the window's pixel grid as the button does.
     sf::FloatRect bounds = button.getTransform().transformRect(button.frame().getGlobalBounds());
@@ -20,7 +20,8 @@ ButtonPicture::ButtonPicture(const Button& button) : m_button(button) {
     const float right = std::ceil(std::max(bounds.left + bounds.width, label.left + label.width));
     const float bottom = std::ceil(std::max(bounds.top + bounds.height, label.top + label.height));
     const sf::Vector2u size(static_cast<unsigned>(right - left), static_cast<unsigned>(bottom - top));
-    if (size.x == 0 || size.y == 0 || !m_canvas.create(size.x, size.y))
+    if (size.x == 0 || size.y == 0 ||
+        !m_canvas.create(size.x, size.y, sf::ContextSettings(0, 0, antialiasing)))
         return;
 
     // Painted onto nothing (transparent black), the parts leave colour times coverage.

@@ -12,11 +12,13 @@
 // (premultiplied), so laying it over whatever lies below blends exactly as the three parts
 // drawn in turn would, to a level of rounding.
 //
-// The button must outlive the picture and keep its place and look; where the driver refuses
-// the off-screen picture, the button is drawn part by part as before.
+// The picture is painted with the window's antialiasing, so that a button standing between
+// whole pixels keeps the soft edges the window gives it. The button must outlive the picture
+// and keep its place and look; where the driver refuses the off-screen picture, the button
+// is drawn part by part as before.
 class ButtonPicture : public sf::Drawable {
 public:
-    explicit ButtonPicture(const Button& button);
+    ButtonPicture(const Button& button, unsigned antialiasing);
 
     ButtonPicture(const ButtonPicture&) = delete;
     ButtonPicture& operator=(const ButtonPicture&) = delete;

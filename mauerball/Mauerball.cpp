@@ -57,7 +57,8 @@ Mauerball::Mauerball()
                 ButtonStyle::mauerball()),
       m_quit(utf8("Beenden"), sf::Vector2f(814.f, 708.f), sf::Vector2f(200.f, 50.f),
              ButtonStyle::mauerball()),
-      m_resetPicture(m_reset), m_restartPicture(m_restart), m_quitPicture(m_quit) {
+      m_resetPicture(m_reset, Antialiasing), m_restartPicture(m_restart, Antialiasing),
+      m_quitPicture(m_quit, Antialiasing) {
     m_scoreText.setPosition(ScorePosition);
     centre(m_completionText);
     // Placed once on the "5": the digits after it stand where it stood.

@@ -1,3 +1,4 @@
+#include "Bildvergleich.hpp"
 #include "Button.hpp"
 #include "ButtonStyle.hpp"
 #include "Levelordner.hpp"
@@ -5,14 +6,7 @@
 #include "Spielstand.hpp"
 #include "Utf8.hpp"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <functional>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -39,15 +33,6 @@ struct Buttons {
     Button quit{utf8("Beenden"), {814.f, 708.f}, {200.f, 50.f}, ButtonStyle::mauerball()};
 };
 
-sf::Image photograph(const std::function<void(sf::RenderTarget&)>& paint) {
-    sf::RenderTexture window;
-    EXPECT_TRUE(window.create(Width, Height, sf::ContextSettings(0, 0, 4)));
-    window.clear(sf::Color::Black);
-    paint(window);
-    window.display();
-    return window.getTexture().copyToImage();
-}
-
 // The frame drawn the old way, from the game's own parts: the game (field, ball, paddles),
 // the countdown digit or the end text, the score and the level, then the buttons.
 void drawTheOldWay(sf::RenderTarget& target, Mauerball& game, const Buttons& buttons) {
@@ -63,25 +48,6 @@ void drawTheOldWay(sf::RenderTarget& target, Mauerball& game, const Buttons& but
     target.draw(buttons.quit);
 }
 
-struct Apart {
-    int worst = 0;     // the largest difference of any channel
-    int differing = 0; // pixels that differ at all
-    std::string where; // the first of them
-};
-
-Apart apart(const sf::Image& a, const sf::Image& b) {
-    Apart result;
-    for (unsigned y = 0; y < Height; ++y)
-        for (unsigned x = 0; x < Width; ++x) {
-            const sf::Color p = a.getPixel(x, y), q = b.getPixel(x, y);
-            const int channel = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-            if (channel > 0 && result.differing++ == 0)
-                result.where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            result.worst = std::max(result.worst, channel);
-        }
-    return result;
-}
-
 class MauerballBild : public testing::Test {
 protected:
     void SetUp() override { ordner.writeLevel(0, cells({{7, 7, 'P'}, {0, 14, 'F'}, {14, 14, 'N'}})); }
@@ -95,9 +61,11 @@ protected:
     // The frame as the game draws it against the one drawn the old way: alike to a level or
     // two of rounding in any channel.
     void expectAsOfOld(Mauerball& game, float countdownSeconds, const char* when) {
-        const sf::Image now = photograph([&](sf::RenderTarget& t) { game.draw(t, countdownSeconds); });
-        const sf::Image old = photograph([&](sf::RenderTarget& t) { drawTheOldWay(t, game, buttons); });
-        const Apart found = apart(now, old);
+        const sf::Image now =
+            photographFrame(Width, Height, [&](sf::RenderTarget& t) { game.draw(t, countdownSeconds); });
+        const sf::Image old =
+            photographFrame(Width, Height, [&](sf::RenderTarget& t) { drawTheOldWay(t, game, buttons); });
+        const Abstand found = abstand(now, old, 0);
         EXPECT_LE(found.worst, 2) << when << ": " << found.differing << " pixels differ, first at "
                                   << found.where;
     }
