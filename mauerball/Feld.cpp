@@ -18,7 +18,7 @@ static_assert(Feld::Columns == LevelColumns && Feld::Rows == LevelRows, "a level
 Feld::Feld()
     : m_vanishSound(resources().get<sf::SoundBuffer>("Sound/Verschwindet.wav")),
       m_backdrop(resources().get<sf::Texture>("Grafik/Hintergrund.png")) {
-    m_canvas.create(CanvasWidth, CanvasHeight);
+    m_canvasMade = m_canvas.create(CanvasWidth, CanvasHeight);
     m_canvasSprite.setTexture(m_canvas.getTexture(), true);
     // The backdrop from the start, also for a game that begins with no level to load.
     redraw();

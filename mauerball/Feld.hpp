@@ -45,6 +45,10 @@ public:
     const Stein* cell(int column, int row) const { return cells[column][row].get(); }
     bool anyOfKind(int kind) const;
 
+    // True when the canvas exists: the field then paints every pixel of the window, opaque,
+    // and nothing of an earlier frame can show through it.
+    bool coversWindow() const { return m_canvasMade; }
+
     // How often the canvas has been painted so far.
     unsigned repaints() const { return m_repaints; }
     const sf::Sound& vanishSound() const { return m_vanishSound; }
@@ -59,4 +63,5 @@ private:
     sf::Sprite m_canvasSprite;
     std::array<std::array<std::unique_ptr<Stein>, Rows>, Columns> cells;
     unsigned m_repaints = 0;
+    bool m_canvasMade = false;
 };

@@ -84,8 +84,7 @@ void Mauerball::run(sf::RenderWindow& window) {
         while (window.pollEvent(event))
             handleEvent(event);
         step(frameClock.restart().asSeconds(), sf::Mouse::getPosition(window));
-        window.clear(sf::Color::Black);
-        draw(window);
+        draw(window); // paints the whole window
         window.display();
     }
 }
@@ -132,7 +131,12 @@ void Mauerball::draw(sf::RenderTarget& target) {
 }
 
 void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
-    target.draw(*m_game); // the field brings the backdrop with it
+    // The field's canvas, backdrop and all, replaces every pixel of the window, so clearing
+    // the window first would be a second fill of the whole window in every frame; only a
+    // field without its canvas needs the window cleared.
+    if (!m_game->field.coversWindow())
+        target.clear(sf::Color::Black);
+    target.draw(*m_game);
 
     if (phase == Countdown) {
         const int digit = countdownDigit(countdownSeconds);

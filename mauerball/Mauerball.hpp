@@ -45,7 +45,8 @@ public:
     // The rules of a frame dt seconds long with the mouse at this window position, then the
     // texts for drawing.
     void step(float dt, sf::Vector2i mouse);
-    // The frame's picture; a countdown that has run its five seconds starts play here. The
+    // The frame's picture, every pixel of the target painted anew (no clearing needed); a
+    // countdown that has run its five seconds starts play here. The
     // second form takes the countdown clock's reading in seconds.
     void draw(sf::RenderTarget& target);
     void draw(sf::RenderTarget& target, float countdownSeconds);

@@ -97,6 +97,15 @@ TEST_F(MauerballBild, theFrameLooksAsDrawnPartByPart) {
     steer(game, {300, 740});
     expectAsOfOld(game, 1.5f, "after \"Neu starten\"");
 
+    // The frame is painted whole: nothing of what the window showed before shows through.
+    const sf::Image overRed = photographFrame(Width, Height, [&](sf::RenderTarget& t) {
+        t.clear(sf::Color::Red);
+        game.draw(t, 1.5f);
+    });
+    const sf::Image overBlack =
+        photographFrame(Width, Height, [&](sf::RenderTarget& t) { game.draw(t, 1.5f); });
+    EXPECT_EQ(abstand(overRed, overBlack, 0).differing, 0) << "a red window before the frame";
+
     game.game().level = 2; // no such level: saved, read back, and the game is through
     game.handleEvent(released(RestartMiddle));
     ASSERT_EQ(phase, Completed);
