@@ -10,7 +10,14 @@ namespace {
 const sf::BlendMode Premultiplied(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
 } // namespace
 
-ButtonPicture::ButtonPicture(const Button& button, unsigned antialiasing) : m_button(button) {
+ButtonPicture::ButtonPicture(const Button& button, unsigned antialiasing)
+    : m_button(button), m_antialiasing(antialiasing) {}
+
+void ButtonPicture::paint() {
+    if (m_tried)
+        return;
+    m_tried = true;
+    const Button& button = m_button;
     // Everything the button paints, its outline and an overhanging label included, in whole
     // pixels: the picture then stands on the window's pixel grid as the button does.
     sf::FloatRect bounds = button.getTransform().transformRect(button.frame().getGlobalBounds());
@@ -21,7 +28,7 @@ ButtonPicture::ButtonPicture(const Button& button, unsigned antialiasing) : m_bu
     const float bottom = std::ceil(std::max(bounds.top + bounds.height, label.top + label.height));
     const sf::Vector2u size(static_cast<unsigned>(right - left), static_cast<unsigned>(bottom - top));
     if (size.x == 0 || size.y == 0 ||
-        !m_canvas.create(size.x, size.y, sf::ContextSettings(0, 0, antialiasing)))
+        !m_canvas.create(size.x, size.y, sf::ContextSettings(0, 0, m_antialiasing)))
         return;
 
     // Painted onto nothing (transparent black), the parts leave colour times coverage.

@@ -14,11 +14,15 @@
 //
 // The picture is painted with the window's antialiasing, so that a button standing between
 // whole pixels keeps the soft edges the window gives it. The button must outlive the picture
-// and keep its place and look; where the driver refuses the off-screen picture, the button
-// is drawn part by part as before.
+// and keep its place and look. Until paint() and where the driver refuses the off-screen
+// picture, the button is drawn part by part as before.
 class ButtonPicture : public sf::Drawable {
 public:
     ButtonPicture(const Button& button, unsigned antialiasing);
+
+    // Paints the picture, the first time only. Making an off-screen picture takes the driver
+    // a moment, so a game asks for it when the button is first to be seen.
+    void paint();
 
     ButtonPicture(const ButtonPicture&) = delete;
     ButtonPicture& operator=(const ButtonPicture&) = delete;
@@ -31,7 +35,9 @@ protected:
 
 private:
     const Button& m_button;
+    unsigned m_antialiasing;
     sf::RenderTexture m_canvas;
     sf::Sprite m_picture;
     bool m_painted = false;
+    bool m_tried = false; // paint() has run
 };

@@ -260,6 +260,12 @@ void Kartenwirt::showResult() {
 }
 
 void Kartenwirt::prepareFrame() {
+    // Each button painted when it is first to be seen, so the greeting does not wait for it.
+    if (gameState == Stake)
+        for (ButtonPicture* picture : {&m_riskyPicture, &m_highPicture, &m_normalPicture})
+            picture->paint();
+    if (duringDeal())
+        m_passPicture.paint();
     if (tableShown()) {
         m_table.refreshPile();
         m_tablePicture.update(m_background, m_table, true);
@@ -280,6 +286,12 @@ void Kartenwirt::prepareFrame() {
 
     const sf::FloatRect log = logText.getLocalBounds();
     logText.setPosition(CentreX - log.width / 2.f, LogBottom - log.height - log.top);
+}
+
+bool Kartenwirt::buttonPicturesPainted() const {
+    if (gameState == Stake)
+        return m_riskyPicture.painted() && m_highPicture.painted() && m_normalPicture.painted();
+    return !duringDeal() || m_passPicture.painted();
 }
 
 void Kartenwirt::draw(sf::RenderTarget& target) const {

@@ -57,6 +57,8 @@ public:
     const Button& highButton() const { return m_high; }
     const Button& normalButton() const { return m_normal; }
     const Button& passButton() const { return m_pass; }
+    // True when every button the frame shows now is laid down from its painted picture.
+    bool buttonPicturesPainted() const;
 
 private:
     void press(sf::Vector2i mouse);

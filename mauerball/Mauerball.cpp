@@ -59,6 +59,9 @@ Mauerball::Mauerball()
              ButtonStyle::mauerball()),
       m_resetPicture(m_reset, Antialiasing), m_restartPicture(m_restart, Antialiasing),
       m_quitPicture(m_quit, Antialiasing) {
+    // The buttons show in every frame from the first on.
+    for (ButtonPicture* picture : {&m_resetPicture, &m_restartPicture, &m_quitPicture})
+        picture->paint();
     m_scoreText.setPosition(ScorePosition);
     centre(m_completionText);
     // Placed once on the "5": the digits after it stand where it stood.

@@ -57,6 +57,10 @@ public:
     const sf::Text& levelText() const { return m_levelText; }
     const sf::Text& countdownText() const { return m_countdownText; }
     const sf::Text& completionText() const { return m_completionText; }
+    // True when the buttons are laid down from their painted pictures.
+    bool buttonPicturesPainted() const {
+        return m_resetPicture.painted() && m_restartPicture.painted() && m_quitPicture.painted();
+    }
 
 private:
     // Saves the level through the old game and starts a new one that reads it back.

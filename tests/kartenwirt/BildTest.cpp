@@ -78,6 +78,7 @@ protected:
         const sf::Image old =
             photographFrame(Width, Height, [&](sf::RenderTarget& t) { drawTheOldWay(t, *game, buttons); });
         const Abstand found = abstand(now, old, 2);
+        EXPECT_TRUE(game->buttonPicturesPainted()) << when;
         EXPECT_LE(found.differing, cardEdgePixels)
             << when << ": " << found.differing << " pixels differ, first at " << found.where;
         if (cardEdgePixels == 0) {

@@ -66,6 +66,7 @@ protected:
         const sf::Image old =
             photographFrame(Width, Height, [&](sf::RenderTarget& t) { drawTheOldWay(t, game, buttons); });
         const Abstand found = abstand(now, old, 0);
+        EXPECT_TRUE(game.buttonPicturesPainted()) << when;
         EXPECT_LE(found.worst, 2) << when << ": " << found.differing << " pixels differ, first at "
                                   << found.where;
     }
