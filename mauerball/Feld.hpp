@@ -5,6 +5,7 @@
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
@@ -64,4 +65,9 @@ private:
     std::array<std::array<std::unique_ptr<Stein>, Rows>, Columns> cells;
     unsigned m_repaints = 0;
     bool m_canvasMade = false;
+    // Lays the canvas's pixels down as they are. The fixed pipeline would also weigh each by
+    // the sprite's colour (white): a software renderer pays for that in every pixel of the
+    // window, every frame.
+    sf::Shader m_asItIs;
+    bool m_asItIsMade = false;
 };

@@ -3,6 +3,7 @@
 #include "ButtonStyle.hpp"
 #include "Levelordner.hpp"
 #include "Mauerball.hpp"
+#include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
 #include "Utf8.hpp"
 
@@ -33,10 +34,24 @@ struct Buttons {
     Button quit{utf8("Beenden"), {814.f, 708.f}, {200.f, 50.f}, ButtonStyle::mauerball()};
 };
 
-// The frame drawn the old way, from the game's own parts: the game (field, ball, paddles),
+// The frame drawn the old way, from the game's own parts: the field, the ball, the paddles,
 // the countdown digit or the end text, the score and the level, then the buttons.
 void drawTheOldWay(sf::RenderTarget& target, Mauerball& game, const Buttons& buttons) {
-    target.draw(game.game());
+    // The field from its pictures: the backdrop, each brick at its corner.
+    target.draw(sf::Sprite(resources().get<sf::Texture>("Grafik/Hintergrund.png")));
+    const char* const pictures[] = {"", "Grafik/Stein_F.png", "Grafik/Stein_P.png", "Grafik/Stein_N.png"};
+    const Feld& field = game.game().field;
+    for (int c = 0; c < Feld::Columns; ++c)
+        for (int r = 0; r < Feld::Rows; ++r)
+            if (const Stein* brick = field.cell(c, r)) {
+                sf::Sprite picture(resources().get<sf::Texture>(pictures[brick->kind()]));
+                picture.setPosition(167.f + 46.f * static_cast<float>(c),
+                                    129.f + 34.f * static_cast<float>(r));
+                target.draw(picture);
+            }
+    target.draw(game.game().ball);
+    for (const Schläger& paddle : game.game().paddles)
+        target.draw(paddle);
     if (phase == Countdown)
         target.draw(game.countdownText());
     else if (phase == Completed)
