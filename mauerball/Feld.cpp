@@ -3,6 +3,7 @@
 #include "Leveldatei.hpp"
 #include "Resourcemanager.hpp"
 
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
 namespace {
@@ -57,10 +58,11 @@ std::int16_t Feld::hit(std::uint8_t column, std::uint8_t row) {
     if (!brick || brick->kind() == KindF)
         return 0;
     const std::int16_t change = brick->kind() == KindP ? 1 : -1;
+    const sf::FloatRect where = brick->getBounds();
     brick.reset();
     // One sound for the field: a second vanishing brick starts it again.
     m_vanishSound.play();
-    redraw();
+    erase(where);
     return change;
 }
 
@@ -79,6 +81,30 @@ void Feld::redraw() {
         for (const auto& brick : column)
             if (brick)
                 m_canvas.draw(*brick, sf::RenderStates::Default);
+    m_canvas.display();
+    ++m_repaints;
+}
+
+void Feld::erase(const sf::FloatRect& where) {
+    for (const auto& column : cells)
+        for (const auto& brick : column)
+            if (brick && brick->getBounds().intersects(where)) {
+                redraw();
+                return;
+            }
+    // As redraw() leaves it: black, then the backdrop blended over it, as far as it reaches.
+    sf::RectangleShape black(sf::Vector2f(where.width, where.height));
+    black.setPosition(where.left, where.top);
+    black.setFillColor(sf::Color::Black);
+    m_canvas.draw(black, sf::RenderStates(sf::BlendNone));
+    const sf::Vector2u backdropSize = m_backdrop.getTexture()->getSize();
+    sf::IntRect patch;
+    if (sf::IntRect(where).intersects(
+            sf::IntRect(0, 0, static_cast<int>(backdropSize.x), static_cast<int>(backdropSize.y)), patch)) {
+        sf::Sprite backdrop(*m_backdrop.getTexture(), patch);
+        backdrop.setPosition(static_cast<float>(patch.left), static_cast<float>(patch.top));
+        m_canvas.draw(backdrop);
+    }
     m_canvas.display();
     ++m_repaints;
 }

@@ -36,7 +36,8 @@ public:
     void load(std::istream& level);
 
     // The ball struck the brick of this cell: a P or an N brick vanishes with the vanish
-    // sound and the canvas is repainted; an F brick stays. Returns the change of the score.
+    // sound and the canvas shows the backdrop where it stood; an F brick stays. Returns the
+    // change of the score.
     std::int16_t hit(std::uint8_t column, std::uint8_t row);
 
     // Repaints the canvas from the cells.
@@ -50,7 +51,7 @@ public:
     // and nothing of an earlier frame can show through it.
     bool coversWindow() const { return m_canvasMade; }
 
-    // How often the canvas has been painted so far.
+    // How often the canvas has been painted so far, wholly or where a brick vanished.
     unsigned repaints() const { return m_repaints; }
     const sf::Sound& vanishSound() const { return m_vanishSound; }
 
@@ -58,6 +59,11 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
+    // Paints the backdrop over a vanished brick's rectangle, as a whole repaint would leave it
+    // there; a whole repaint of up to 225 bricks would cost a frame its time. Only where no
+    // other brick reaches into the rectangle; otherwise the whole canvas is repainted.
+    void erase(const sf::FloatRect& where);
+
     sf::Sound m_vanishSound;
     sf::Sprite m_backdrop;
     sf::RenderTexture m_canvas;
