@@ -5,21 +5,35 @@
 //
 //   cpu_per_wall=<CPU s per wall s> first_frame_s=<s from exec to content> peak_rss_kib=<KiB>
 //
+// and with --frames also, from the frames the X server got during the span (Bildtakt):
+//
+//   fps=<frames per s> median_ms=<middle interval> p95_ms=<95th percentile interval>
+//
 //   Messung <Program> [--title T] [--seconds S] [--click X,Y]... [--key NAME]... [--pause S]...
-//           [--wait S] [--data PATH=FILE]... [-- <arguments for the program>]
+//           [--wait S] [--data PATH=FILE]... [--frames] [--intervals FILE] [--perf FILE]
+//           [--env NAME=VALUE]... [-- <arguments for the program>]
 //
 // --click, --key and --pause are done in the order given, right after the first frame (a pause
 // waits out a game's own timer, e.g. a greeting before the buttons appear); --wait lets the
 // program settle before the measuring span begins. Needs DISPLAY (vergleich.sh starts Xvfb).
 // --data PATH=FILE puts a copy of FILE at PATH in the run's copy of Daten/ before the start
-// (e.g. a level of the brick game).
+// (e.g. a level of the brick game). --intervals FILE (implies --frames) writes every frame
+// interval of the span in ms, one a line; --perf FILE records the program with Debian's perf
+// (call graphs) over the span into FILE, for `perf report -i FILE`. --env NAME=VALUE adds to
+// the program's environment (e.g. LD_PRELOAD of bench's Zeichenzeit).
+#include "Bildtakt.hpp"
 #include "GameProcess.hpp"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -52,7 +66,20 @@ struct Settings {
     std::vector<Input> inputs;
     std::vector<std::string> arguments;
     std::vector<std::pair<std::string, std::string>> dataFiles; // path in Daten/, file to copy there
+    bool frames = false;                                        // count the frames the X server gets
+    std::string intervalsFile; // where every frame interval goes, if anywhere
+    std::string perfFile;      // where perf's record of the span goes, if anywhere
+    std::vector<std::pair<std::string, std::string>> environment;
 };
+
+// NAME=VALUE split at the first '=', added to pairs; false without an '='.
+bool addPair(const std::string& text, std::vector<std::pair<std::string, std::string>>& pairs) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        return false;
+    pairs.push_back({text.substr(0, equals), text.substr(equals + 1)});
+    return true;
+}
 
 bool parse(int argc, char** argv, Settings& settings) {
     if (argc < 2)
@@ -64,6 +91,10 @@ bool parse(int argc, char** argv, Settings& settings) {
         if (option == "--") {
             settings.arguments.assign(argv + i + 1, argv + argc);
             return true;
+        }
+        if (option == "--frames") {
+            settings.frames = true;
+            continue;
         }
         if (i + 1 >= argc)
             return false;
@@ -86,10 +117,16 @@ bool parse(int argc, char** argv, Settings& settings) {
             key.key = value;
             settings.inputs.push_back(key);
         } else if (option == "--data") {
-            const std::size_t equals = value.find('=');
-            if (equals == std::string::npos)
+            if (!addPair(value, settings.dataFiles))
                 return false;
-            settings.dataFiles.push_back({value.substr(0, equals), value.substr(equals + 1)});
+        } else if (option == "--intervals") {
+            settings.frames = true;
+            settings.intervalsFile = value;
+        } else if (option == "--env") {
+            if (!addPair(value, settings.environment))
+                return false;
+        } else if (option == "--perf") {
+            settings.perfFile = value;
         } else if (option == "--pause") {
             Input pause;
             pause.kind = Input::Pause;
@@ -111,10 +148,32 @@ bool showsContent(const sf::Image& shot) {
     return false;
 }
 
+// perf record with call graphs of the running program, until stopPerf().
+pid_t startPerf(const std::string& file, pid_t program) {
+    const std::string pid = std::to_string(program);
+    std::vector<std::string> words = {"perf", "record", "-q", "-g", "-F", "997", "-o", file, "-p", pid};
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t perf = -1;
+    if (posix_spawnp(&perf, "perf", nullptr, nullptr, arguments.data(), environ) != 0)
+        throw std::runtime_error("cannot start perf (Debian's linux-perf)");
+    return perf;
+}
+
+// perf writes its record when interrupted, as after Ctrl+C.
+void stopPerf(pid_t perf) {
+    kill(perf, SIGINT);
+    int status = 0;
+    waitpid(perf, &status, 0);
+}
+
 int measure(const Settings& settings) {
     GameProcess program(settings.program);
     GameProcess::Options options;
     options.arguments = settings.arguments;
+    options.environment = settings.environment;
     for (const auto& [inData, source] : settings.dataFiles) {
         std::ifstream in(source, std::ios::binary);
         if (!in)
@@ -148,11 +207,22 @@ int measure(const Settings& settings) {
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settings.wait));
 
+    std::optional<Bildtakt> frames;
+    if (settings.frames)
+        frames.emplace(program.window());
+    const pid_t perf = settings.perfFile.empty() ? -1 : startPerf(settings.perfFile, program.programPid());
+
     const auto cpuBefore = program.cpuSeconds();
     const auto wallBefore = GameProcess::Clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(settings.seconds));
+    const std::chrono::duration<double> span(settings.seconds);
+    if (frames)
+        frames->record(span);
+    else
+        std::this_thread::sleep_for(span);
     const auto cpuAfter = program.cpuSeconds();
     const auto wallAfter = GameProcess::Clock::now();
+    if (perf > 0)
+        stopPerf(perf);
     const auto peak = program.peakResidentKiB();
     if (!cpuBefore || !cpuAfter || !peak) {
         std::fprintf(stderr, "Messung: %s ended during the measurement\n%s", settings.program.c_str(),
@@ -165,8 +235,16 @@ int measure(const Settings& settings) {
     if (!program.waitForExit(5000ms))
         program.stop();
 
-    std::printf("cpu_per_wall=%.4f first_frame_s=%.4f peak_rss_kib=%ld\n", (*cpuAfter - *cpuBefore) / wall,
+    std::printf("cpu_per_wall=%.4f first_frame_s=%.4f peak_rss_kib=%ld", (*cpuAfter - *cpuBefore) / wall,
                 firstFrame, *peak);
+    if (frames) {
+        const Bildtakt::Figures figures = frames->figures();
+        std::printf(" fps=%.2f median_ms=%.3f p95_ms=%.3f", figures.framesPerSecond, figures.medianMs,
+                    figures.percentile95Ms);
+        if (!settings.intervalsFile.empty())
+            frames->writeIntervals(settings.intervalsFile);
+    }
+    std::printf("\n");
     return 0;
 }
 
@@ -178,6 +256,7 @@ int main(int argc, char** argv) {
         if (!parse(argc, argv, settings)) {
             std::fprintf(stderr, "usage: Messung <Program> [--title T] [--seconds S] [--click X,Y]... "
                                  "[--key NAME]... [--pause S]... [--wait S] [--data PATH=FILE]... "
+                                 "[--frames] [--intervals FILE] [--perf FILE] [--env NAME=VALUE]... "
                                  "[-- <program arguments>]\n");
             return 2;
         }

@@ -8,6 +8,9 @@
 # measurements only (see bench/README.md), e.g. "--click 400,300 --wait 2".
 # BUILD names the build folder (default: build); REFERENZ_ARGS overrides the reference's
 # arguments (default: the game's window size and a limit of 60).
+# FRAMES=1 compares frame rates instead: both runs count the frames the X server gets, and the
+# reference is the bare loop (Referenz --bare) of the game's size, limit and antialiasing.
+# CORES (e.g. 13,14) pins the display, the programs and the measuring to those cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,6 +41,22 @@ elif [ "$game" = "Mauerball" ]; then
 else
     referenz_args=(--size 800x600 --limit 60)
 fi
+keys=(cpu_per_wall first_frame_s peak_rss_kib)
+messung_args=()
+if [ "${FRAMES:-0}" = 1 ]; then
+    keys=(fps median_ms p95_ms cpu_per_wall)
+    messung_args=(--frames)
+    if [ -z "${REFERENZ_ARGS:-}" ]; then
+        referenz_args+=(--bare)
+        # The card game and the duel's matches ask for vertical synchronisation (a virtual
+        # display refuses it, and they fall back to the limit); the bare loop asks alike.
+        case $game in Kartenwirt | Prallduell) referenz_args+=(--vsync) ;; esac
+    fi
+fi
+if [ -n "${CORES:-}" ]; then
+    # From here on every process this script starts, the display included, runs on these.
+    taskset -p -c "$CORES" $$ >/dev/null
+fi
 
 source scripts/anzeige.sh
 start_own_display
@@ -64,8 +83,8 @@ measure() {
 
 for run in $(seq "$runs"); do
     echo "run $run of $runs" >&2
-    measure "$work/game" "$game" --seconds "$seconds" "${game_options[@]}"
-    measure "$work/referenz" Referenz --seconds "$seconds" -- "${referenz_args[@]}"
+    measure "$work/game" "$game" --seconds "$seconds" "${messung_args[@]}" "${game_options[@]}"
+    measure "$work/referenz" Referenz --seconds "$seconds" "${messung_args[@]}" -- "${referenz_args[@]}"
 done
 
 # The median of one key over all runs in a file.
@@ -75,7 +94,7 @@ median() {
 }
 
 printf '%-16s %14s %14s %10s\n' "median of $runs" "$game" Referenz ratio
-for key in cpu_per_wall first_frame_s peak_rss_kib; do
+for key in "${keys[@]}"; do
     g=$(median "$work/game" "$key")
     r=$(median "$work/referenz" "$key")
     ratio=$(awk -v g="$g" -v r="$r" 'BEGIN { if (r > 0) printf "%.2f", g / r; else print "-" }')

@@ -114,7 +114,10 @@ Kartenwirt::Kartenwirt()
       m_high("Hoher Einsatz", HighPosition, HighSize, ButtonStyle::kartenwirt()),
       m_normal("Normaler Einsatz", NormalPosition, NormalSize, ButtonStyle::kartenwirt()),
       m_pass("Passen", passPosition(m_table), passSize(m_table), ButtonStyle::kartenwirt()),
-      m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")) {
+      m_riskyPicture(m_risky, Antialiasing), m_highPicture(m_high, Antialiasing),
+      m_normalPicture(m_normal, Antialiasing), m_passPicture(m_pass, Antialiasing),
+      m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
+      m_backgroundBlend(Tischbild::coversWholly(m_background) ? sf::BlendNone : sf::BlendAlpha) {
     dealDone = true;
     wallet = StartingWallet;
 
@@ -267,6 +270,12 @@ void Kartenwirt::showResult() {
 }
 
 void Kartenwirt::prepareFrame() {
+    // Each button painted when it is first to be seen, so the greeting does not wait for it.
+    if (gameState == Stake)
+        for (ButtonPicture* picture : {&m_riskyPicture, &m_highPicture, &m_normalPicture})
+            picture->paint();
+    if (duringDeal())
+        m_passPicture.paint();
     if (tableShown()) {
         m_table.refreshPile();
         m_tablePicture.update(m_background, m_table, true);
@@ -289,16 +298,22 @@ void Kartenwirt::prepareFrame() {
     logText.setPosition(CentreX - log.width / 2.f, LogBottom - log.height - log.top);
 }
 
+bool Kartenwirt::buttonPicturesPainted() const {
+    if (gameState == Stake)
+        return m_riskyPicture.painted() && m_highPicture.painted() && m_normalPicture.painted();
+    return !duringDeal() || m_passPicture.painted();
+}
+
 void Kartenwirt::draw(sf::RenderTarget& target) const {
-    m_tablePicture.draw(target, m_background, m_table, tableShown());
+    m_tablePicture.draw(target, m_background, m_backgroundBlend, m_table, tableShown());
     if (gameState == Result)
         target.draw(resultText);
     if (duringDeal())
-        target.draw(m_pass);
+        target.draw(m_passPicture);
     if (gameState == Stake) {
-        target.draw(m_risky);
-        target.draw(m_high);
-        target.draw(m_normal);
+        target.draw(m_riskyPicture);
+        target.draw(m_highPicture);
+        target.draw(m_normalPicture);
     }
     if (duringDeal() && m_table.compiPassed)
         target.draw(compiPassText);

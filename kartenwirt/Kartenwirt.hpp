@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Button.hpp"
+#include "ButtonPicture.hpp"
 #include "Spieltisch.hpp"
 #include "Tischbild.hpp"
 
@@ -57,6 +58,8 @@ public:
     const Button& highButton() const { return m_high; }
     const Button& normalButton() const { return m_normal; }
     const Button& passButton() const { return m_pass; }
+    // True when every button the frame shows now is laid down from its painted picture.
+    bool buttonPicturesPainted() const;
 
 private:
     // The window's close box, or a signal that ends the program as it would.
@@ -72,8 +75,14 @@ private:
     Button m_high;
     Button m_normal;
     Button m_pass;
+    // The buttons as the frame lays them down: each painted once, one draw apiece.
+    ButtonPicture m_riskyPicture;
+    ButtonPicture m_highPicture;
+    ButtonPicture m_normalPicture;
+    ButtonPicture m_passPicture;
     sf::Sprite m_background;
-    Tischbild m_tablePicture; // the background with the cards on it, painted once per change
+    sf::BlendMode m_backgroundBlend; // none where the picture covers the window wholly
+    Tischbild m_tablePicture;        // the background with the cards on it, painted once per change
     bool m_closeRequested = false;
     bool m_farewellDue = false;
 };

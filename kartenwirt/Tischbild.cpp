@@ -4,7 +4,26 @@
 
 namespace {
 constexpr unsigned Antialiasing = 4; // as the window's, so the cards' edges look the same
+constexpr unsigned WindowWidth = 800;
+constexpr unsigned WindowHeight = 600;
+constexpr sf::Uint8 Opaque = 255;
 } // namespace
+
+bool Tischbild::coversWholly(const sf::Sprite& background) {
+    const sf::Texture* texture = background.getTexture();
+    if (!texture || background.getPosition() != sf::Vector2f(0.f, 0.f) ||
+        background.getTextureRect() != sf::IntRect(0, 0, static_cast<int>(texture->getSize().x),
+                                                   static_cast<int>(texture->getSize().y)) ||
+        texture->getSize().x < WindowWidth || texture->getSize().y < WindowHeight)
+        return false;
+    const sf::Image pixels = texture->copyToImage();
+    const sf::Uint8* pixel = pixels.getPixelsPtr();
+    const std::size_t count = static_cast<std::size_t>(pixels.getSize().x) * pixels.getSize().y;
+    for (std::size_t i = 0; i < count; ++i)
+        if (pixel[4 * i + 3] != Opaque)
+            return false;
+    return true;
+}
 
 Tischbild::Look Tischbild::lookOf(const Spieltisch& table) {
     Look look;
@@ -42,13 +61,14 @@ void Tischbild::update(const sf::Sprite& background, const Spieltisch& table, bo
     m_paintedLook = lookOf(table);
 }
 
-void Tischbild::draw(sf::RenderTarget& target, const sf::Sprite& background, const Spieltisch& table,
-                     bool withCards) const {
+void Tischbild::draw(sf::RenderTarget& target, const sf::Sprite& background, sf::BlendMode backgroundBlend,
+                     const Spieltisch& table, bool withCards) const {
     if (withCards && current(table)) {
-        target.draw(m_picture);
+        // Painted onto opaque black, every pixel of the picture is opaque.
+        target.draw(m_picture, sf::RenderStates(sf::BlendNone));
         return;
     }
-    target.draw(background);
+    target.draw(background, sf::RenderStates(backgroundBlend));
     if (withCards)
         table.draw(target);
 }

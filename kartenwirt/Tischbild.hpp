@@ -20,9 +20,20 @@ public:
     void update(const sf::Sprite& background, const Spieltisch& table, bool withCards);
 
     // The background and, when withCards, the table: from the picture where it is current,
-    // otherwise drawn part by part.
+    // otherwise drawn part by part, the background with the blending given. The picture is
+    // opaque all over, so it replaces what lies below instead of being blended with it:
+    // for a software renderer that is the cheaper half of the frame.
+    void draw(sf::RenderTarget& target, const sf::Sprite& background, sf::BlendMode backgroundBlend,
+              const Spieltisch& table, bool withCards) const;
     void draw(sf::RenderTarget& target, const sf::Sprite& background, const Spieltisch& table,
-              bool withCards) const;
+              bool withCards) const {
+        draw(target, background, sf::BlendAlpha, table, withCards);
+    }
+
+    // True when the sprite's picture is opaque in every pixel and fills the window from its
+    // corner: it may then be laid down without blending, alike to the pixel. Reads the
+    // picture back, so ask once.
+    static bool coversWholly(const sf::Sprite& background);
 
     // True when the picture shows the table's cards as they are now.
     bool current(const Spieltisch& table) const { return m_ready && m_paintedLook == lookOf(table); }

@@ -3,6 +3,7 @@
 #include "Leveldatei.hpp"
 #include "Resourcemanager.hpp"
 
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
 namespace {
@@ -12,14 +13,21 @@ const float PitchX = 46.f; // from one cell to the next
 const float PitchY = 34.f;
 const unsigned CanvasWidth = 1024; // the window
 const unsigned CanvasHeight = 768;
+// The canvas's texel under each pixel, nothing else.
+const char* const AsItIs = "uniform sampler2D canvas;\n"
+                           "void main() { gl_FragColor = texture2D(canvas, gl_TexCoord[0].xy); }\n";
 static_assert(Feld::Columns == LevelColumns && Feld::Rows == LevelRows, "a level file fills the whole field");
 } // namespace
 
 Feld::Feld()
     : m_vanishSound(resources().get<sf::SoundBuffer>("Sound/Verschwindet.wav")),
       m_backdrop(resources().get<sf::Texture>("Grafik/Hintergrund.png")) {
-    m_canvas.create(CanvasWidth, CanvasHeight);
+    m_canvasMade = m_canvas.create(CanvasWidth, CanvasHeight);
     m_canvasSprite.setTexture(m_canvas.getTexture(), true);
+    if (sf::Shader::isAvailable() && m_asItIs.loadFromMemory(AsItIs, sf::Shader::Fragment)) {
+        m_asItIs.setUniform("canvas", sf::Shader::CurrentTexture);
+        m_asItIsMade = true;
+    }
     // The backdrop from the start, also for a game that begins with no level to load.
     redraw();
 }
@@ -50,10 +58,11 @@ std::int16_t Feld::hit(std::uint8_t column, std::uint8_t row) {
     if (!brick || brick->kind() == KindF)
         return 0;
     const std::int16_t change = brick->kind() == KindP ? 1 : -1;
+    const sf::FloatRect where = brick->getBounds();
     brick.reset();
     // One sound for the field: a second vanishing brick starts it again.
     m_vanishSound.play();
-    redraw();
+    erase(where);
     return change;
 }
 
@@ -76,8 +85,34 @@ void Feld::redraw() {
     ++m_repaints;
 }
 
+void Feld::erase(const sf::FloatRect& where) {
+    for (const auto& column : cells)
+        for (const auto& brick : column)
+            if (brick && brick->getBounds().intersects(where)) {
+                redraw();
+                return;
+            }
+    // As redraw() leaves it: black, then the backdrop blended over it, as far as it reaches.
+    sf::RectangleShape black(sf::Vector2f(where.width, where.height));
+    black.setPosition(where.left, where.top);
+    black.setFillColor(sf::Color::Black);
+    m_canvas.draw(black, sf::RenderStates(sf::BlendNone));
+    const sf::Vector2u backdropSize = m_backdrop.getTexture()->getSize();
+    sf::IntRect patch;
+    if (sf::IntRect(where).intersects(
+            sf::IntRect(0, 0, static_cast<int>(backdropSize.x), static_cast<int>(backdropSize.y)), patch)) {
+        sf::Sprite backdrop(*m_backdrop.getTexture(), patch);
+        backdrop.setPosition(static_cast<float>(patch.left), static_cast<float>(patch.top));
+        m_canvas.draw(backdrop);
+    }
+    m_canvas.display();
+    ++m_repaints;
+}
+
 void Feld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     // The canvas is opaque: it replaces what is below instead of being blended over it.
     states.blendMode = sf::BlendNone;
+    if (m_asItIsMade)
+        states.shader = &m_asItIs;
     target.draw(m_canvasSprite, states);
 }

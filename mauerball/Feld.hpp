@@ -5,6 +5,7 @@
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
@@ -35,7 +36,8 @@ public:
     void load(std::istream& level);
 
     // The ball struck the brick of this cell: a P or an N brick vanishes with the vanish
-    // sound and the canvas is repainted; an F brick stays. Returns the change of the score.
+    // sound and the canvas shows the backdrop where it stood; an F brick stays. Returns the
+    // change of the score.
     std::int16_t hit(std::uint8_t column, std::uint8_t row);
 
     // Repaints the canvas from the cells.
@@ -45,7 +47,11 @@ public:
     const Stein* cell(int column, int row) const { return cells[column][row].get(); }
     bool anyOfKind(int kind) const;
 
-    // How often the canvas has been painted so far.
+    // True when the canvas exists: the field then paints every pixel of the window, opaque,
+    // and nothing of an earlier frame can show through it.
+    bool coversWindow() const { return m_canvasMade; }
+
+    // How often the canvas has been painted so far, wholly or where a brick vanished.
     unsigned repaints() const { return m_repaints; }
     const sf::Sound& vanishSound() const { return m_vanishSound; }
 
@@ -53,10 +59,21 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
+    // Paints the backdrop over a vanished brick's rectangle, as a whole repaint would leave it
+    // there; a whole repaint of up to 225 bricks would cost a frame its time. Only where no
+    // other brick reaches into the rectangle; otherwise the whole canvas is repainted.
+    void erase(const sf::FloatRect& where);
+
     sf::Sound m_vanishSound;
     sf::Sprite m_backdrop;
     sf::RenderTexture m_canvas;
     sf::Sprite m_canvasSprite;
     std::array<std::array<std::unique_ptr<Stein>, Rows>, Columns> cells;
     unsigned m_repaints = 0;
+    bool m_canvasMade = false;
+    // Lays the canvas's pixels down as they are. The fixed pipeline would also weigh each by
+    // the sprite's colour (white): a software renderer pays for that in every pixel of the
+    // window, every frame.
+    sf::Shader m_asItIs;
+    bool m_asItIsMade = false;
 };

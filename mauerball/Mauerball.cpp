@@ -62,9 +62,14 @@ Mauerball::Mauerball()
                 ButtonStyle::mauerball()),
       m_quit(utf8("Beenden"), sf::Vector2f(814.f, 708.f), sf::Vector2f(200.f, 50.f),
              ButtonStyle::mauerball()),
+      m_resetPicture(m_reset, Antialiasing), m_restartPicture(m_restart, Antialiasing),
+      m_quitPicture(m_quit, Antialiasing),
       m_pauseVeil(sf::Vector2f(static_cast<float>(WindowWidth), static_cast<float>(WindowHeight))),
       m_pauseText(makeText("Pause", PauseSize, sf::Text::Regular, 0.f, PauseColour)),
       m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close, &Mauerball::makeWindow) {
+    // The buttons show in every frame from the first on.
+    for (ButtonPicture* picture : {&m_resetPicture, &m_restartPicture, &m_quitPicture})
+        picture->paint();
     m_scoreText.setPosition(ScorePosition);
     m_pauseVeil.setFillColor(PauseVeilColour);
     centre(m_pauseText);
@@ -107,7 +112,10 @@ void Mauerball::run(sf::RenderWindow& window) {
             m_running = false;
         // The paddles follow the pointer through the scene's view, bars and all.
         step(frameClock.restart().asSeconds(), m_screen.toScene(window, sf::Mouse::getPosition(window)));
-        window.clear(sf::Color::Black);
+        // The scene paints every pixel of its own; on a full screen the bars beside it are
+        // cleared to black.
+        if (m_screen.fullscreen())
+            window.clear(sf::Color::Black);
         draw(window);
         window.display();
     }
@@ -179,7 +187,12 @@ void Mauerball::draw(sf::RenderTarget& target) {
 }
 
 void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
-    target.draw(*m_game); // the field brings the backdrop with it
+    // The field's canvas, backdrop and all, replaces every pixel of the window, so clearing
+    // the window first would be a second fill of the whole window in every frame; only a
+    // field without its canvas needs the window cleared.
+    if (!m_game->field.coversWindow())
+        target.clear(sf::Color::Black);
+    target.draw(*m_game);
 
     if (phase == Countdown) {
         const int digit = countdownDigit(countdownSeconds);
@@ -194,9 +207,9 @@ void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
     }
     target.draw(m_scoreText);
     target.draw(m_levelText);
-    target.draw(m_reset);
-    target.draw(m_restart);
-    target.draw(m_quit);
+    target.draw(m_resetPicture);
+    target.draw(m_restartPicture);
+    target.draw(m_quitPicture);
     if (m_paused) {
         target.draw(m_pauseVeil);
         target.draw(m_pauseText);

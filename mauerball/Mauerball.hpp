@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Button.hpp"
+#include "ButtonPicture.hpp"
 #include "FullscreenSwitch.hpp"
 #include "Spiel.hpp"
 
@@ -51,7 +52,8 @@ public:
     // The rules of a frame dt seconds long with the mouse at this scene position, then the
     // texts for drawing. A focus lost among the frame's events and not regained pauses here.
     void step(float dt, sf::Vector2i mouse);
-    // The frame's picture; a countdown that has run its five seconds starts play here. The
+    // The frame's picture, every pixel of the target painted anew (no clearing needed); a
+    // countdown that has run its five seconds starts play here. The
     // second form takes the countdown clock's reading in seconds.
     void draw(sf::RenderTarget& target);
     void draw(sf::RenderTarget& target, float countdownSeconds);
@@ -66,6 +68,10 @@ public:
     const sf::Text& countdownText() const { return m_countdownText; }
     const sf::Text& completionText() const { return m_completionText; }
     const sf::Text& pauseText() const { return m_pauseText; }
+    // True when the buttons are laid down from their painted pictures.
+    bool buttonPicturesPainted() const {
+        return m_resetPicture.painted() && m_restartPicture.painted() && m_quitPicture.painted();
+    }
 
 private:
     // Saves the level through the old game and starts a new one that reads it back.
@@ -79,6 +85,10 @@ private:
     Button m_reset;
     Button m_restart;
     Button m_quit;
+    // The buttons as the frame lays them down: each painted once, one draw apiece.
+    ButtonPicture m_resetPicture;
+    ButtonPicture m_restartPicture;
+    ButtonPicture m_quitPicture;
     sf::RectangleShape m_pauseVeil; // dims the standing scene
     sf::Text m_pauseText;
     FullscreenSwitch m_screen;

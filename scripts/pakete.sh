@@ -6,8 +6,9 @@
 BUILD_PACKAGES=(build-essential cmake pkg-config libsfml-dev libopenal-dev libfreetype-dev
     libgl1-mesa-dri libx11-dev fonts-open-sans)
 # What the tests need on top: GoogleTest, a virtual display and the tools that play the
-# games in it; XFixes shows the tests whether a window hides the pointer.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime libxfixes-dev)
+# games in it; XFixes shows the tests whether a window hides the pointer, and DAMAGE shows the
+# frame-rate measurement (bench/Messung) each frame the X server gets.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime libxfixes-dev libxdamage-dev)
 # The install tests: the Debian package built from a clean copy of the checkout (git lists
 # its files, debhelper and dpkg-dev build it, lintian checks it, man reads its manual pages),
 # and the validators of the desktop entries and the AppStream metainfo.

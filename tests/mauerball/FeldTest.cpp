@@ -1,4 +1,5 @@
 #include "Feld.hpp"
+#include "Bildvergleich.hpp"
 #include "Levelordner.hpp"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,39 @@ TEST(Feld, theCanvasShowsTheBricksOnTheBackdrop) {
         EXPECT_NEAR(got.r, expected.r, 3) << at.x << ", " << at.y;
         EXPECT_NEAR(got.g, expected.g, 3) << at.x << ", " << at.y;
         EXPECT_NEAR(got.b, expected.b, 3) << at.x << ", " << at.y;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the field lays into a window: 1024 x 768, antialiasing 4.
+sf::Image fieldPicture(const Feld& field) {
+    return photographFrame(1024, 768, [&](sf::RenderTarget& t) { t.draw(field); });
+}
+
+// A struck brick leaves the canvas as a whole repaint of the bricks left would: the backdrop
+// where it stood, its neighbours (here on every side) untouched.
+TEST(Feld, aVanishedBrickLeavesTheCanvasAsAWholeRepaint) {
+    const struct {
+        Setzen struck;
+        const char* where;
+    } cases[] = {{{7, 7, 'P'}, "amid bricks of every kind"},
+                 {{0, 0, 'N'}, "in the corner"},
+                 {{14, 14, 'P'}, "in the far corner"}};
+    for (const auto& c : cases) {
+        std::string grid = sample();
+        grid[static_cast<std::size_t>(c.struck.row * 15 + c.struck.column)] = c.struck.kind;
+        Feld field;
+        loaded(field, grid);
+        field.hit(static_cast<std::uint8_t>(c.struck.column), static_cast<std::uint8_t>(c.struck.row));
+
+        grid[static_cast<std::size_t>(c.struck.row * 15 + c.struck.column)] = '.';
+        Feld repainted;
+        loaded(repainted, grid);
+        const Abstand found = abstand(fieldPicture(field), fieldPicture(repainted), 0);
+        EXPECT_EQ(found.differing, 0) << c.where << ", first at " << found.where;
     }
 }
 
