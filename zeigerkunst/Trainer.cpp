@@ -17,6 +17,11 @@ const float TitleY = 5.f;
 const unsigned EndTitleSize = 25; // the end screen's title is longer, so smaller
 const sf::Color TitleColour(255, 255, 255, 200);
 const sf::Color Background(0, 0, 0, 255);
+const unsigned WindowWidth = 800;
+const unsigned WindowHeight = 600;
+const unsigned ColourDepth = 32;
+const unsigned FrameLimit = 60;                   // frames per second
+const sf::ContextSettings Context(0, 0, 4, 1, 1); // no depth or stencil, antialiasing 4, GL 1.1
 
 const char* const ClickTitle = "Klicken Sie die Kästchen so schnell wie möglich weg!";
 const char* const FollowTitle = "Folgen Sie dem Kästchen so dicht wie möglich!";
@@ -40,7 +45,20 @@ bool cursorVisible(int phase) {
     return phase != PhaseFollow && phase != PhaseKeepAway;
 }
 
-Trainer::Trainer(std::string highscorePath) : m_highscorePath(std::move(highscorePath)) {}
+Trainer::Trainer(std::string highscorePath)
+    : m_highscorePath(std::move(highscorePath)),
+      m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close, &Trainer::makeWindow) {}
+
+void Trainer::makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {
+    window.create(mode, "Zeigerkunst", style, Context);
+    window.setFramerateLimit(FrameLimit);
+    window.setMouseCursorVisible(cursorVisible(phase));
+}
+
+void Trainer::openWindow(sf::RenderWindow& window) {
+    m_screen.open(window);
+    m_cursorShown = cursorVisible(phase);
+}
 
 void Trainer::start() {
     titleText.setFillColor(TitleColour);
@@ -167,9 +185,19 @@ void Trainer::changePhase() {
 void Trainer::frame(sf::RenderWindow& window) {
     window.clear(Background);
     sf::Event event;
-    while (window.pollEvent(event))
-        handleEvent(event);
-    play(window, sf::Mouse::getPosition(window));
+    while (window.pollEvent(event)) {
+        if (FullscreenSwitch::isSwitchKey(event)) {
+            m_screen.toggle(window);
+            // The new window starts cleared for this frame.
+            window.clear(Background);
+        } else if (event.type == sf::Event::Resized) {
+            m_screen.fit(window);
+        } else {
+            handleEvent(m_screen.inScene(window, event));
+        }
+    }
+    // The boxes follow the pointer through the scene's view, bars and all.
+    play(window, m_screen.toScene(window, sf::Mouse::getPosition(window)));
     if (cursorVisible(phase) != m_cursorShown) {
         m_cursorShown = cursorVisible(phase);
         window.setMouseCursorVisible(m_cursorShown);
