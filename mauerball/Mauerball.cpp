@@ -24,6 +24,9 @@ const sf::Vector2f Middle(512.f, 384.f);
 const sf::Color HudColour(60, 50, 220, 230);
 const sf::Color CompletionColour(200, 200, 30, 210);
 const sf::Color CountdownColour(220, 50, 60, 210);
+const unsigned PauseSize = 100;
+const sf::Color PauseColour(255, 255, 255, 230);
+const sf::Color PauseVeilColour(0, 0, 0, 120); // the scene shows through, dimmed
 const float CountdownSeconds = 5.f;
 
 const char* const BackdropPath = "Grafik/Hintergrund.png";
@@ -58,8 +61,13 @@ Mauerball::Mauerball()
       m_restart(utf8("Neu starten"), sf::Vector2f(400.f, 708.f), sf::Vector2f(244.f, 50.f),
                 ButtonStyle::mauerball()),
       m_quit(utf8("Beenden"), sf::Vector2f(814.f, 708.f), sf::Vector2f(200.f, 50.f),
-             ButtonStyle::mauerball()) {
+             ButtonStyle::mauerball()),
+      m_pauseVeil(sf::Vector2f(static_cast<float>(WindowWidth), static_cast<float>(WindowHeight))),
+      m_pauseText(makeText("Pause", PauseSize, sf::Text::Regular, 0.f, PauseColour)),
+      m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close, &Mauerball::makeWindow) {
     m_scoreText.setPosition(ScorePosition);
+    m_pauseVeil.setFillColor(PauseVeilColour);
+    centre(m_pauseText);
     centre(m_completionText);
     // Placed once on the "5": the digits after it stand where it stood.
     centre(m_countdownText);
@@ -67,11 +75,14 @@ Mauerball::Mauerball()
 
 Mauerball::~Mauerball() = default;
 
-void Mauerball::openWindow(sf::RenderWindow& window) {
-    window.create(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), "Mauerball", sf::Style::Close,
-                  sf::ContextSettings(0, 0, Antialiasing));
+void Mauerball::makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {
+    window.create(mode, "Mauerball", style, sf::ContextSettings(0, 0, Antialiasing));
     WindowIcon::setOn(window);
     window.setFramerateLimit(FrameLimit);
+}
+
+void Mauerball::openWindow(sf::RenderWindow& window) {
+    makeWindow(window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close);
     // The backdrop at once, while the game loads its pictures, sounds and level.
     window.clear(sf::Color::Black);
     window.draw(sf::Sprite(resources().get<sf::Texture>(BackdropPath)));
@@ -82,13 +93,20 @@ void Mauerball::run(sf::RenderWindow& window) {
     sf::Clock frameClock;
     while (m_running) {
         sf::Event event;
-        while (window.pollEvent(event))
-            handleEvent(event);
+        while (window.pollEvent(event)) {
+            if (FullscreenSwitch::isSwitchKey(event))
+                m_screen.toggle(window);
+            else if (event.type == sf::Event::Resized)
+                m_screen.fit(window);
+            else
+                handleEvent(m_screen.inScene(window, event));
+        }
         // A logout, a shutdown or Ctrl+C ends the game as its close box does: this frame
         // completes, and the level is saved on the way out.
         if (StopSignal::received())
             m_running = false;
-        step(frameClock.restart().asSeconds(), sf::Mouse::getPosition(window));
+        // The paddles follow the pointer through the scene's view, bars and all.
+        step(frameClock.restart().asSeconds(), m_screen.toScene(window, sf::Mouse::getPosition(window)));
         window.clear(sf::Color::Black);
         draw(window);
         window.display();
@@ -100,6 +118,13 @@ void Mauerball::handleEvent(const sf::Event& event) {
         m_running = false;
     } else if (event.type == sf::Event::KeyReleased && event.key.code == sf::Keyboard::Escape) {
         m_running = false;
+    } else if (event.type == sf::Event::KeyPressed &&
+               (event.key.code == sf::Keyboard::Pause || event.key.code == sf::Keyboard::P)) {
+        setPaused(!m_paused);
+    } else if (event.type == sf::Event::LostFocus) {
+        m_focusLost = true;
+    } else if (event.type == sf::Event::GainedFocus) {
+        m_focusLost = false;
     } else if (event.type == sf::Event::MouseButtonReleased && event.mouseButton.button == sf::Mouse::Left) {
         const sf::Vector2i mouse(event.mouseButton.x, event.mouseButton.y);
         if (m_reset.click(mouse)) {
@@ -113,13 +138,30 @@ void Mauerball::handleEvent(const sf::Event& event) {
     }
 }
 
+void Mauerball::setPaused(bool paused) {
+    m_paused = paused;
+    if (paused)
+        countdownClock.pause();
+    else
+        countdownClock.resume();
+}
+
 void Mauerball::replaceGame() {
     m_game.reset(); // saves the level before the new game reads it
     m_game = std::make_unique<Spiel>();
 }
 
 void Mauerball::step(float dt, sf::Vector2i mouse) {
-    m_game->update(dt, mouse);
+    // A player who turns to another window finds the game where they left it. A focus that
+    // comes back among the same frame's events (some desktops hand it round on a click) was
+    // never really gone.
+    if (m_focusLost) {
+        setPaused(true);
+        m_focusLost = false;
+    }
+    // A paused frame's time is let go: after the pause the game goes on from where it stood.
+    if (!m_paused)
+        m_game->update(dt, mouse);
     m_scoreText.setString("Punkte: " + std::to_string(m_game->score));
     m_levelText.setString("Level: " + std::to_string(m_game->level));
     m_levelText.setPosition(
@@ -155,4 +197,8 @@ void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
     target.draw(m_reset);
     target.draw(m_restart);
     target.draw(m_quit);
+    if (m_paused) {
+        target.draw(m_pauseVeil);
+        target.draw(m_pauseText);
+    }
 }

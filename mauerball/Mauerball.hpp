@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Button.hpp"
+#include "FullscreenSwitch.hpp"
 #include "Spiel.hpp"
 
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -35,15 +37,19 @@ public:
     // The game's window: 1024 x 768, a close box only, at most 60 frames per second; it shows
     // the backdrop until the first frame.
     static void openWindow(sf::RenderWindow& window);
+    // Every window of the game, in its own size or full screen, is made here.
+    static void makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style);
 
     // Plays until the window is closed, Escape is let go, "Beenden" is clicked or the
-    // program is told to stop (SIGTERM, SIGINT, SIGHUP).
+    // program is told to stop (SIGTERM, SIGINT, SIGHUP). F11 takes the window to full screen
+    // and back.
     void run(sf::RenderWindow& window);
 
-    // One window event: the close box, Escape, or a released left click on a button.
+    // One window event, its pointer positions in the scene's pixels: the close box, Escape,
+    // a released left click on a button, Pause or P, or the window losing the focus.
     void handleEvent(const sf::Event& event);
-    // The rules of a frame dt seconds long with the mouse at this window position, then the
-    // texts for drawing.
+    // The rules of a frame dt seconds long with the mouse at this scene position, then the
+    // texts for drawing. A focus lost among the frame's events and not regained pauses here.
     void step(float dt, sf::Vector2i mouse);
     // The frame's picture; a countdown that has run its five seconds starts play here. The
     // second form takes the countdown clock's reading in seconds.
@@ -51,11 +57,15 @@ public:
     void draw(sf::RenderTarget& target, float countdownSeconds);
 
     bool running() const { return m_running; }
+    // Everything that moves stands still, the countdown's clock too, until the pause ends.
+    bool paused() const { return m_paused; }
+    void setPaused(bool paused);
     Spiel& game() { return *m_game; }
     const sf::Text& scoreText() const { return m_scoreText; }
     const sf::Text& levelText() const { return m_levelText; }
     const sf::Text& countdownText() const { return m_countdownText; }
     const sf::Text& completionText() const { return m_completionText; }
+    const sf::Text& pauseText() const { return m_pauseText; }
 
 private:
     // Saves the level through the old game and starts a new one that reads it back.
@@ -69,5 +79,10 @@ private:
     Button m_reset;
     Button m_restart;
     Button m_quit;
+    sf::RectangleShape m_pauseVeil; // dims the standing scene
+    sf::Text m_pauseText;
+    FullscreenSwitch m_screen;
     bool m_running = true;
+    bool m_paused = false;
+    bool m_focusLost = false; // since this frame's events began
 };

@@ -14,11 +14,12 @@ const char* const DataLevelFolder = "../../Daten/Mauerball/Level/";
 const char* const FontPath = "../Fonts/sansation.ttf";
 
 int phase = Countdown;
-sf::Clock countdownClock;
+PausableClock countdownClock;
 std::string levelFolder = DataLevelFolder;
 
 void resetSpielstand() {
     phase = Countdown;
     countdownClock.restart();
+    countdownClock.resume();
     levelFolder = DataLevelFolder;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SFML/System/Clock.hpp>
+#include "PausableClock.hpp"
 
 #include <string>
 
@@ -14,7 +14,7 @@ constexpr int Playing = 1;   // the ball flies
 constexpr int Completed = 2; // no level file for the current number: "Spiel durchgespielt!"
 
 extern int phase;
-extern sf::Clock countdownClock; // since the last level load (or the program's start)
+extern PausableClock countdownClock; // since the last level load (or the program's start), held by a pause
 
 // Where the level files and the status file lie, with a trailing slash. Tests point it at a
 // folder of their own.
@@ -22,5 +22,5 @@ extern std::string levelFolder;
 
 extern const char* const FontPath; // the one font, beside the data folder
 
-// Phase Countdown, the countdown clock restarted, the levels in the data folder.
+// Phase Countdown, the countdown clock restarted and running, the levels in the data folder.
 void resetSpielstand();

@@ -2,6 +2,7 @@
 // own in its copy of Daten/.
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
+#include "Mauerballprozess.hpp"
 #include "Schaubild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -42,26 +43,6 @@ std::string onlyP(int column, int row) {
     return grid;
 }
 
-// Pixels of a colour family in the window's middle, where the countdown digits and the end
-// text stand (the test's levels have no brick there).
-int countIn(const sf::Image& shot, bool (*family)(sf::Color)) {
-    int n = 0;
-    for (unsigned y = 250; y < 520; y += 2)
-        for (unsigned x = 300; x < 724; x += 2)
-            n += family(shot.getPixel(x, y));
-    return n;
-}
-bool countdownRed(sf::Color c) { // (220, 50, 60) at 210 of 255 over the dark wall
-    return c.r > 150 && c.g < 90 && c.b < 100;
-}
-// Which of those pixels are the countdown's red: one digit's shape tells it from another's.
-std::vector<bool> redPixels(const sf::Image& shot) {
-    std::vector<bool> mask;
-    for (unsigned y = 250; y < 520; y += 2)
-        for (unsigned x = 300; x < 724; x += 2)
-            mask.push_back(countdownRed(shot.getPixel(x, y)));
-    return mask;
-}
 bool completionYellow(sf::Color c) { // (200, 200, 30) at 210 of 255
     return c.r > 140 && c.g > 140 && c.b < 90;
 }
@@ -103,22 +84,7 @@ std::string paddlesAt(const sf::Image& shot, const sf::Image& backdrop, int mx, 
     return wrong;
 }
 
-class MauerballDurchlauf : public testing::Test {
-protected:
-    void SetUp() override {
-        for (int i = 0; i < 100; ++i)
-            game.removeDataFile("Mauerball/Level/" + std::to_string(i) + ".mb");
-        game.removeDataFile(Status);
-    }
-    // The close box, and the program ends with status 0.
-    void closeAndSeeItEndWell() {
-        game.closeWindow();
-        const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
-        ASSERT_TRUE(status.has_value()) << "the close box did not end the game";
-        EXPECT_TRUE(status->success()) << status->describe();
-    }
-    GameProcess game{"Mauerball"};
-};
+class MauerballDurchlauf : public Mauerballprozess {};
 
 TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
     // At the game's own pace: the five digits begin when the level has loaded, after the window

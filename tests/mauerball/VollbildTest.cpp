@@ -1,0 +1,207 @@
+// The brick game in full screen and paused, in the real window on the test display.
+#include "Farbvergleich.hpp"
+#include "GameProcess.hpp"
+#include "Levelordner.hpp"
+#include "Mauerballprozess.hpp"
+#include "Schaubild.hpp"
+#include "Vollbild.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto FirstWindow = 30000ms;
+constexpr auto Reaction = 10000ms;
+
+const char* const StatusFile = "Mauerball/Level/Status";
+
+// The test display is 1280 x 1024: the 1024 x 768 scene scaled by min(1280 / 1024, 1024 / 768)
+// = 1.25 to 1280 x 960, with 32 black rows above and below.
+const sf::Vector2u FullScreen(1280, 1024);
+const float Scale = 1.25f;
+const sf::Vector2i SceneCorner(0, 32);
+
+sf::Vector2i onFullScreen(sf::Vector2i scene) {
+    return Vollbild::scaled(sf::Vector2f(scene), Scale, SceneCorner);
+}
+
+// The window's middle, where the countdown's digits and the "Pause" stand.
+bool pauseWhite(sf::Color c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+// Pixels in a square around a scene point that show something other than the bare backdrop.
+int drawnAround(const sf::Image& shot, const sf::Image& backdrop, sf::Vector2i at, int half) {
+    int n = 0;
+    for (int y = at.y - half; y <= at.y + half; ++y)
+        for (int x = at.x - half; x <= at.x + half; ++x)
+            n += colourDistance(shot.getPixel(x, y), backdrop.getPixel(x, y)) > 60 ? 1 : 0;
+    return n;
+}
+
+class MauerballVollbild : public Mauerballprozess {};
+
+TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndComesBack) {
+    // Level 5 has no file: the game is through, nothing moves but the paddles; level 0 has one.
+    game.writeDataFile(StatusFile, "5");
+    game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
+    game.start();
+    game.waitForWindow("Mauerball", FirstWindow);
+    // The pointer on the same scene point in both modes, so the paddles stand alike.
+    const sf::Vector2i pointer(300, 200);
+    game.moveMouse(pointer.x, pointer.y);
+    const std::optional<sf::Image> inWindow = Vollbild::settled(game);
+    ASSERT_TRUE(inWindow.has_value()) << game.evidence();
+    ASSERT_EQ(inWindow->getSize(), sf::Vector2u(1024, 768));
+
+    const std::string wrong = Vollbild::thereAndBack(game, "Mauerball", *inWindow, FullScreen, Scale, SceneCorner,
+                                                     [&](bool fullScreen) {
+                                                         const sf::Vector2i at =
+                                                             fullScreen ? onFullScreen(pointer) : pointer;
+                                                         game.moveMouse(at.x, at.y);
+                                                     });
+    EXPECT_EQ(wrong, "") << game.evidence();
+
+    // Full screen again: "Zurücksetzen" at (10, 708), 250 x 50, is hit at its scaled place, and
+    // not just above its scaled top edge (scene row 705).
+    ASSERT_EQ(Vollbild::switchWithF11(game, "Mauerball", FullScreen), "") << game.evidence();
+    const sf::Vector2i aboveReset = onFullScreen({135, 705});
+    game.click(aboveReset.x, aboveReset.y);
+    const sf::Vector2i reset = onFullScreen({135, 733});
+    EXPECT_EQ(reset, sf::Vector2i(169, 948));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(game.readDataFile(StatusFile), std::string("5")) << "a click above the button reset the game";
+    game.click(reset.x, reset.y);
+    EXPECT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(StatusFile) == std::string("0"); }, Reaction))
+        << "the click on the scaled \"Zurücksetzen\" did not reset; the status file holds \""
+        << game.readDataFile(StatusFile).value_or("<missing>") << "\"\n" << game.evidence();
+    // Level 0 starts: its countdown shows in the scaled middle.
+    EXPECT_TRUE(game.waitForScreen(
+        [](const sf::Image& s) {
+            int red = 0;
+            for (unsigned y = 344; y < 682; y += 2)
+                for (unsigned x = 375; x < 905; x += 2)
+                    red += countdownRed(s.getPixel(x, y));
+            return red > 300;
+        },
+        Reaction))
+        << game.evidence();
+    closeAndSeeItEndWell();
+}
+
+// Whether the "Pause" stands over the scene: white letters in the middle, the scene dimmed
+// under them (the countdown's red no longer red enough to count).
+bool pauseShows(const sf::Image& s) {
+    return countIn(s, pauseWhite) > 200 && countIn(s, countdownRed) < 20;
+}
+
+TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnFromThere) {
+    // The clocks stand; each advance lets one frame see the time pass.
+    game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
+    const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow("Mauerball", FirstWindow);
+    game.moveMouse(512, 384);
+    std::optional<sf::Image> shot =
+        game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
+    ASSERT_TRUE(shot.has_value()) << "no digit at the start\n" << game.evidence();
+    const std::vector<bool> five = redPixels(*shot);
+
+    // Paused at 5 s to go, a minute passes: the picture stands, the "5" under the veil.
+    game.pressKey("p");
+    std::optional<sf::Image> paused = game.waitForScreen(pauseShows, Reaction);
+    ASSERT_TRUE(paused.has_value()) << "P showed no pause\n" << game.evidence();
+    clock.advance(60.0);
+    EXPECT_LT(Vollbild::differingPixels(*paused, game.screenshot()), 20) << "the paused game moved\n"
+                                                                         << game.evidence();
+    // The Pause key goes on: still the "5", and a second later the "4".
+    game.pressKey("Pause");
+    shot = game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
+    ASSERT_TRUE(shot.has_value()) << "the Pause key did not end the pause\n" << game.evidence();
+    EXPECT_EQ(redPixels(*shot), five) << "the countdown ran on during the pause\n" << game.evidence();
+    clock.advance(1.0);
+    shot = game.screenshot();
+    EXPECT_GT(countIn(*shot, countdownRed), 200) << "the countdown ended at 1 s\n" << game.evidence();
+    EXPECT_NE(redPixels(*shot), five) << "the countdown stood after the pause\n" << game.evidence();
+
+    // Play begins after the other four seconds; the ball waits at its start (75, 384).
+    clock.advance(4.0);
+    const sf::Vector2i start(75, 384);
+    const std::optional<sf::Image> playing = game.waitForScreen(
+        [&](const sf::Image& s) { return countIn(s, countdownRed) < 20 && drawnAround(s, backdrop, start, 6) > 100; },
+        Reaction);
+    ASSERT_TRUE(playing.has_value()) << "no ball at its start once play began\n" << game.evidence();
+
+    // Paused for half a minute (the ball would have flown 7500 pixels): it stays where it was.
+    game.pressKey("p");
+    paused = game.waitForScreen(pauseShows, Reaction);
+    ASSERT_TRUE(paused.has_value()) << game.evidence();
+    clock.advance(30.0);
+    EXPECT_LT(Vollbild::differingPixels(*paused, game.screenshot()), 20) << "the paused ball moved\n"
+                                                                         << game.evidence();
+    game.pressKey("p");
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) { return Vollbild::differingPixels(*playing, s) < 20; }, Reaction))
+        << "after the pause the game does not stand where it stood\n" << game.evidence();
+
+    // And on from there, up and to the left at -135 degrees: a second later (of which a frame
+    // plays at most a short stretch) the ball stands somewhere on that line, off its start.
+    clock.advance(1.0);
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) {
+            if (drawnAround(s, backdrop, start, 6) > 10)
+                return false;
+            for (int d = 15; d <= 60; ++d)
+                if (drawnAround(s, backdrop, {start.x - d, start.y - d}, 5) > 80)
+                    return true;
+            return false;
+        },
+        Reaction))
+        << "the ball did not go on from its start up and to the left\n" << game.evidence();
+    closeAndSeeItEndWell();
+}
+
+// Gives the input focus to the display's root window, as a click into another program would.
+void takeTheFocusAway() {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XSetInputFocus(display, DefaultRootWindow(display), RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+TEST_F(MauerballVollbild, losingTheFocusPauses) {
+    game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow("Mauerball", FirstWindow);
+    game.moveMouse(512, 384);
+    const std::optional<sf::Image> shot =
+        game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
+    ASSERT_TRUE(shot.has_value()) << game.evidence();
+    const std::vector<bool> five = redPixels(*shot);
+    takeTheFocusAway();
+    const std::optional<sf::Image> paused = game.waitForScreen(pauseShows, Reaction);
+    ASSERT_TRUE(paused.has_value()) << "the game went on without the focus\n" << game.evidence();
+    clock.advance(10.0);
+    EXPECT_LT(Vollbild::differingPixels(*paused, game.screenshot()), 20) << game.evidence();
+    // P (which brings the focus back with it) resumes at the "5".
+    game.pressKey("p");
+    const std::optional<sf::Image> again =
+        game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
+    ASSERT_TRUE(again.has_value()) << game.evidence();
+    EXPECT_EQ(redPixels(*again), five) << game.evidence();
+    closeAndSeeItEndWell();
+}
+
+} // namespace

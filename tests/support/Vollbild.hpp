@@ -1,0 +1,46 @@
+#pragma once
+
+#include "GameProcess.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// A game's window taken to full screen and back with F11, as a player does it; and the
+// picture there held against the picture in the window.
+namespace Vollbild {
+
+// Presses F11 and waits for the window made anew (a new X window of the same title, of the
+// expected size); further input goes to it. Returns what went wrong, or an empty string.
+std::string switchWithF11(GameProcess& game, const std::string& title, sf::Vector2u expectedSize);
+
+// The scene as letterboxed: window pixel (x, y) shows scene pixel ((x - left) / scale,
+// (y - top) / scale); the rest is the bars. Compares the full-screen picture against the
+// picture in the window on a grid of scene points (a scaled picture differs from the
+// original only where colours meet), and wants every bar pixel black. Returns what went
+// wrong, or an empty string.
+std::string letterboxed(const sf::Image& inWindow, const sf::Image& fullScreen, float scale,
+                        sf::Vector2i sceneCorner);
+
+// F11 to full screen, where the picture must be inWindow letterboxed as above; F11 back, where
+// the window must have its size again and show inWindow once more. Before each picture is
+// looked at, settle (if given) is told whether the game is now in full screen, to put the
+// pointer where the game wants it. Returns what went wrong, or an empty string.
+std::string thereAndBack(GameProcess& game, const std::string& title, const sf::Image& inWindow,
+                         sf::Vector2u fullScreen, float scale, sf::Vector2i sceneCorner,
+                         const std::function<void(bool fullScreen)>& settle = {});
+
+// The window pixel that shows a scene point: (x * scale, y * scale) from the scene's corner,
+// rounded.
+sf::Vector2i scaled(sf::Vector2f scene, float scale, sf::Vector2i sceneCorner);
+
+// A screenshot once two in a row agree (whatever glides has arrived); nothing after ten seconds.
+std::optional<sf::Image> settled(GameProcess& game);
+
+// How many pixels of two pictures of the same size differ noticeably.
+int differingPixels(const sf::Image& a, const sf::Image& b);
+
+} // namespace Vollbild
