@@ -422,9 +422,9 @@ TEST_F(WabenfallDurchlauf, f11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClic
     const float scale = 1.6f;
     const sf::Vector2i origin(0, 32);
     ASSERT_EQ(Vollbild::switchWithF11(game, Title, {1280, 1024}), "") << game.evidence();
-    const sf::Image full = screenWhere(
-        [&](const sf::Image& s) { return showsScene(s, spots, origin, scale); }, 5000ms,
-        "the whole scene in the full screen after F11");
+    const sf::Image full =
+        screenWhere([&](const sf::Image& s) { return showsScene(s, spots, origin, scale); }, 5000ms,
+                    "the whole scene in the full screen after F11");
     expectScene(full, spots, origin, scale, "full screen by F11");
     expectLabels(full, origin, scale, "full screen by F11");
     for (unsigned x = 0; x < 1280; x += 40) {
@@ -448,8 +448,10 @@ TEST_F(WabenfallDurchlauf, f11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClic
     // F11 again: the 800 x 600 window, the same picture unscaled, the box unchecked.
     ASSERT_EQ(Vollbild::switchWithF11(game, Title, {800, 600}), "") << game.evidence();
     const sf::Image back = screenWhere(
-        [&](const sf::Image& s) { return showsScene(s, spots, {0, 0}, 1.f); }, 5000ms,
-        "the whole scene back in the window after F11");
+        [&](const sf::Image& s) {
+            return showsScene(s, spots, {0, 0}, 1.f);
+        },
+        5000ms, "the whole scene back in the window after F11");
     expectScene(back, spots, {0, 0}, 1.f, "back in the window by F11");
     expectLabels(back, {0, 0}, 1.f, "back in the window by F11");
     EXPECT_EQ(Vollbild::letterboxed(back, *paused, scale, origin), "")
