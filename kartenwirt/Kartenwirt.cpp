@@ -21,6 +21,10 @@ constexpr unsigned WindowWidth = 800;
 constexpr unsigned WindowHeight = 600;
 constexpr unsigned WindowDepth = 32;
 constexpr unsigned Antialiasing = 4;
+const sf::ContextSettings Settings(0, 0, Antialiasing, 1, 1, sf::ContextSettings::Default, false);
+// The driver refused vsync when the first window was made (it says so only then): every
+// window of the pub gets the pacer's fixed limit instead.
+bool vsyncRefused = false;
 constexpr float CentreX = 400.f;
 constexpr float CentreY = 300.f;
 
@@ -117,7 +121,8 @@ Kartenwirt::Kartenwirt()
       m_riskyPicture(m_risky, Antialiasing), m_highPicture(m_high, Antialiasing),
       m_normalPicture(m_normal, Antialiasing), m_passPicture(m_pass, Antialiasing),
       m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
-      m_backgroundBlend(Tischbild::coversWholly(m_background) ? sf::BlendNone : sf::BlendAlpha) {
+      m_backgroundBlend(Tischbild::coversWholly(m_background) ? sf::BlendNone : sf::BlendAlpha),
+      m_screen(sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), sf::Style::Close, &Kartenwirt::makeWindow) {
     dealDone = true;
     wallet = StartingWallet;
 
@@ -137,11 +142,19 @@ Kartenwirt::Kartenwirt()
 }
 
 void Kartenwirt::openWindow(sf::RenderWindow& window) {
-    const sf::ContextSettings settings(0, 0, Antialiasing, 1, 1, sf::ContextSettings::Default, false);
     // The pub keeps its pace by the display's refresh; a driver without one gets a fixed limit.
-    FramePacer::createWithVerticalSync(window, sf::VideoMode(WindowWidth, WindowHeight, WindowDepth),
-                                       "Kartenwirt", sf::Style::Close, settings);
+    vsyncRefused = !FramePacer::createWithVerticalSync(
+        window, sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), "Kartenwirt", sf::Style::Close, Settings);
     WindowIcon::setOn(window);
+}
+
+void Kartenwirt::makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {
+    window.create(mode, "Kartenwirt", style, Settings);
+    WindowIcon::setOn(window);
+    if (vsyncRefused)
+        window.setFramerateLimit(FramePacer::FallbackLimit);
+    else
+        window.setVerticalSyncEnabled(true);
 }
 
 void Kartenwirt::run(sf::RenderWindow& window) {
@@ -150,8 +163,17 @@ void Kartenwirt::run(sf::RenderWindow& window) {
     sf::Clock sinceLastFrame;
     while (gameState != Quit) {
         sf::Event event;
-        while (!m_closeRequested && window.pollEvent(event))
-            handleEvent(event);
+        while (!m_closeRequested && window.pollEvent(event)) {
+            if (FullscreenSwitch::isSwitchKey(event)) {
+                m_screen.toggle(window);
+                // The new window is paced by vsync again until the pacer finds otherwise.
+                pacer.reset();
+            } else if (event.type == sf::Event::Resized) {
+                m_screen.fit(window);
+            } else {
+                handleEvent(m_screen.inScene(window, event));
+            }
+        }
         // A logout, Ctrl+C or a closed terminal ends the evening as the close box does.
         if (StopSignal::received())
             closeByPlayer();

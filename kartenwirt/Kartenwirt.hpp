@@ -2,6 +2,7 @@
 
 #include "Button.hpp"
 #include "ButtonPicture.hpp"
+#include "FullscreenSwitch.hpp"
 #include "Spieltisch.hpp"
 #include "Tischbild.hpp"
 
@@ -35,12 +36,17 @@ public:
 
     // The pub's window: 800 x 600, a close box only, paced by the display's refresh.
     static void openWindow(sf::RenderWindow& window);
+    // Every later window of the pub, in its own size or full screen, is made here, paced as
+    // the first one turned out to be.
+    static void makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style);
 
     // Plays until the window is closed (or the program is asked to end by SIGTERM, SIGINT or
-    // SIGHUP, which closes it alike) or the player is broke.
+    // SIGHUP, which closes it alike) or the player is broke. F11 takes the window to full
+    // screen and back.
     void run(sf::RenderWindow& window);
 
-    // One window event: a close, or a press of any mouse button.
+    // One window event, its pointer position in the scene's pixels: a close, or a press of
+    // any mouse button.
     void handleEvent(const sf::Event& event);
     // The rules of one frame, then the picture prepared for drawing.
     void step();
@@ -83,6 +89,7 @@ private:
     sf::Sprite m_background;
     sf::BlendMode m_backgroundBlend; // none where the picture covers the window wholly
     Tischbild m_tablePicture;        // the background with the cards on it, painted once per change
+    FullscreenSwitch m_screen;
     bool m_closeRequested = false;
     bool m_farewellDue = false;
 };

@@ -8,9 +8,6 @@
 
 #include <SFML/Window/Keyboard.hpp>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 const float W = static_cast<float>(Breite);
@@ -28,21 +25,12 @@ void setzen(CheckBox& box, bool an) {
 
 } // namespace
 
-sf::View szenenAnsicht(sf::Vector2u fenster) {
-    sf::View ansicht(sf::FloatRect(0.f, 0.f, W, H));
-    if (fenster.x == 0 || fenster.y == 0)
-        return ansicht;
-    const float fx = static_cast<float>(fenster.x);
-    const float fy = static_cast<float>(fenster.y);
-    const float massstab = std::min(fx / W, fy / H);
-    const float breite = W * massstab / fx;
-    const float hoehe = H * massstab / fy;
-    ansicht.setViewport(sf::FloatRect((1.f - breite) * 0.5f, (1.f - hoehe) * 0.5f, breite, hoehe));
-    return ansicht;
-}
-
 Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker> musikWecker)
-    : m_taktWecker(std::move(taktWecker)), m_musik(std::move(musikWecker)) {
+    : m_taktWecker(std::move(taktWecker)), m_musik(std::move(musikWecker)),
+      m_schalter(sf::VideoMode(Breite, Hoehe, Farbtiefe), sf::Style::Titlebar | sf::Style::Close,
+                 [this](sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil) {
+                     fensterErzeugen(fenster, modus, stil);
+                 }) {
     for (const char* lied : Lieder)
         m_musik.add(std::string(lied));
     // The first song is decoded once the first frame is on the screen.
@@ -52,7 +40,7 @@ Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker>
 
     const ButtonStyle stil = ButtonStyle::wabenfall();
     m_vollbild = std::make_unique<CheckBox>(
-        utf8("Vollbild"), sf::Vector2f(7.f, H - 52.f), [this](bool an) { fensterErzeugen(an); },
+        utf8("Vollbild"), sf::Vector2f(7.f, H - 52.f), [this](bool an) { vollbildSchalten(an); },
         CheckBox::LabelRight, false);
     m_musikBox = std::make_unique<CheckBox>(
         utf8("Musik abspielen"), sf::Vector2f(7.f, H - 25.f),
@@ -85,24 +73,25 @@ Wabenfall::~Wabenfall() {
     beenden();
 }
 
-void Wabenfall::fensterErzeugen(bool vollbild) {
-    if (vollbild) {
-        // Most displays have no 800 x 600 mode: then the desktop's, with the scene fitted in.
-        sf::VideoMode modus(Breite, Hoehe, Farbtiefe);
-        if (!modus.isValid())
-            modus = sf::VideoMode::getDesktopMode();
-        m_fenster.create(modus, Titel, sf::Style::Fullscreen, Kontext);
-    } else {
-        m_fenster.create(sf::VideoMode(Breite, Hoehe, Farbtiefe), Titel,
-                         sf::Style::Titlebar | sf::Style::Close, Kontext);
-    }
-    WindowIcon::setOn(m_fenster);
-    m_fenster.setFramerateLimit(Bildrate);
-    m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
+void Wabenfall::fensterErzeugen(sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil) {
+    // Every new window, the first one, the full screen and the window again, is made here.
+    fenster.create(modus, Titel, stil, Kontext);
+    WindowIcon::setOn(fenster);
+    fenster.setFramerateLimit(Bildrate);
     // The picture of the night, the board and the bar was painted for the old window; with the
     // old window's GL context gone it would show black. It is made and painted again.
     m_grundAngelegt = false;
     m_grundVeraltet = true;
+}
+
+void Wabenfall::vollbildSchalten(bool an) {
+    if (!m_fenster.isOpen())
+        m_schalter.open(m_fenster); // the box's first word, while it is being made
+    else if (an != m_schalter.fullscreen())
+        m_schalter.toggle(m_fenster);
+    // A desktop that refuses the full screen leaves the window as it was: the box says so.
+    if (m_vollbild)
+        m_vollbild->checked = m_schalter.fullscreen();
 }
 
 void Wabenfall::grundMalen() {
@@ -191,6 +180,9 @@ void Wabenfall::handleEvent(const sf::Event& event) {
             running = false;
         } else if (event.key.code == sf::Keyboard::Pause) {
             m_pausiert->toggle();
+        } else if (FullscreenSwitch::isSwitchKey(event)) {
+            // As a click on the "Vollbild" box, so that the box shows what the screen is.
+            m_vollbild->toggle();
         }
         break;
     case sf::Event::MouseButtonPressed:
@@ -198,7 +190,7 @@ void Wabenfall::handleEvent(const sf::Event& event) {
             klick({event.mouseButton.x, event.mouseButton.y});
         break;
     case sf::Event::Resized:
-        m_fenster.setView(szenenAnsicht(m_fenster.getSize()));
+        m_schalter.fit(m_fenster);
         break;
     default:
         break;
@@ -207,8 +199,7 @@ void Wabenfall::handleEvent(const sf::Event& event) {
 
 void Wabenfall::klick(sf::Vector2i pixel) {
     // Through the scene's view: in a full screen the scene is scaled and has bars around it.
-    const sf::Vector2f punkt = m_fenster.mapPixelToCoords(pixel);
-    const sf::Vector2i p(static_cast<int>(std::floor(punkt.x)), static_cast<int>(std::floor(punkt.y)));
+    const sf::Vector2i p = m_schalter.toScene(m_fenster, pixel);
     // Every test runs, even after a hit; "Beenden" ends the program, so nothing after it counts.
     m_musikBox->click(p);
     if (m_beenden->click(p))

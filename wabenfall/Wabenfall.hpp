@@ -2,20 +2,16 @@
 
 #include "Button.hpp"
 #include "CheckBox.hpp"
+#include "FullscreenSwitch.hpp"
 #include "Player.hpp"
 #include "WabenfallBattle.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/View.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <memory>
-
-// The 800 x 600 scene fitted into a window of any size: scaled as large as it fits, centred,
-// with black bars on the other two sides.
-sf::View szenenAnsicht(sf::Vector2u fenster);
 
 // The battle program: the window (opened by the "Vollbild" box), the bar of boxes and
 // buttons, the current battle, the music, and the frame loop that ties them together.
@@ -56,6 +52,8 @@ public:
     WabenfallBattle* battle() { return m_battle.get(); }
     Player& musik() { return m_musik; }
     CheckBox& vollbild() { return *m_vollbild; }
+    // Whether the window is the full screen (the "Vollbild" box shows it).
+    bool imVollbild() const { return m_schalter.fullscreen(); }
     CheckBox& musikBox() { return *m_musikBox; }
     CheckBox& pausiert() { return *m_pausiert; }
     CheckBox& steinformationen() { return *m_formationen; }
@@ -63,13 +61,15 @@ public:
     Button& neuesSpielKnopf() { return *m_neuesSpiel; }
 
 private:
-    void fensterErzeugen(bool vollbild);
+    void fensterErzeugen(sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil);
+    void vollbildSchalten(bool an);
     void neuesSpiel();
     void klick(sf::Vector2i pixel);
 
     std::shared_ptr<Wecker> m_taktWecker;
     Player m_musik;
     sf::RenderWindow m_fenster;
+    FullscreenSwitch m_schalter; // between the 800 x 600 window and the full screen, F11 or the box
     sf::Sprite m_hintergrund;
     sf::RenderTexture m_grund; // the night, the board's picture and the bar
     bool m_grundAngelegt = false;

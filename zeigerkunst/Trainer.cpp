@@ -5,6 +5,7 @@
 #include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "Wertung.hpp"
+#include "WindowIcon.hpp"
 #include "Zustand.hpp"
 
 #include <utility>
@@ -18,6 +19,11 @@ const float TitleY = 5.f;
 const unsigned EndTitleSize = 25; // the end screen's title is longer, so smaller
 const sf::Color TitleColour(255, 255, 255, 200);
 const sf::Color Background(0, 0, 0, 255);
+const unsigned WindowWidth = 800;
+const unsigned WindowHeight = 600;
+const unsigned ColourDepth = 32;
+const unsigned FrameLimit = 60;                   // frames per second
+const sf::ContextSettings Context(0, 0, 4, 1, 1); // no depth or stencil, antialiasing 4, GL 1.1
 
 const char* const ClickTitle = "Klicken Sie die Kästchen so schnell wie möglich weg!";
 const char* const FollowTitle = "Folgen Sie dem Kästchen so dicht wie möglich!";
@@ -41,7 +47,21 @@ bool cursorVisible(int phase) {
     return phase != PhaseFollow && phase != PhaseKeepAway;
 }
 
-Trainer::Trainer(std::string highscorePath) : m_highscorePath(std::move(highscorePath)) {}
+Trainer::Trainer(std::string highscorePath)
+    : m_highscorePath(std::move(highscorePath)),
+      m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close, &Trainer::makeWindow) {}
+
+void Trainer::makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {
+    window.create(mode, "Zeigerkunst", style, Context);
+    WindowIcon::setOn(window);
+    window.setFramerateLimit(FrameLimit);
+    window.setMouseCursorVisible(cursorVisible(phase));
+}
+
+void Trainer::openWindow(sf::RenderWindow& window) {
+    m_screen.open(window);
+    m_cursorShown = cursorVisible(phase);
+}
 
 void Trainer::start() {
     titleText.setFillColor(TitleColour);
@@ -168,13 +188,23 @@ void Trainer::changePhase() {
 void Trainer::frame(sf::RenderWindow& window) {
     window.clear(Background);
     sf::Event event;
-    while (window.pollEvent(event))
-        handleEvent(event);
+    while (window.pollEvent(event)) {
+        if (FullscreenSwitch::isSwitchKey(event)) {
+            m_screen.toggle(window);
+            // The new window starts cleared for this frame.
+            window.clear(Background);
+        } else if (event.type == sf::Event::Resized) {
+            m_screen.fit(window);
+        } else {
+            handleEvent(m_screen.inScene(window, event));
+        }
+    }
     // A logout, Ctrl+C or a closed terminal ends the run as the close box does: the list is
     // saved only if the end screen was reached, as always.
     if (StopSignal::received() && phase != PhaseQuit)
         quit();
-    play(window, sf::Mouse::getPosition(window));
+    // The boxes follow the pointer through the scene's view, bars and all.
+    play(window, m_screen.toScene(window, sf::Mouse::getPosition(window)));
     if (cursorVisible(phase) != m_cursorShown) {
         m_cursorShown = cursorVisible(phase);
         window.setMouseCursorVisible(m_cursorShown);

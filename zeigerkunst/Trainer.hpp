@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FullscreenSwitch.hpp"
 #include "Highscore.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -32,11 +33,18 @@ public:
     // start, so the first exercise ends 30 s after that.
     void start();
 
-    // One frame in the window: clear, handle all events, play, display. SIGTERM, SIGINT and
-    // SIGHUP (see StopSignal) end the run as a close does.
+    // The trainer's window: 800 x 600, a close box only, at most 60 frames per second.
+    void openWindow(sf::RenderWindow& window);
+    // Every window of the trainer, in its own size or full screen, is made here; the cursor
+    // shows as the phase wants it.
+    static void makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style);
+
+    // One frame in the window: clear, handle all events, play, display. F11 takes the window
+    // to full screen and back, in every phase; it is no key that ends the end screen. SIGTERM,
+    // SIGINT and SIGHUP (see StopSignal) end the run as a close does.
     void frame(sf::RenderWindow& window);
 
-    // One key press, click or close.
+    // One key press, click or close, its pointer position in the scene's pixels.
     void handleEvent(const sf::Event& event);
 
     // The frame's game steps and drawing onto canvas, with the pointer at mouse.
@@ -58,4 +66,5 @@ private:
     sf::Clock m_sampleClock;     // time since the pointer was last sampled
     sf::Vector2i m_sampledMouse; // the pointer at the last sample, which the box chases
     bool m_cursorShown = true;
+    FullscreenSwitch m_screen;
 };

@@ -32,8 +32,7 @@ const float Scale = 1.25f;
 const sf::Vector2i SceneCorner(0, 32);
 
 sf::Vector2i onFullScreen(sf::Vector2i scene) {
-    return sf::Vector2i(static_cast<int>(static_cast<float>(scene.x) * Scale + 0.5f) + SceneCorner.x,
-                        static_cast<int>(static_cast<float>(scene.y) * Scale + 0.5f) + SceneCorner.y);
+    return Vollbild::scaled(sf::Vector2f(scene), Scale, SceneCorner);
 }
 
 // The window's middle, where the countdown's digits and the "Pause" stand.
@@ -49,18 +48,6 @@ int drawnAround(const sf::Image& shot, const sf::Image& backdrop, sf::Vector2i a
     return n;
 }
 
-// A screenshot once two in a row agree: the paddles have glided to the pointer.
-std::optional<sf::Image> settled(GameProcess& game) {
-    std::optional<sf::Image> last;
-    return game.waitForScreen(
-        [&](const sf::Image& s) {
-            const bool same = last && Vollbild::differingPixels(*last, s) == 0;
-            last = s;
-            return same;
-        },
-        Reaction, 150ms);
-}
-
 class MauerballVollbild : public Mauerballprozess {};
 
 TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndComesBack) {
@@ -72,27 +59,17 @@ TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     // The pointer on the same scene point in both modes, so the paddles stand alike.
     const sf::Vector2i pointer(300, 200);
     game.moveMouse(pointer.x, pointer.y);
-    const std::optional<sf::Image> inWindow = settled(game);
+    const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
     ASSERT_EQ(inWindow->getSize(), sf::Vector2u(1024, 768));
 
-    std::string wrong = Vollbild::switchWithF11(game, "Mauerball", FullScreen);
-    ASSERT_EQ(wrong, "") << game.evidence();
-    const sf::Vector2i pointerThere = onFullScreen(pointer);
-    game.moveMouse(pointerThere.x, pointerThere.y);
-    std::optional<sf::Image> full = game.waitForScreen(
-        [&](const sf::Image& s) { return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty(); },
-        Reaction, 150ms);
-    EXPECT_TRUE(full.has_value()) << wrong << "\n" << game.evidence();
-
-    // Back in the window: the same picture as before.
-    wrong = Vollbild::switchWithF11(game, "Mauerball", sf::Vector2u(1024, 768));
-    ASSERT_EQ(wrong, "") << game.evidence();
-    game.moveMouse(pointer.x, pointer.y);
-    int differing = 0;
-    EXPECT_TRUE(game.waitForScreen(
-        [&](const sf::Image& s) { return (differing = Vollbild::differingPixels(*inWindow, s)) < 20; }, Reaction))
-        << differing << " pixels differ from the window's picture before full screen\n" << game.evidence();
+    const std::string wrong = Vollbild::thereAndBack(game, "Mauerball", *inWindow, FullScreen, Scale, SceneCorner,
+                                                     [&](bool fullScreen) {
+                                                         const sf::Vector2i at =
+                                                             fullScreen ? onFullScreen(pointer) : pointer;
+                                                         game.moveMouse(at.x, at.y);
+                                                     });
+    EXPECT_EQ(wrong, "") << game.evidence();
 
     // Full screen again: "Zurücksetzen" at (10, 708), 250 x 50, is hit at its scaled place, and
     // not just above its scaled top edge (scene row 705).

@@ -61,6 +61,47 @@ std::string letterboxed(const sf::Image& inWindow, const sf::Image& fullScreen, 
     return wrong;
 }
 
+std::string thereAndBack(GameProcess& game, const std::string& title, const sf::Image& inWindow,
+                         sf::Vector2u fullScreen, float scale, sf::Vector2i sceneCorner,
+                         const std::function<void(bool fullScreen)>& settle) {
+    const auto reaction = std::chrono::milliseconds(10000);
+    std::string wrong = switchWithF11(game, title, fullScreen);
+    if (!wrong.empty())
+        return wrong;
+    if (settle)
+        settle(true);
+    if (!game.waitForScreen(
+            [&](const sf::Image& s) { return (wrong = letterboxed(inWindow, s, scale, sceneCorner)).empty(); },
+            reaction, std::chrono::milliseconds(150)))
+        return "in full screen: " + wrong;
+    wrong = switchWithF11(game, title, inWindow.getSize());
+    if (!wrong.empty())
+        return "back: " + wrong;
+    if (settle)
+        settle(false);
+    int differing = 0;
+    if (!game.waitForScreen([&](const sf::Image& s) { return (differing = differingPixels(inWindow, s)) < 20; },
+                            reaction))
+        return "back in the window " + std::to_string(differing) + " pixels differ from its picture before";
+    return "";
+}
+
+sf::Vector2i scaled(sf::Vector2f scene, float scale, sf::Vector2i sceneCorner) {
+    return sf::Vector2i(static_cast<int>(scene.x * scale + 0.5f) + sceneCorner.x,
+                        static_cast<int>(scene.y * scale + 0.5f) + sceneCorner.y);
+}
+
+std::optional<sf::Image> settled(GameProcess& game) {
+    std::optional<sf::Image> last;
+    return game.waitForScreen(
+        [&](const sf::Image& s) {
+            const bool same = last && differingPixels(*last, s) == 0;
+            last = s;
+            return same;
+        },
+        std::chrono::milliseconds(10000), std::chrono::milliseconds(150));
+}
+
 int differingPixels(const sf::Image& a, const sf::Image& b) {
     if (a.getSize() != b.getSize())
         return static_cast<int>(a.getSize().x * a.getSize().y);

@@ -5,6 +5,8 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 // A game's window taken to full screen and back with F11, as a player does it; and the
@@ -22,6 +24,21 @@ std::string switchWithF11(GameProcess& game, const std::string& title, sf::Vecto
 // wrong, or an empty string.
 std::string letterboxed(const sf::Image& inWindow, const sf::Image& fullScreen, float scale,
                         sf::Vector2i sceneCorner);
+
+// F11 to full screen, where the picture must be inWindow letterboxed as above; F11 back, where
+// the window must have its size again and show inWindow once more. Before each picture is
+// looked at, settle (if given) is told whether the game is now in full screen, to put the
+// pointer where the game wants it. Returns what went wrong, or an empty string.
+std::string thereAndBack(GameProcess& game, const std::string& title, const sf::Image& inWindow,
+                         sf::Vector2u fullScreen, float scale, sf::Vector2i sceneCorner,
+                         const std::function<void(bool fullScreen)>& settle = {});
+
+// The window pixel that shows a scene point: (x * scale, y * scale) from the scene's corner,
+// rounded.
+sf::Vector2i scaled(sf::Vector2f scene, float scale, sf::Vector2i sceneCorner);
+
+// A screenshot once two in a row agree (whatever glides has arrived); nothing after ten seconds.
+std::optional<sf::Image> settled(GameProcess& game);
 
 // How many pixels of two pictures of the same size differ noticeably.
 int differingPixels(const sf::Image& a, const sf::Image& b);

@@ -1,8 +1,9 @@
 // The real battle in a real window on the test display: the bar, pieces that enter and fall,
-// steering, pausing, a new game, a lost game and the automatic restart, the full screen and
-// the three ways out.
+// steering, pausing, a new game, a lost game and the automatic restart, the full screen by
+// the box and by F11, and the three ways out.
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
+#include "Vollbild.hpp"
 #include "Wabenbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -408,6 +409,55 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
         expectLabels(back, {0, 0}, 1.f, "back in the window, " + when);
         EXPECT_FALSE(checkedAt(back, 7, 548)) << when;
     }
+}
+
+TEST_F(WabenfallDurchlauf, f11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClicksThroughItAndComesBack) {
+    const std::vector<Spot> spots = unchangingScene();
+    ASSERT_FALSE(spots.empty());
+    start();
+    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+
+    // The display is 1280 x 1024: min(1280 / 800, 1024 / 600) = 1.6, the scene 1280 x 960 with
+    // black bars of 32 rows above and below.
+    const float scale = 1.6f;
+    const sf::Vector2i origin(0, 32);
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, {1280, 1024}), "") << game.evidence();
+    const sf::Image full =
+        screenWhere([&](const sf::Image& s) { return showsScene(s, spots, origin, scale); }, 5000ms,
+                    "the whole scene in the full screen after F11");
+    expectScene(full, spots, origin, scale, "full screen by F11");
+    expectLabels(full, origin, scale, "full screen by F11");
+    for (unsigned x = 0; x < 1280; x += 40) {
+        EXPECT_EQ(full.getPixel(x, 5), sf::Color::Black) << "top bar at x " << x;
+        EXPECT_EQ(full.getPixel(x, 1018), sf::Color::Black) << "bottom bar at x " << x;
+    }
+    // F11 checked the "Vollbild" box: its mark passes the scene's (21, 555), (34, 920) here.
+    EXPECT_EQ(full.getPixel(34, 920), sf::Color::White) << "no check mark in the scaled \"Vollbild\" box";
+
+    // "Pausiert" has its square from (775, 548) to (793, 566) in the scene; its middle (784, 557)
+    // is (1254, 923) on the full screen, its mark's (789, 555) is (1263, 920).
+    game.click(1254, 923);
+    screenWhere([](const sf::Image& s) { return s.getPixel(1263, 920) == sf::Color::White; }, 5000ms,
+                "the scaled \"Pausiert\" box checked by a click on it");
+    // Paused, the board stands: over two ticks of 550 ms the picture stays as it is.
+    const std::optional<sf::Image> paused = Vollbild::settled(game);
+    ASSERT_TRUE(paused.has_value()) << game.evidence();
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_EQ(Vollbild::differingPixels(*paused, game.screenshot()), 0) << "the board moved while paused";
+
+    // F11 again: the 800 x 600 window, the same picture unscaled, the box unchecked.
+    ASSERT_EQ(Vollbild::switchWithF11(game, Title, {800, 600}), "") << game.evidence();
+    const sf::Image back = screenWhere(
+        [&](const sf::Image& s) {
+            return showsScene(s, spots, {0, 0}, 1.f);
+        },
+        5000ms, "the whole scene back in the window after F11");
+    expectScene(back, spots, {0, 0}, 1.f, "back in the window by F11");
+    expectLabels(back, {0, 0}, 1.f, "back in the window by F11");
+    EXPECT_EQ(Vollbild::letterboxed(back, *paused, scale, origin), "")
+        << "the window does not show what the full screen showed";
+    EXPECT_FALSE(checkedAt(back, 7, 548)) << "\"Vollbild\" still checked after F11";
+    EXPECT_TRUE(checkedAt(back, 775, 548)) << "\"Pausiert\" lost its check mark";
 }
 
 struct Way {

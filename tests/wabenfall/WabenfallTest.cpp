@@ -1,6 +1,6 @@
 // The battle program in a window of its own, fed with hand-made events: the bar's boxes and
-// buttons at their places, the Pause key, a requested restart, the ways out, and the view
-// that fits the scene into a full screen.
+// buttons at their places, the Pause key, a requested restart, the ways out, and the full
+// screen by the box and by F11.
 #include "Wabenfall.hpp"
 #include "Resourcemanager.hpp"
 #include "Scheinwecker.hpp"
@@ -313,27 +313,58 @@ TEST(ProgrammEnde, CloseEscapeBeendenAndAStopSignalEndTheBattleAndTheMusic) {
     resetZustand();
 }
 
-struct Bildschirm {
-    sf::Vector2u groesse;
-    sf::FloatRect viewport;
+// Whether the bar, as the next frame lays it down, shows the "Vollbild" box checked: its mark
+// passes (21, 555) of the scene, where the night is dark.
+bool vollbildGezeigt(Wabenfall& spiel) {
+    spiel.frame();
+    sf::RenderTexture bild;
+    bild.create(800, 600);
+    spiel.zeichnen(bild);
+    bild.display();
+    const sf::Color p = bild.getTexture().copyToImage().getPixel(21, 555);
+    return p.r > 200 && p.g > 200 && p.b > 200;
+}
+
+// One step of a player switching the screen: F11, or a click on the "Vollbild" square's middle
+// (16, 557) of the scene, at (16, 557) in the window or (26, 923) on the 1280 x 1024 full screen
+// (scaled by 1.6, below a bar of 32 rows).
+struct Schritt {
+    const char* was;
+    sf::Event eingabe;
+    bool vollbild;
 };
 
-TEST(Vollbild, TheSceneIsScaledToFitCentredWithBlackBars) {
-    const Bildschirm schirme[] = {
-        {{800, 600}, {0.f, 0.f, 1.f, 1.f}},
-        {{1280, 1024}, {0.f, 0.03125f, 1.f, 0.9375f}}, // 1280 x 960, bars of 32 above and below
-        {{1920, 1080}, {0.125f, 0.f, 0.75f, 1.f}},     // 1440 x 1080, bars of 240 left and right
+TEST_F(Programm, F11AndTheVollbildBoxSwitchTheScreenInStepWithEachOther) {
+    const Schritt schritte[] = {
+        {"F11 from the window", taste(sf::Keyboard::F11), true},
+        {"F11 in the full screen", taste(sf::Keyboard::F11), false},
+        {"F11 once more", taste(sf::Keyboard::F11), true},
+        {"a click on the scaled box after F11", klick(26, 923), false},
+        {"a click on the box in the window", klick(16, 557), true},
+        {"F11 after the click", taste(sf::Keyboard::F11), false},
+        {"a click on the box after F11", klick(16, 557), true},
+        {"a second click on the scaled box", klick(26, 923), false},
     };
-    for (const Bildschirm& schirm : schirme) {
-        const sf::View ansicht = szenenAnsicht(schirm.groesse);
-        EXPECT_EQ(ansicht.getSize(), sf::Vector2f(800.f, 600.f));
-        EXPECT_EQ(ansicht.getCenter(), sf::Vector2f(400.f, 300.f));
-        const sf::FloatRect v = ansicht.getViewport();
-        EXPECT_FLOAT_EQ(v.left, schirm.viewport.left) << schirm.groesse.x;
-        EXPECT_FLOAT_EQ(v.top, schirm.viewport.top) << schirm.groesse.x;
-        EXPECT_FLOAT_EQ(v.width, schirm.viewport.width) << schirm.groesse.x;
-        EXPECT_FLOAT_EQ(v.height, schirm.viewport.height) << schirm.groesse.x;
+    for (const Schritt& schritt : schritte) {
+        spiel->handleEvent(schritt.eingabe);
+        EXPECT_EQ(spiel->vollbild().checked, schritt.vollbild) << schritt.was;
+        EXPECT_EQ(spiel->imVollbild(), schritt.vollbild) << schritt.was;
+        EXPECT_EQ(vollbildGezeigt(*spiel), schritt.vollbild) << schritt.was << ": the box as drawn";
+        EXPECT_TRUE(spiel->fenster().isOpen()) << schritt.was;
+        const sf::FloatRect v = spiel->fenster().getView().getViewport();
+        if (schritt.vollbild) {
+            EXPECT_EQ(spiel->fenster().getSize(), sf::Vector2u(1280, 1024)) << schritt.was;
+            // 1280 x 960 of the scene, bars of 32 above and below.
+            EXPECT_EQ(v, sf::FloatRect(0.f, 0.03125f, 1.f, 0.9375f)) << schritt.was;
+        } else {
+            EXPECT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600)) << schritt.was;
+            EXPECT_EQ(v, sf::FloatRect(0.f, 0.f, 1.f, 1.f)) << schritt.was;
+        }
     }
+    // The switching touched nothing else of the bar.
+    EXPECT_FALSE(paused);
+    EXPECT_FALSE(formationsEnabled);
+    EXPECT_TRUE(spiel->musik().playing());
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+// The card game in full screen, in the real window on the test display.
+#include "Farbvergleich.hpp"
+#include "GameProcess.hpp"
+#include "Schaubild.hpp"
+#include "Vollbild.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto FirstWindow = 30000ms;
+constexpr auto Reaction = 10000ms;
+
+// The test display is 1280 x 1024: the 800 x 600 scene scaled by min(1280 / 800, 1024 / 600)
+// = 1.6 to 1280 x 960, with 32 black rows above and below.
+const sf::Vector2u FullScreen(1280, 1024);
+const float Scale = 1.6f;
+const sf::Vector2i SceneCorner(0, 32);
+
+sf::Vector2i onFullScreen(sf::Vector2i scene) {
+    return Vollbild::scaled(sf::Vector2f(scene), Scale, SceneCorner);
+}
+
+// The frame of "Hoher Einsatz", (300, 270) 215 x 60, is drawn 8 pixels wide outside it in
+// (255, 255, 255, 80): its left stroke, scene columns 292..299, rows 270..329, seen in full
+// screen against the background picture there. The stake buttons stand only while the stake
+// is chosen.
+int framePixelsShown(const sf::Image& full, const sf::Image& background) {
+    int shown = 0;
+    for (int sy = 275; sy < 325; sy += 5)
+        for (int sx = 293; sx < 299; ++sx) {
+            const sf::Vector2i at = onFullScreen({sx, sy});
+            const sf::Color under = background.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy));
+            const sf::Color framed = blendOver(sf::Color(255, 255, 255, 80), under);
+            const sf::Color seen = full.getPixel(static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
+            shown += colourDistance(seen, framed) < colourDistance(seen, under) ? 1 : 0;
+        }
+    return shown;
+}
+
+// Scene pixels of the pile's resting card, (13, 280 - 101 * 0.7) and 0.7 x (122 x 202) large,
+// that differ from the background picture, of those sampled inside it.
+int pileShown(const sf::Image& inWindow, const sf::Image& background) {
+    int shown = 0;
+    for (unsigned y = 220; y < 340; y += 4)
+        for (unsigned x = 20; x < 90; x += 4)
+            shown += colourDistance(inWindow.getPixel(x, y), background.getPixel(x, y)) > 60 ? 1 : 0;
+    return shown;
+}
+
+TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBack) {
+    // The clocks stand: the stake choice stays on the screen, the log does not trim, no pub
+    // event comes.
+    const sf::Image background = committedPicture("Kartenwirt/Grafik/Hintergrund.png");
+    ASSERT_EQ(background.getSize(), sf::Vector2u(800, 600));
+    GameProcess game("Kartenwirt");
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow("Kartenwirt", FirstWindow);
+    clock.advance(4.0); // past the greeting's three seconds: the stake buttons
+    const std::optional<sf::Image> inWindow = Vollbild::settled(game);
+    ASSERT_TRUE(inWindow.has_value()) << game.evidence();
+    ASSERT_EQ(inWindow->getSize(), sf::Vector2u(800, 600));
+
+    EXPECT_EQ(Vollbild::thereAndBack(game, "Kartenwirt", *inWindow, FullScreen, Scale, SceneCorner), "")
+        << game.evidence();
+
+    ASSERT_EQ(Vollbild::switchWithF11(game, "Kartenwirt", FullScreen), "") << game.evidence();
+    std::optional<sf::Image> full = game.waitForScreen(
+        [&](const sf::Image& s) { return framePixelsShown(s, background) > 50; }, Reaction);
+    ASSERT_TRUE(full.has_value()) << "no frame of \"Hoher Einsatz\" at its scaled place\n" << game.evidence();
+    // Just above the button (scene row 268) nothing is hit; in its middle (407, 300) it is.
+    const sf::Vector2i above = onFullScreen({407, 268});
+    game.click(above.x, above.y);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(framePixelsShown(game.screenshot(), background), 50) << "a click above the button staked\n"
+                                                                    << game.evidence();
+    const sf::Vector2i middle = onFullScreen({407, 300});
+    EXPECT_EQ(middle, sf::Vector2i(651, 512));
+    game.click(middle.x, middle.y);
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& s) { return framePixelsShown(s, background) == 0; },
+                                   Reaction))
+        << "the click on the scaled \"Hoher Einsatz\" did not stake\n" << game.evidence();
+
+    // The table, painted once per change, in full screen and again in the window made anew.
+    full = Vollbild::settled(game);
+    ASSERT_TRUE(full.has_value()) << game.evidence();
+    ASSERT_EQ(Vollbild::switchWithF11(game, "Kartenwirt", sf::Vector2u(800, 600)), "") << game.evidence();
+    const std::optional<sf::Image> table = Vollbild::settled(game);
+    ASSERT_TRUE(table.has_value()) << game.evidence();
+    EXPECT_GT(pileShown(*table, background), 400) << "no pile on the table in the window\n" << game.evidence();
+    EXPECT_EQ(Vollbild::letterboxed(*table, *full, Scale, SceneCorner), "")
+        << "the table in the window is not the one in full screen\n" << game.evidence();
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value()) << "the close box did not end the full screen";
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+} // namespace

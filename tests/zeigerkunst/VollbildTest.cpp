@@ -1,0 +1,110 @@
+// The trainer in full screen, in the real window on the test display, with its clocks
+// standing: the target does not wander, and each jump of the clocks ends one phase.
+#include "GameProcess.hpp"
+#include "Losfolge.hpp"
+#include "Schaubild.hpp"
+#include "Vollbild.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto FirstWindow = 30000ms;
+constexpr auto Reaction = 10000ms;
+
+// The test display is 1280 x 1024: the 800 x 600 scene scaled by min(1280 / 800, 1024 / 600)
+// = 1.6 to 1280 x 960, with 32 black rows above and below.
+const sf::Vector2u FullScreen(1280, 1024);
+const float Scale = 1.6f;
+const sf::Vector2i SceneCorner(0, 32);
+
+sf::Vector2i onFullScreen(sf::Vector2f scene) {
+    return Vollbild::scaled(scene, Scale, SceneCorner);
+}
+
+// Pixels of exactly this colour.
+int pixelsOf(const sf::Image& shot, sf::Color colour) {
+    int n = 0;
+    for (unsigned y = 0; y < shot.getSize().y; ++y)
+        for (unsigned x = 0; x < shot.getSize().x; ++x)
+            n += shot.getPixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+TEST(ZeigerkunstVollbild, f11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
+    // The trainer's boxes come from the C library's sequence as seeded with 1: the target
+    // first, then the mouse box, then the target after the first hit.
+    std::srand(1);
+    const DrawnBox first = nextDrawnBox();
+    nextDrawnBox();
+    const sf::Color third = nextDrawnBox().colour;
+
+    GameProcess game("Zeigerkunst");
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow("Zeigerkunst", FirstWindow);
+    const std::optional<sf::Image> inWindow = Vollbild::settled(game);
+    ASSERT_TRUE(inWindow.has_value()) << game.evidence();
+    ASSERT_GT(pixelsOf(*inWindow, first.colour), 0) << "no first target in the window\n" << game.evidence();
+
+    EXPECT_EQ(Vollbild::thereAndBack(game, "Zeigerkunst", *inWindow, FullScreen, Scale, SceneCorner), "")
+        << game.evidence();
+
+    ASSERT_EQ(Vollbild::switchWithF11(game, "Zeigerkunst", FullScreen), "") << game.evidence();
+    // The target w x h at (x, y) covers 1.6 w x 1.6 h there.
+    const int scaledArea = static_cast<int>(first.size.x * Scale) * static_cast<int>(first.size.y * Scale);
+    std::optional<sf::Image> full = game.waitForScreen(
+        [&](const sf::Image& s) { return pixelsOf(s, first.colour) >= scaledArea * 9 / 10; }, Reaction);
+    ASSERT_TRUE(full.has_value()) << "the target is not scaled by 1.6\n" << game.evidence();
+
+    // Where the target's middle would be without the view there is no target: a miss, the
+    // target stays. At the scaled middle it is hit, and the next box comes.
+    const sf::Vector2f middle = first.position + first.size * 0.5f;
+    game.click(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(pixelsOf(game.screenshot(), first.colour), 0) << "the target went on an unscaled click\n"
+                                                            << game.evidence();
+    const sf::Vector2i there = onFullScreen(middle);
+    game.click(there.x, there.y);
+    EXPECT_TRUE(game.waitForScreen([&](const sf::Image& s) { return pixelsOf(s, third) > 0; }, Reaction))
+        << "the click on the scaled target did not hit it\n" << game.evidence();
+
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value()) << "the close box did not end the full screen";
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST(ZeigerkunstVollbild, onTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
+    GameProcess game("Zeigerkunst");
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow("Zeigerkunst", FirstWindow);
+    // Three exercises of 30 s: the end screen, which writes the list.
+    for (int exercise = 0; exercise < 3; ++exercise)
+        clock.advance(31.0);
+    ASSERT_TRUE(GameProcess::waitUntil([&] { return game.dataFileExists("Zeigerkunst/Highscore.txt"); }, Reaction))
+        << "no end screen\n" << game.evidence();
+    const std::optional<sf::Image> endScreen = Vollbild::settled(game);
+    ASSERT_TRUE(endScreen.has_value()) << game.evidence();
+
+    EXPECT_EQ(Vollbild::thereAndBack(game, "Zeigerkunst", *endScreen, FullScreen, Scale, SceneCorner), "")
+        << game.evidence();
+    EXPECT_TRUE(game.running()) << "F11 ended the end screen";
+
+    game.pressKey("a");
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
+    ASSERT_TRUE(status.has_value()) << "a key other than F11 did not end the end screen";
+    EXPECT_TRUE(status->success()) << status->describe();
+}
+
+} // namespace
