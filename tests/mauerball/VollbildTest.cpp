@@ -48,6 +48,28 @@ int drawnAround(const sf::Image& shot, const sf::Image& backdrop, sf::Vector2i a
     return n;
 }
 
+// Whether, in full screen, the top and the left paddle (100 x 14 at the edges) stand centred on
+// the pointer's scene point (300, 200): drawn over scene x 255..345 and y 155..245 along their
+// edges, and not beyond, where they would stand had the pointer not gone through the view.
+std::string paddlesAtThePointer(const sf::Image& full, const sf::Image& backdrop) {
+    auto drawn = [&](int sx, int sy) {
+        const sf::Vector2i at = onFullScreen({sx, sy});
+        return colourDistance(full.getPixel(static_cast<unsigned>(at.x), static_cast<unsigned>(at.y)),
+                              backdrop.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy))) > 60;
+    };
+    int top = 0, beside = 0, left = 0, below = 0;
+    for (int i = 0; i < 90; i += 3) {
+        top += drawn(255 + i, 7);
+        left += drawn(7, 155 + i);
+        beside += drawn(360 + i, 7);
+        below += drawn(7, 260 + i);
+    }
+    if (top > 25 && left > 25 && beside < 3 && below < 3)
+        return "";
+    return "of 30 points each: top paddle " + std::to_string(top) + " drawn, " + std::to_string(beside) +
+           " beside it; left paddle " + std::to_string(left) + " drawn, " + std::to_string(below) + " below it";
+}
+
 class MauerballVollbild : public Mauerballprozess {};
 
 TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndComesBack) {
@@ -71,9 +93,18 @@ TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
                                                      });
     EXPECT_EQ(wrong, "") << game.evidence();
 
-    // Full screen again: "Zurücksetzen" at (10, 708), 250 x 50, is hit at its scaled place, and
-    // not just above its scaled top edge (scene row 705).
+    // Full screen again: the paddles follow the pointer through the view.
     ASSERT_EQ(Vollbild::switchWithF11(game, "Mauerball", FullScreen), "") << game.evidence();
+    const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");
+    const sf::Vector2i pointerThere = onFullScreen(pointer);
+    game.moveMouse(pointerThere.x, pointerThere.y);
+    std::string paddles;
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) { return (paddles = paddlesAtThePointer(s, backdrop)).empty(); }, Reaction))
+        << paddles << "\n" << game.evidence();
+
+    // "Zurücksetzen" at (10, 708), 250 x 50, is hit at its scaled place, and
+    // not just above its scaled top edge (scene row 705).
     const sf::Vector2i aboveReset = onFullScreen({135, 705});
     game.click(aboveReset.x, aboveReset.y);
     const sf::Vector2i reset = onFullScreen({135, 733});
