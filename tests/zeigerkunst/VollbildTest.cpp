@@ -2,6 +2,7 @@
 // standing: the target does not wander, and each jump of the clocks ends one phase.
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
+#include "Mauszeiger.hpp"
 #include "Schaubild.hpp"
 #include "Vollbild.hpp"
 
@@ -105,6 +106,29 @@ TEST(ZeigerkunstVollbild, onTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
     ASSERT_TRUE(status.has_value()) << "a key other than F11 did not end the end screen";
     EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST(ZeigerkunstVollbild, inFullScreenTheMouseBoxStandsAtThePointerAndTheCursorStaysHidden) {
+    GameProcess game("Zeigerkunst");
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow("Zeigerkunst", FirstWindow);
+    clock.advance(31.0); // the second exercise: the mouse box stands in for the hidden cursor
+    ASSERT_EQ(Vollbild::switchWithF11(game, "Zeigerkunst", FullScreen), "") << game.evidence();
+    // The pointer on scene point (400, 300): the mouse box's corner, scaled to (640, 512).
+    // Without the view it would stand at scene (640, 512), below and right of the screen's
+    // (1024 + 5, 851 + 5) there.
+    game.moveMouse(640, 512);
+    const std::optional<sf::Image> shot = game.waitForScreen(
+        [](const sf::Image& s) {
+            return s.getPixel(648, 520) != sf::Color::Black && s.getPixel(1029, 856) == sf::Color::Black;
+        },
+        Reaction);
+    EXPECT_TRUE(shot.has_value()) << "the mouse box is not at the pointer's scene point\n" << game.evidence();
+    bool hidden = GameProcess::waitUntil([] { return pointerShown() == std::optional<bool>(false); }, 2000ms);
+    EXPECT_TRUE(hidden) << "the cursor shows in the full screen's second exercise";
+    game.closeWindow();
+    EXPECT_TRUE(game.waitForExit(Reaction).has_value());
 }
 
 } // namespace
