@@ -33,17 +33,20 @@ sf::Vector2i onFullScreen(sf::Vector2i scene) {
 // (255, 255, 255, 80): its left stroke, scene columns 292..299, rows 270..329, seen in full
 // screen against the background picture there. The stake buttons stand only while the stake
 // is chosen.
-int framePixelsShown(const sf::Image& full, const sf::Image& background) {
+int framePixelsShownAt(const sf::Image& shot, const sf::Image& background, float scale, sf::Vector2i corner) {
     int shown = 0;
     for (int sy = 275; sy < 325; sy += 5)
         for (int sx = 293; sx < 299; ++sx) {
-            const sf::Vector2i at = onFullScreen({sx, sy});
+            const sf::Vector2i at = Vollbild::scaled(sf::Vector2f(sf::Vector2i(sx, sy)), scale, corner);
             const sf::Color under = background.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy));
             const sf::Color framed = blendOver(sf::Color(255, 255, 255, 80), under);
-            const sf::Color seen = full.getPixel(static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
+            const sf::Color seen = shot.getPixel(static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
             shown += colourDistance(seen, framed) < colourDistance(seen, under) ? 1 : 0;
         }
     return shown;
+}
+int framePixelsShown(const sf::Image& full, const sf::Image& background) {
+    return framePixelsShownAt(full, background, Scale, SceneCorner);
 }
 
 // Scene pixels of the pile's resting card, (13, 280 - 101 * 0.7) and 0.7 x (122 x 202) large,
@@ -66,6 +69,10 @@ TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     game.start(clock.options());
     game.waitForWindow("Kartenwirt", FirstWindow);
     clock.advance(4.0); // past the greeting's three seconds: the stake buttons
+    // The stake buttons, drawn in the window's own size.
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& s) { return framePixelsShownAt(s, background, 1.f, {0, 0}) > 50; },
+                                   Reaction))
+        << "no stake buttons\n" << game.evidence();
     const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
     ASSERT_EQ(inWindow->getSize(), sf::Vector2u(800, 600));

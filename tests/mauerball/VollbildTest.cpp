@@ -81,6 +81,9 @@ TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     // The pointer on the same scene point in both modes, so the paddles stand alike.
     const sf::Vector2i pointer(300, 200);
     game.moveMouse(pointer.x, pointer.y);
+    // The first frame has come once "Spiel durchgespielt!" shows; then the paddles arrive.
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& s) { return countIn(s, completionYellow) > 200; }, FirstWindow))
+        << game.evidence();
     const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
     ASSERT_EQ(inWindow->getSize(), sf::Vector2u(1024, 768));

@@ -53,9 +53,10 @@ TEST(ZeigerkunstVollbild, f11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     Schaubild clock;
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst", FirstWindow);
+    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& s) { return pixelsOf(s, first.colour) > 0; }, Reaction))
+        << "no first target in the window\n" << game.evidence();
     const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
-    ASSERT_GT(pixelsOf(*inWindow, first.colour), 0) << "no first target in the window\n" << game.evidence();
 
     EXPECT_EQ(Vollbild::thereAndBack(game, "Zeigerkunst", *inWindow, FullScreen, Scale, SceneCorner), "")
         << game.evidence();
