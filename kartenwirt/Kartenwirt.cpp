@@ -117,7 +117,8 @@ Kartenwirt::Kartenwirt()
       m_normal("Normaler Einsatz", NormalPosition, NormalSize, ButtonStyle::kartenwirt()),
       m_pass("Passen", passPosition(m_table), passSize(m_table), ButtonStyle::kartenwirt()),
       m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
-      m_screen(sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), sf::Style::Close, &Kartenwirt::makeWindow) {
+      m_screen(sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), sf::Style::Close,
+               &Kartenwirt::makeWindow) {
     dealDone = true;
     wallet = StartingWallet;
 
@@ -138,8 +139,9 @@ Kartenwirt::Kartenwirt()
 
 void Kartenwirt::openWindow(sf::RenderWindow& window) {
     // The pub keeps its pace by the display's refresh; a driver without one gets a fixed limit.
-    vsyncRefused = !FramePacer::createWithVerticalSync(
-        window, sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), "Kartenwirt", sf::Style::Close, Settings);
+    vsyncRefused =
+        !FramePacer::createWithVerticalSync(window, sf::VideoMode(WindowWidth, WindowHeight, WindowDepth),
+                                            "Kartenwirt", sf::Style::Close, Settings);
 }
 
 void Kartenwirt::makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {

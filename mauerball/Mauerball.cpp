@@ -63,7 +63,8 @@ Mauerball::Mauerball()
              ButtonStyle::mauerball()),
       m_pauseVeil(sf::Vector2f(static_cast<float>(WindowWidth), static_cast<float>(WindowHeight))),
       m_pauseText(makeText("Pause", PauseSize, sf::Text::Regular, 0.f, PauseColour)),
-      m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close, &Mauerball::makeWindow) {
+      m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close,
+               &Mauerball::makeWindow) {
     m_scoreText.setPosition(ScorePosition);
     m_pauseVeil.setFillColor(PauseVeilColour);
     centre(m_pauseText);

@@ -12,7 +12,9 @@ struct Made {
     unsigned width;
     unsigned height;
     sf::Uint32 style;
-    bool operator==(const Made& o) const { return width == o.width && height == o.height && style == o.style; }
+    bool operator==(const Made& o) const {
+        return width == o.width && height == o.height && style == o.style;
+    }
 };
 
 void PrintTo(const Made& m, std::ostream* os) {
@@ -69,9 +71,8 @@ TEST(FullscreenSwitch, whereTheDesktopRefusesFullScreenTheGameStaysInItsWindow) 
     ASSERT_TRUE(window.isOpen());
     EXPECT_EQ(window.getSize(), sf::Vector2u(1024, 768));
     EXPECT_EQ(window.getViewport(window.getView()), sf::IntRect(0, 0, 1024, 768));
-    const std::vector<Made> expected{{1024, 768, sf::Style::Close},
-                                     {1280, 1024, sf::Style::Fullscreen},
-                                     {1024, 768, sf::Style::Close}};
+    const std::vector<Made> expected{
+        {1024, 768, sf::Style::Close}, {1280, 1024, sf::Style::Fullscreen}, {1024, 768, sf::Style::Close}};
     EXPECT_EQ(opener.made, expected);
     // The next F11 tries again.
     opener.refuseFullScreen = false;

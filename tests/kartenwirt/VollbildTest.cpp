@@ -1,8 +1,8 @@
 // The card game in full screen, in the real window on the test display.
+#include "Vollbild.hpp"
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Schaubild.hpp"
-#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -70,9 +70,13 @@ TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     game.waitForWindow("Kartenwirt", FirstWindow);
     clock.advance(4.0); // past the greeting's three seconds: the stake buttons
     // The stake buttons, drawn in the window's own size.
-    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& s) { return framePixelsShownAt(s, background, 1.f, {0, 0}) > 50; },
-                                   Reaction))
-        << "no stake buttons\n" << game.evidence();
+    ASSERT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) {
+            return framePixelsShownAt(s, background, 1.f, {0, 0}) > 50;
+        },
+        Reaction))
+        << "no stake buttons\n"
+        << game.evidence();
     const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
     ASSERT_EQ(inWindow->getSize(), sf::Vector2u(800, 600));
@@ -89,13 +93,14 @@ TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     game.click(above.x, above.y);
     std::this_thread::sleep_for(500ms);
     EXPECT_GT(framePixelsShown(game.screenshot(), background), 50) << "a click above the button staked\n"
-                                                                    << game.evidence();
+                                                                   << game.evidence();
     const sf::Vector2i middle = onFullScreen({407, 300});
     EXPECT_EQ(middle, sf::Vector2i(651, 512));
     game.click(middle.x, middle.y);
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& s) { return framePixelsShown(s, background) == 0; },
                                    Reaction))
-        << "the click on the scaled \"Hoher Einsatz\" did not stake\n" << game.evidence();
+        << "the click on the scaled \"Hoher Einsatz\" did not stake\n"
+        << game.evidence();
 
     // The table, painted once per change, in full screen and again in the window made anew.
     full = Vollbild::settled(game);
@@ -103,9 +108,11 @@ TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     ASSERT_EQ(Vollbild::switchWithF11(game, "Kartenwirt", sf::Vector2u(800, 600)), "") << game.evidence();
     const std::optional<sf::Image> table = Vollbild::settled(game);
     ASSERT_TRUE(table.has_value()) << game.evidence();
-    EXPECT_GT(pileShown(*table, background), 400) << "no pile on the table in the window\n" << game.evidence();
+    EXPECT_GT(pileShown(*table, background), 400) << "no pile on the table in the window\n"
+                                                  << game.evidence();
     EXPECT_EQ(Vollbild::letterboxed(*table, *full, Scale, SceneCorner), "")
-        << "the table in the window is not the one in full screen\n" << game.evidence();
+        << "the table in the window is not the one in full screen\n"
+        << game.evidence();
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);

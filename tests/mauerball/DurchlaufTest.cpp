@@ -43,7 +43,6 @@ std::string onlyP(int column, int row) {
     return grid;
 }
 
-
 // Pixels in an area that show something other than the bare backdrop.
 int drawnIn(const sf::Image& shot, const sf::Image& backdrop, sf::IntRect area) {
     int n = 0;

@@ -33,7 +33,8 @@ TEST(MauerballPause, theKeysAndTheFocusThatPauseAndResume) {
         {"P let go only", {event(sf::Event::KeyReleased, sf::Keyboard::P)}, false},
         {"another key", {event(sf::Event::KeyPressed, sf::Keyboard::Space)}, false},
         {"the focus lost", {event(sf::Event::LostFocus)}, true},
-        {"the focus lost and back among one frame's events", {event(sf::Event::LostFocus), event(sf::Event::GainedFocus)},
+        {"the focus lost and back among one frame's events",
+         {event(sf::Event::LostFocus), event(sf::Event::GainedFocus)},
          false},
         {"the focus back alone", {event(sf::Event::GainedFocus)}, false},
     };

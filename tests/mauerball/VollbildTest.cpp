@@ -1,10 +1,10 @@
 // The brick game in full screen and paused, in the real window on the test display.
+#include "Vollbild.hpp"
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Levelordner.hpp"
 #include "Mauerballprozess.hpp"
 #include "Schaubild.hpp"
-#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -67,7 +67,8 @@ std::string paddlesAtThePointer(const sf::Image& full, const sf::Image& backdrop
     if (top > 25 && left > 25 && beside < 3 && below < 3)
         return "";
     return "of 30 points each: top paddle " + std::to_string(top) + " drawn, " + std::to_string(beside) +
-           " beside it; left paddle " + std::to_string(left) + " drawn, " + std::to_string(below) + " below it";
+           " beside it; left paddle " + std::to_string(left) + " drawn, " + std::to_string(below) +
+           " below it";
 }
 
 class MauerballVollbild : public Mauerballprozess {};
@@ -82,18 +83,18 @@ TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     const sf::Vector2i pointer(300, 200);
     game.moveMouse(pointer.x, pointer.y);
     // The first frame has come once "Spiel durchgespielt!" shows; then the paddles arrive.
-    ASSERT_TRUE(game.waitForScreen([](const sf::Image& s) { return countIn(s, completionYellow) > 200; }, FirstWindow))
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& s) { return countIn(s, completionYellow) > 200; },
+                                   FirstWindow))
         << game.evidence();
     const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
     ASSERT_EQ(inWindow->getSize(), sf::Vector2u(1024, 768));
 
-    const std::string wrong = Vollbild::thereAndBack(game, "Mauerball", *inWindow, FullScreen, Scale, SceneCorner,
-                                                     [&](bool fullScreen) {
-                                                         const sf::Vector2i at =
-                                                             fullScreen ? onFullScreen(pointer) : pointer;
-                                                         game.moveMouse(at.x, at.y);
-                                                     });
+    const std::string wrong = Vollbild::thereAndBack(
+        game, "Mauerball", *inWindow, FullScreen, Scale, SceneCorner, [&](bool fullScreen) {
+            const sf::Vector2i at = fullScreen ? onFullScreen(pointer) : pointer;
+            game.moveMouse(at.x, at.y);
+        });
     EXPECT_EQ(wrong, "") << game.evidence();
 
     // Full screen again: the paddles follow the pointer through the view.
@@ -104,7 +105,8 @@ TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     std::string paddles;
     EXPECT_TRUE(game.waitForScreen(
         [&](const sf::Image& s) { return (paddles = paddlesAtThePointer(s, backdrop)).empty(); }, Reaction))
-        << paddles << "\n" << game.evidence();
+        << paddles << "\n"
+        << game.evidence();
 
     // "Zurücksetzen" at (10, 708), 250 x 50, is hit at its scaled place, and
     // not just above its scaled top edge (scene row 705).
@@ -115,9 +117,11 @@ TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(game.readDataFile(StatusFile), std::string("5")) << "a click above the button reset the game";
     game.click(reset.x, reset.y);
-    EXPECT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(StatusFile) == std::string("0"); }, Reaction))
+    EXPECT_TRUE(
+        GameProcess::waitUntil([&] { return game.readDataFile(StatusFile) == std::string("0"); }, Reaction))
         << "the click on the scaled \"Zurücksetzen\" did not reset; the status file holds \""
-        << game.readDataFile(StatusFile).value_or("<missing>") << "\"\n" << game.evidence();
+        << game.readDataFile(StatusFile).value_or("<missing>") << "\"\n"
+        << game.evidence();
     // Level 0 starts: its countdown shows in the scaled middle.
     EXPECT_TRUE(game.waitForScreen(
         [](const sf::Image& s) {
@@ -172,7 +176,9 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     clock.advance(4.0);
     const sf::Vector2i start(75, 384);
     const std::optional<sf::Image> playing = game.waitForScreen(
-        [&](const sf::Image& s) { return countIn(s, countdownRed) < 20 && drawnAround(s, backdrop, start, 6) > 100; },
+        [&](const sf::Image& s) {
+            return countIn(s, countdownRed) < 20 && drawnAround(s, backdrop, start, 6) > 100;
+        },
         Reaction);
     ASSERT_TRUE(playing.has_value()) << "no ball at its start once play began\n" << game.evidence();
 
@@ -186,7 +192,8 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     game.pressKey("p");
     EXPECT_TRUE(game.waitForScreen(
         [&](const sf::Image& s) { return Vollbild::differingPixels(*playing, s) < 20; }, Reaction))
-        << "after the pause the game does not stand where it stood\n" << game.evidence();
+        << "after the pause the game does not stand where it stood\n"
+        << game.evidence();
 
     // And on from there, up and to the left at -135 degrees: a second later (of which a frame
     // plays at most a short stretch) the ball stands somewhere on that line, off its start.
@@ -201,7 +208,8 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
             return false;
         },
         Reaction))
-        << "the ball did not go on from its start up and to the left\n" << game.evidence();
+        << "the ball did not go on from its start up and to the left\n"
+        << game.evidence();
     closeAndSeeItEndWell();
 }
 

@@ -1,10 +1,10 @@
 // The trainer in full screen, in the real window on the test display, with its clocks
 // standing: the target does not wander, and each jump of the clocks ends one phase.
+#include "Vollbild.hpp"
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
 #include "Mauszeiger.hpp"
 #include "Schaubild.hpp"
-#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -53,8 +53,10 @@ TEST(ZeigerkunstVollbild, f11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     Schaubild clock;
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst", FirstWindow);
-    ASSERT_TRUE(game.waitForScreen([&](const sf::Image& s) { return pixelsOf(s, first.colour) > 0; }, Reaction))
-        << "no first target in the window\n" << game.evidence();
+    ASSERT_TRUE(
+        game.waitForScreen([&](const sf::Image& s) { return pixelsOf(s, first.colour) > 0; }, Reaction))
+        << "no first target in the window\n"
+        << game.evidence();
     const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
 
@@ -78,7 +80,8 @@ TEST(ZeigerkunstVollbild, f11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     const sf::Vector2i there = onFullScreen(middle);
     game.click(there.x, there.y);
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& s) { return pixelsOf(s, third) > 0; }, Reaction))
-        << "the click on the scaled target did not hit it\n" << game.evidence();
+        << "the click on the scaled target did not hit it\n"
+        << game.evidence();
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
@@ -94,8 +97,10 @@ TEST(ZeigerkunstVollbild, onTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
     // Three exercises of 30 s: the end screen, which writes the list.
     for (int exercise = 0; exercise < 3; ++exercise)
         clock.advance(31.0);
-    ASSERT_TRUE(GameProcess::waitUntil([&] { return game.dataFileExists("Zeigerkunst/Highscore.txt"); }, Reaction))
-        << "no end screen\n" << game.evidence();
+    ASSERT_TRUE(
+        GameProcess::waitUntil([&] { return game.dataFileExists("Zeigerkunst/Highscore.txt"); }, Reaction))
+        << "no end screen\n"
+        << game.evidence();
     const std::optional<sf::Image> endScreen = Vollbild::settled(game);
     ASSERT_TRUE(endScreen.has_value()) << game.evidence();
 
