@@ -34,10 +34,9 @@ sf::Vector2f LetterboxView::toScene(sf::Vector2i pixel, sf::Vector2u window) con
     const sf::IntRect at = scenePixels(window);
     if (at.width <= 0 || at.height <= 0)
         return sf::Vector2f(static_cast<float>(pixel.x), static_cast<float>(pixel.y));
-    return sf::Vector2f(static_cast<float>(pixel.x - at.left) * static_cast<float>(m_scene.x) /
-                            static_cast<float>(at.width),
-                        static_cast<float>(pixel.y - at.top) * static_cast<float>(m_scene.y) /
-                            static_cast<float>(at.height));
+    return sf::Vector2f(
+        static_cast<float>(pixel.x - at.left) * static_cast<float>(m_scene.x) / static_cast<float>(at.width),
+        static_cast<float>(pixel.y - at.top) * static_cast<float>(m_scene.y) / static_cast<float>(at.height));
 }
 
 sf::Vector2i LetterboxView::toScenePixel(sf::Vector2i pixel, sf::Vector2u window) const {

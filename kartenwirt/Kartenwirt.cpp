@@ -122,7 +122,8 @@ Kartenwirt::Kartenwirt()
       m_normalPicture(m_normal, Antialiasing), m_passPicture(m_pass, Antialiasing),
       m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
       m_backgroundBlend(Tischbild::coversWholly(m_background) ? sf::BlendNone : sf::BlendAlpha),
-      m_screen(sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), sf::Style::Close, &Kartenwirt::makeWindow) {
+      m_screen(sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), sf::Style::Close,
+               &Kartenwirt::makeWindow) {
     dealDone = true;
     wallet = StartingWallet;
 
@@ -143,8 +144,9 @@ Kartenwirt::Kartenwirt()
 
 void Kartenwirt::openWindow(sf::RenderWindow& window) {
     // The pub keeps its pace by the display's refresh; a driver without one gets a fixed limit.
-    vsyncRefused = !FramePacer::createWithVerticalSync(
-        window, sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), "Kartenwirt", sf::Style::Close, Settings);
+    vsyncRefused =
+        !FramePacer::createWithVerticalSync(window, sf::VideoMode(WindowWidth, WindowHeight, WindowDepth),
+                                            "Kartenwirt", sf::Style::Close, Settings);
     WindowIcon::setOn(window);
 }
 

@@ -66,7 +66,8 @@ Mauerball::Mauerball()
       m_quitPicture(m_quit, Antialiasing),
       m_pauseVeil(sf::Vector2f(static_cast<float>(WindowWidth), static_cast<float>(WindowHeight))),
       m_pauseText(makeText("Pause", PauseSize, sf::Text::Regular, 0.f, PauseColour)),
-      m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close, &Mauerball::makeWindow) {
+      m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close,
+               &Mauerball::makeWindow) {
     // The buttons show in every frame from the first on.
     for (ButtonPicture* picture : {&m_resetPicture, &m_restartPicture, &m_quitPicture})
         picture->paint();

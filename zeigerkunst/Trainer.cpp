@@ -49,7 +49,8 @@ bool cursorVisible(int phase) {
 
 Trainer::Trainer(std::string highscorePath)
     : m_highscorePath(std::move(highscorePath)),
-      m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close, &Trainer::makeWindow) {}
+      m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close,
+               &Trainer::makeWindow) {}
 
 void Trainer::makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {
     window.create(mode, "Zeigerkunst", style, Context);

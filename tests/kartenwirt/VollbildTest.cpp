@@ -1,8 +1,8 @@
 // The card game in full screen, in the real window on the test display.
+#include "Vollbild.hpp"
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Schaubild.hpp"
-#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -33,17 +33,20 @@ sf::Vector2i onFullScreen(sf::Vector2i scene) {
 // (255, 255, 255, 80): its left stroke, scene columns 292..299, rows 270..329, seen in full
 // screen against the background picture there. The stake buttons stand only while the stake
 // is chosen.
-int framePixelsShown(const sf::Image& full, const sf::Image& background) {
+int framePixelsShownAt(const sf::Image& shot, const sf::Image& background, float scale, sf::Vector2i corner) {
     int shown = 0;
     for (int sy = 275; sy < 325; sy += 5)
         for (int sx = 293; sx < 299; ++sx) {
-            const sf::Vector2i at = onFullScreen({sx, sy});
+            const sf::Vector2i at = Vollbild::scaled(sf::Vector2f(sf::Vector2i(sx, sy)), scale, corner);
             const sf::Color under = background.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy));
             const sf::Color framed = blendOver(sf::Color(255, 255, 255, 80), under);
-            const sf::Color seen = full.getPixel(static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
+            const sf::Color seen = shot.getPixel(static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
             shown += colourDistance(seen, framed) < colourDistance(seen, under) ? 1 : 0;
         }
     return shown;
+}
+int framePixelsShown(const sf::Image& full, const sf::Image& background) {
+    return framePixelsShownAt(full, background, Scale, SceneCorner);
 }
 
 // Scene pixels of the pile's resting card, (13, 280 - 101 * 0.7) and 0.7 x (122 x 202) large,
@@ -66,6 +69,14 @@ TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     game.start(clock.options());
     game.waitForWindow("Kartenwirt", FirstWindow);
     clock.advance(4.0); // past the greeting's three seconds: the stake buttons
+    // The stake buttons, drawn in the window's own size.
+    ASSERT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) {
+            return framePixelsShownAt(s, background, 1.f, {0, 0}) > 50;
+        },
+        Reaction))
+        << "no stake buttons\n"
+        << game.evidence();
     const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
     ASSERT_EQ(inWindow->getSize(), sf::Vector2u(800, 600));
@@ -82,13 +93,14 @@ TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     game.click(above.x, above.y);
     std::this_thread::sleep_for(500ms);
     EXPECT_GT(framePixelsShown(game.screenshot(), background), 50) << "a click above the button staked\n"
-                                                                    << game.evidence();
+                                                                   << game.evidence();
     const sf::Vector2i middle = onFullScreen({407, 300});
     EXPECT_EQ(middle, sf::Vector2i(651, 512));
     game.click(middle.x, middle.y);
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& s) { return framePixelsShown(s, background) == 0; },
                                    Reaction))
-        << "the click on the scaled \"Hoher Einsatz\" did not stake\n" << game.evidence();
+        << "the click on the scaled \"Hoher Einsatz\" did not stake\n"
+        << game.evidence();
 
     // The table, painted once per change, in full screen and again in the window made anew.
     full = Vollbild::settled(game);
@@ -96,9 +108,11 @@ TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     ASSERT_EQ(Vollbild::switchWithF11(game, "Kartenwirt", sf::Vector2u(800, 600)), "") << game.evidence();
     const std::optional<sf::Image> table = Vollbild::settled(game);
     ASSERT_TRUE(table.has_value()) << game.evidence();
-    EXPECT_GT(pileShown(*table, background), 400) << "no pile on the table in the window\n" << game.evidence();
+    EXPECT_GT(pileShown(*table, background), 400) << "no pile on the table in the window\n"
+                                                  << game.evidence();
     EXPECT_EQ(Vollbild::letterboxed(*table, *full, Scale, SceneCorner), "")
-        << "the table in the window is not the one in full screen\n" << game.evidence();
+        << "the table in the window is not the one in full screen\n"
+        << game.evidence();
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);

@@ -43,10 +43,6 @@ std::string onlyP(int column, int row) {
     return grid;
 }
 
-bool completionYellow(sf::Color c) { // (200, 200, 30) at 210 of 255
-    return c.r > 140 && c.g > 140 && c.b < 90;
-}
-
 // Pixels in an area that show something other than the bare backdrop.
 int drawnIn(const sf::Image& shot, const sf::Image& backdrop, sf::IntRect area) {
     int n = 0;

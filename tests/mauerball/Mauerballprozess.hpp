@@ -32,6 +32,9 @@ inline std::vector<bool> redPixels(const sf::Image& shot) {
             mask.push_back(countdownRed(shot.getPixel(x, y)));
     return mask;
 }
+inline bool completionYellow(sf::Color c) { // (200, 200, 30) at 210 of 255
+    return c.r > 140 && c.g > 140 && c.b < 90;
+}
 
 // The brick game started by the test, its copy of Daten/ without level files or status.
 class Mauerballprozess : public testing::Test {

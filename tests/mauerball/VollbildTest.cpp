@@ -1,10 +1,10 @@
 // The brick game in full screen and paused, in the real window on the test display.
+#include "Vollbild.hpp"
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Levelordner.hpp"
 #include "Mauerballprozess.hpp"
 #include "Schaubild.hpp"
-#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -48,6 +48,29 @@ int drawnAround(const sf::Image& shot, const sf::Image& backdrop, sf::Vector2i a
     return n;
 }
 
+// Whether, in full screen, the top and the left paddle (100 x 14 at the edges) stand centred on
+// the pointer's scene point (300, 200): drawn over scene x 255..345 and y 155..245 along their
+// edges, and not beyond, where they would stand had the pointer not gone through the view.
+std::string paddlesAtThePointer(const sf::Image& full, const sf::Image& backdrop) {
+    auto drawn = [&](int sx, int sy) {
+        const sf::Vector2i at = onFullScreen({sx, sy});
+        return colourDistance(full.getPixel(static_cast<unsigned>(at.x), static_cast<unsigned>(at.y)),
+                              backdrop.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy))) > 60;
+    };
+    int top = 0, beside = 0, left = 0, below = 0;
+    for (int i = 0; i < 90; i += 3) {
+        top += drawn(255 + i, 7);
+        left += drawn(7, 155 + i);
+        beside += drawn(360 + i, 7);
+        below += drawn(7, 260 + i);
+    }
+    if (top > 25 && left > 25 && beside < 3 && below < 3)
+        return "";
+    return "of 30 points each: top paddle " + std::to_string(top) + " drawn, " + std::to_string(beside) +
+           " beside it; left paddle " + std::to_string(left) + " drawn, " + std::to_string(below) +
+           " below it";
+}
+
 class MauerballVollbild : public Mauerballprozess {};
 
 TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndComesBack) {
@@ -59,21 +82,34 @@ TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     // The pointer on the same scene point in both modes, so the paddles stand alike.
     const sf::Vector2i pointer(300, 200);
     game.moveMouse(pointer.x, pointer.y);
+    // The first frame has come once "Spiel durchgespielt!" shows; then the paddles arrive.
+    ASSERT_TRUE(game.waitForScreen([](const sf::Image& s) { return countIn(s, completionYellow) > 200; },
+                                   FirstWindow))
+        << game.evidence();
     const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
     ASSERT_EQ(inWindow->getSize(), sf::Vector2u(1024, 768));
 
-    const std::string wrong = Vollbild::thereAndBack(game, "Mauerball", *inWindow, FullScreen, Scale, SceneCorner,
-                                                     [&](bool fullScreen) {
-                                                         const sf::Vector2i at =
-                                                             fullScreen ? onFullScreen(pointer) : pointer;
-                                                         game.moveMouse(at.x, at.y);
-                                                     });
+    const std::string wrong = Vollbild::thereAndBack(
+        game, "Mauerball", *inWindow, FullScreen, Scale, SceneCorner, [&](bool fullScreen) {
+            const sf::Vector2i at = fullScreen ? onFullScreen(pointer) : pointer;
+            game.moveMouse(at.x, at.y);
+        });
     EXPECT_EQ(wrong, "") << game.evidence();
 
-    // Full screen again: "Zurücksetzen" at (10, 708), 250 x 50, is hit at its scaled place, and
-    // not just above its scaled top edge (scene row 705).
+    // Full screen again: the paddles follow the pointer through the view.
     ASSERT_EQ(Vollbild::switchWithF11(game, "Mauerball", FullScreen), "") << game.evidence();
+    const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");
+    const sf::Vector2i pointerThere = onFullScreen(pointer);
+    game.moveMouse(pointerThere.x, pointerThere.y);
+    std::string paddles;
+    EXPECT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) { return (paddles = paddlesAtThePointer(s, backdrop)).empty(); }, Reaction))
+        << paddles << "\n"
+        << game.evidence();
+
+    // "Zurücksetzen" at (10, 708), 250 x 50, is hit at its scaled place, and
+    // not just above its scaled top edge (scene row 705).
     const sf::Vector2i aboveReset = onFullScreen({135, 705});
     game.click(aboveReset.x, aboveReset.y);
     const sf::Vector2i reset = onFullScreen({135, 733});
@@ -81,9 +117,11 @@ TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(game.readDataFile(StatusFile), std::string("5")) << "a click above the button reset the game";
     game.click(reset.x, reset.y);
-    EXPECT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(StatusFile) == std::string("0"); }, Reaction))
+    EXPECT_TRUE(
+        GameProcess::waitUntil([&] { return game.readDataFile(StatusFile) == std::string("0"); }, Reaction))
         << "the click on the scaled \"Zurücksetzen\" did not reset; the status file holds \""
-        << game.readDataFile(StatusFile).value_or("<missing>") << "\"\n" << game.evidence();
+        << game.readDataFile(StatusFile).value_or("<missing>") << "\"\n"
+        << game.evidence();
     // Level 0 starts: its countdown shows in the scaled middle.
     EXPECT_TRUE(game.waitForScreen(
         [](const sf::Image& s) {
@@ -138,7 +176,9 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     clock.advance(4.0);
     const sf::Vector2i start(75, 384);
     const std::optional<sf::Image> playing = game.waitForScreen(
-        [&](const sf::Image& s) { return countIn(s, countdownRed) < 20 && drawnAround(s, backdrop, start, 6) > 100; },
+        [&](const sf::Image& s) {
+            return countIn(s, countdownRed) < 20 && drawnAround(s, backdrop, start, 6) > 100;
+        },
         Reaction);
     ASSERT_TRUE(playing.has_value()) << "no ball at its start once play began\n" << game.evidence();
 
@@ -152,7 +192,8 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     game.pressKey("p");
     EXPECT_TRUE(game.waitForScreen(
         [&](const sf::Image& s) { return Vollbild::differingPixels(*playing, s) < 20; }, Reaction))
-        << "after the pause the game does not stand where it stood\n" << game.evidence();
+        << "after the pause the game does not stand where it stood\n"
+        << game.evidence();
 
     // And on from there, up and to the left at -135 degrees: a second later (of which a frame
     // plays at most a short stretch) the ball stands somewhere on that line, off its start.
@@ -167,7 +208,8 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
             return false;
         },
         Reaction))
-        << "the ball did not go on from its start up and to the left\n" << game.evidence();
+        << "the ball did not go on from its start up and to the left\n"
+        << game.evidence();
     closeAndSeeItEndWell();
 }
 

@@ -71,7 +71,9 @@ std::string thereAndBack(GameProcess& game, const std::string& title, const sf::
     if (settle)
         settle(true);
     if (!game.waitForScreen(
-            [&](const sf::Image& s) { return (wrong = letterboxed(inWindow, s, scale, sceneCorner)).empty(); },
+            [&](const sf::Image& s) {
+                return (wrong = letterboxed(inWindow, s, scale, sceneCorner)).empty();
+            },
             reaction, std::chrono::milliseconds(150)))
         return "in full screen: " + wrong;
     wrong = switchWithF11(game, title, inWindow.getSize());
@@ -80,8 +82,8 @@ std::string thereAndBack(GameProcess& game, const std::string& title, const sf::
     if (settle)
         settle(false);
     int differing = 0;
-    if (!game.waitForScreen([&](const sf::Image& s) { return (differing = differingPixels(inWindow, s)) < 20; },
-                            reaction))
+    if (!game.waitForScreen(
+            [&](const sf::Image& s) { return (differing = differingPixels(inWindow, s)) < 20; }, reaction))
         return "back in the window " + std::to_string(differing) + " pixels differ from its picture before";
     return "";
 }

@@ -1,9 +1,10 @@
 // The trainer in full screen, in the real window on the test display, with its clocks
 // standing: the target does not wander, and each jump of the clocks ends one phase.
+#include "Vollbild.hpp"
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
+#include "Mauszeiger.hpp"
 #include "Schaubild.hpp"
-#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -52,9 +53,12 @@ TEST(ZeigerkunstVollbild, f11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     Schaubild clock;
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst", FirstWindow);
+    ASSERT_TRUE(
+        game.waitForScreen([&](const sf::Image& s) { return pixelsOf(s, first.colour) > 0; }, Reaction))
+        << "no first target in the window\n"
+        << game.evidence();
     const std::optional<sf::Image> inWindow = Vollbild::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
-    ASSERT_GT(pixelsOf(*inWindow, first.colour), 0) << "no first target in the window\n" << game.evidence();
 
     EXPECT_EQ(Vollbild::thereAndBack(game, "Zeigerkunst", *inWindow, FullScreen, Scale, SceneCorner), "")
         << game.evidence();
@@ -76,7 +80,8 @@ TEST(ZeigerkunstVollbild, f11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     const sf::Vector2i there = onFullScreen(middle);
     game.click(there.x, there.y);
     EXPECT_TRUE(game.waitForScreen([&](const sf::Image& s) { return pixelsOf(s, third) > 0; }, Reaction))
-        << "the click on the scaled target did not hit it\n" << game.evidence();
+        << "the click on the scaled target did not hit it\n"
+        << game.evidence();
 
     game.closeWindow();
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
@@ -92,8 +97,10 @@ TEST(ZeigerkunstVollbild, onTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
     // Three exercises of 30 s: the end screen, which writes the list.
     for (int exercise = 0; exercise < 3; ++exercise)
         clock.advance(31.0);
-    ASSERT_TRUE(GameProcess::waitUntil([&] { return game.dataFileExists("Zeigerkunst/Highscore.txt"); }, Reaction))
-        << "no end screen\n" << game.evidence();
+    ASSERT_TRUE(
+        GameProcess::waitUntil([&] { return game.dataFileExists("Zeigerkunst/Highscore.txt"); }, Reaction))
+        << "no end screen\n"
+        << game.evidence();
     const std::optional<sf::Image> endScreen = Vollbild::settled(game);
     ASSERT_TRUE(endScreen.has_value()) << game.evidence();
 
@@ -105,6 +112,29 @@ TEST(ZeigerkunstVollbild, onTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
     ASSERT_TRUE(status.has_value()) << "a key other than F11 did not end the end screen";
     EXPECT_TRUE(status->success()) << status->describe();
+}
+
+TEST(ZeigerkunstVollbild, inFullScreenTheMouseBoxStandsAtThePointerAndTheCursorStaysHidden) {
+    GameProcess game("Zeigerkunst");
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow("Zeigerkunst", FirstWindow);
+    clock.advance(31.0); // the second exercise: the mouse box stands in for the hidden cursor
+    ASSERT_EQ(Vollbild::switchWithF11(game, "Zeigerkunst", FullScreen), "") << game.evidence();
+    // The pointer on scene point (400, 300): the mouse box's corner, scaled to (640, 512).
+    // Without the view it would stand at scene (640, 512), below and right of the screen's
+    // (1024 + 5, 851 + 5) there.
+    game.moveMouse(640, 512);
+    const std::optional<sf::Image> shot = game.waitForScreen(
+        [](const sf::Image& s) {
+            return s.getPixel(648, 520) != sf::Color::Black && s.getPixel(1029, 856) == sf::Color::Black;
+        },
+        Reaction);
+    EXPECT_TRUE(shot.has_value()) << "the mouse box is not at the pointer's scene point\n" << game.evidence();
+    bool hidden = GameProcess::waitUntil([] { return pointerShown() == std::optional<bool>(false); }, 2000ms);
+    EXPECT_TRUE(hidden) << "the cursor shows in the full screen's second exercise";
+    game.closeWindow();
+    EXPECT_TRUE(game.waitForExit(Reaction).has_value());
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+// The brick game's pause, driven with hand-made events.
+#include "Levelordner.hpp"
+#include "Mauerball.hpp"
+#include "Spielstand.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+sf::Event event(sf::Event::EventType type, sf::Keyboard::Key code = sf::Keyboard::Unknown) {
+    sf::Event e;
+    e.type = type;
+    e.key = sf::Event::KeyEvent{code, false, false, false, false};
+    return e;
+}
+
+struct PauseCase {
+    const char* what;
+    std::vector<sf::Event> events; // handled in one frame, then the frame's step
+    bool paused;
+};
+
+TEST(MauerballPause, theKeysAndTheFocusThatPauseAndResume) {
+    const sf::Event p = event(sf::Event::KeyPressed, sf::Keyboard::P);
+    const sf::Event pauseKey = event(sf::Event::KeyPressed, sf::Keyboard::Pause);
+    const PauseCase cases[] = {
+        {"P pressed", {p}, true},
+        {"P pressed twice", {p, p}, false},
+        {"the Pause key", {pauseKey}, true},
+        {"the Pause key, then P", {pauseKey, p}, false},
+        {"P let go only", {event(sf::Event::KeyReleased, sf::Keyboard::P)}, false},
+        {"another key", {event(sf::Event::KeyPressed, sf::Keyboard::Space)}, false},
+        {"the focus lost", {event(sf::Event::LostFocus)}, true},
+        {"the focus lost and back among one frame's events",
+         {event(sf::Event::LostFocus), event(sf::Event::GainedFocus)},
+         false},
+        {"the focus back alone", {event(sf::Event::GainedFocus)}, false},
+    };
+    for (const PauseCase& c : cases) {
+        Levelordner ordner;
+        ordner.writeLevel(0, cells({{7, 7, 'P'}}));
+        Mauerball game;
+        for (const sf::Event& e : c.events)
+            game.handleEvent(e);
+        game.step(0.f, sf::Vector2i(512, 384));
+        EXPECT_EQ(game.paused(), c.paused) << c.what;
+        EXPECT_TRUE(game.running()) << c.what;
+    }
+}
+
+TEST(MauerballPause, aPausedFrameMovesNothingAndHoldsTheCountdownsClock) {
+    Levelordner ordner;
+    ordner.writeLevel(0, cells({{7, 7, 'P'}}));
+    Mauerball game;
+    phase = Playing;
+    game.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::P));
+    const sf::Vector2f ball = game.game().ball.getPosition();
+    const sf::Vector2f paddle = game.game().paddles[0].getPosition();
+    const sf::Time countdown = countdownClock.getElapsedTime();
+    game.step(0.1f, sf::Vector2i(900, 700));
+    EXPECT_EQ(game.game().ball.getPosition(), ball);
+    EXPECT_EQ(game.game().paddles[0].getPosition(), paddle);
+    EXPECT_EQ(countdownClock.getElapsedTime(), countdown);
+
+    // Resumed, the next frame plays: 0.1 s at 250 pixels a second moves the ball 25 pixels.
+    game.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::P));
+    game.step(0.1f, sf::Vector2i(900, 700));
+    const sf::Vector2f moved = game.game().ball.getPosition() - ball;
+    EXPECT_NEAR(moved.x * moved.x + moved.y * moved.y, 625.f, 1.f);
+    EXPECT_GT(countdownClock.getElapsedTime(), countdown);
+}
+
+TEST(MauerballPause, escapeStillEndsAPausedGame) {
+    Levelordner ordner;
+    ordner.writeLevel(0, cells({{7, 7, 'P'}}));
+    Mauerball game;
+    game.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::Pause));
+    game.handleEvent(event(sf::Event::KeyReleased, sf::Keyboard::Escape));
+    EXPECT_FALSE(game.running());
+}
+
+} // namespace
