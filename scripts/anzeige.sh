@@ -1,10 +1,11 @@
 # Sourced by test.sh and bench/vergleich.sh: start_own_display starts a virtual display of our
 # own (Xvfb: software-rendered GL, no window manager), exports DISPLAY for it, and stops it
-# again when the calling script exits. Only the display started here is ever stopped.
+# again when the calling script exits. Only the display started here is ever stopped. It does
+# not reset when its last client goes (-noreset): a program connecting during a reset is refused.
 
 start_own_display() {
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     own_xvfb_pid=$!
     trap stop_own_display EXIT
     local _

@@ -3,10 +3,11 @@
 # own (Xvfb, 1280 x 1024, software GL), so tests that show windows or steer the pointer and the
 # keyboard can run side by side: without a compositor, a window of another test over a game's
 # would show in its screenshots and catch its clicks. The display ends with the program; the
-# program's exit status is this script's.
+# program's exit status is this script's. The display does not reset between its clients
+# (-noreset): a program connecting while it resets would be refused.
 set -u
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 stop_display() {
     kill "$xvfb" 2>/dev/null
