@@ -233,10 +233,14 @@ TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostStandsStillAndTenSecondsLaterA
     const auto lostAt = std::chrono::steady_clock::now();
     ASSERT_TRUE(lostShot) << "never saw \"Verloren\"\n" << game.evidence();
     EXPECT_GE(stones(*lostShot).size(), 20u) << "a lost game leaves a full board";
-    // Nothing falls any more on either half while the game waits: four seconds later the
-    // board is as it was.
+    // The tick in which the game was lost may still be landing in the frame that first shows
+    // "Verloren"; two game seconds on it has long landed. From then on nothing falls on either
+    // half while the game waits: four seconds later the board is as it was.
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(2000 / pace)));
+    const sf::Image standing = game.screenshot();
+    ASSERT_TRUE(showsLost(standing)) << "\"Verloren\" went before the new game\n" << game.evidence();
     std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(4000 / pace)));
-    EXPECT_TRUE(sameBoard(*lostShot, game.screenshot())) << "stones moved after the loss";
+    EXPECT_TRUE(sameBoard(standing, game.screenshot())) << "stones moved after the loss";
     // A fresh board, no "Verloren". At this pace its first pieces leave the top rows within
     // some 50 ms, but for a few hundred the board holds no more than the first pieces or two.
     const auto fresh = game.waitForScreen(
