@@ -52,12 +52,11 @@ const sf::IntRect PauseWord(280, 250, 240, 100);
 // Where a ball may be seen: the field below the texts, between the paddles, outside the word.
 const sf::IntRect OpenField(30, 80, 740, 520);
 constexpr int BallPicture = 20;
-// The test display is 1280 x 1024: the 800 x 600 court scaled by min(1280 / 800, 1024 / 600)
-// = 1.6 to 1280 x 960, with 32 black rows above and below.
-const sf::Vector2u FullScreen(1280, 1024);
+// The 800 x 600 court on the 1280 x 1024 test display.
+const sf::Vector2u FullScreen = Vollbild::TestDisplay;
 const sf::Vector2u OwnWindow(800, 600);
-constexpr float Scale = 1.6f;
-const sf::Vector2i SceneCorner(0, 32);
+constexpr float Scale = Vollbild::Scale800x600;
+const sf::Vector2i SceneCorner = Vollbild::Corner800x600;
 
 Place onFullScreen(Place scene) {
     return {static_cast<int>(static_cast<float>(scene.x) * Scale + 0.5f) + SceneCorner.x,

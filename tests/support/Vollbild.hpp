@@ -13,6 +13,12 @@
 // picture there held against the picture in the window.
 namespace Vollbild {
 
+// The test display is 1280 x 1024: an 800 x 600 scene is scaled there by
+// min(1280 / 800, 1024 / 600) = 1.6 to 1280 x 960, with 32 black rows above and below.
+const sf::Vector2u TestDisplay(1280, 1024);
+constexpr float Scale800x600 = 1.6f;
+const sf::Vector2i Corner800x600(0, 32);
+
 // Presses F11 and waits for the window made anew (a new X window of the same title, of the
 // expected size); further input goes to it. Returns what went wrong, or an empty string.
 std::string switchWithF11(GameProcess& game, const std::string& title, sf::Vector2u expectedSize);

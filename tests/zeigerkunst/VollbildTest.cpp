@@ -22,11 +22,10 @@ namespace {
 constexpr auto FirstWindow = 30000ms;
 constexpr auto Reaction = 10000ms;
 
-// The test display is 1280 x 1024: the 800 x 600 scene scaled by min(1280 / 800, 1024 / 600)
-// = 1.6 to 1280 x 960, with 32 black rows above and below.
-const sf::Vector2u FullScreen(1280, 1024);
-const float Scale = 1.6f;
-const sf::Vector2i SceneCorner(0, 32);
+// The 800 x 600 scene on the 1280 x 1024 test display.
+const sf::Vector2u FullScreen = Vollbild::TestDisplay;
+const float Scale = Vollbild::Scale800x600;
+const sf::Vector2i SceneCorner = Vollbild::Corner800x600;
 
 sf::Vector2i onFullScreen(sf::Vector2f scene) {
     return Vollbild::scaled(scene, Scale, SceneCorner);
