@@ -49,12 +49,18 @@ int framePixelsShown(const sf::Image& full, const sf::Image& background) {
 }
 
 // Scene pixels of the pile's resting card, (13, 280 - 101 * 0.7) and 0.7 x (122 x 202) large,
-// that differ from the background picture, of those sampled inside it.
+// that differ from the background picture, of those sampled inside it. A card is nowhere
+// black, as a window before its first frame is.
 int pileShown(const sf::Image& inWindow, const sf::Image& background) {
     int shown = 0;
     for (unsigned y = 220; y < 340; y += 4)
-        for (unsigned x = 20; x < 90; x += 4)
-            shown += colourDistance(inWindow.getPixel(x, y), background.getPixel(x, y)) > 60 ? 1 : 0;
+        for (unsigned x = 20; x < 90; x += 4) {
+            const sf::Color seen = inWindow.getPixel(x, y);
+            shown += colourDistance(seen, background.getPixel(x, y)) > 60 &&
+                             colourDistance(seen, sf::Color::Black) > 60
+                         ? 1
+                         : 0;
+        }
     return shown;
 }
 

@@ -43,7 +43,8 @@ std::string thereAndBack(GameProcess& game, const std::string& title, const sf::
 // rounded.
 sf::Vector2i scaled(sf::Vector2f scene, float scale, sf::Vector2i sceneCorner);
 
-// A screenshot once two in a row agree (whatever glides has arrived); nothing after ten seconds.
+// A screenshot once two in a row agree (whatever glides has arrived) and the window shows
+// more than black (its first frame has come); nothing after ten seconds.
 std::optional<sf::Image> settled(GameProcess& game);
 
 // How many pixels of two pictures of the same size differ noticeably.
