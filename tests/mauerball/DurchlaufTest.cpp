@@ -173,17 +173,22 @@ TEST_F(MauerballDurchlauf, theCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSe
     std::optional<sf::Image> shot =
         game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
     ASSERT_TRUE(shot.has_value()) << "no digit at the start\n" << game.evidence();
+    // A loaded machine may draw the frame that saw the jump a while after it.
     std::vector<bool> before = redPixels(*shot);
     for (int second = 1; second <= 4; ++second) {
         clock.advance(1.0);
-        const sf::Image now = game.screenshot();
-        EXPECT_GT(countIn(now, countdownRed), 200) << "no digit at " << second << " s\n" << game.evidence();
-        EXPECT_NE(redPixels(now), before) << "the same digit at " << second << " s as a second before";
-        before = redPixels(now);
+        shot = game.waitForScreen(
+            [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != before; },
+            Reaction);
+        ASSERT_TRUE(shot.has_value()) << "no new digit at " << second << " s\n" << game.evidence();
+        before = redPixels(*shot);
     }
     clock.advance(1.0);
     // (The paddles, which glide only when the clocks jump, may show an orange end or two there.)
-    EXPECT_LT(countIn(game.screenshot(), countdownRed), 20) << "a digit at 5 s\n" << game.evidence();
+    EXPECT_TRUE(
+        game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) < 20; }, Reaction))
+        << "a digit at 5 s\n"
+        << game.evidence();
     closeAndSeeItEndWell();
 }
 

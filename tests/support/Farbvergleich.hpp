@@ -28,3 +28,13 @@ inline sf::Image committedPicture(const std::string& inDaten) {
     picture.loadFromFile(std::string(TEST_SOURCE_DIR) + "/Daten/" + inDaten);
     return picture;
 }
+
+// A window stays black until its first frame, which a loaded machine may take a while to
+// draw; no scene of ours is black all over.
+inline bool beforeFirstFrame(const sf::Image& shot) {
+    for (unsigned y = 0; y < shot.getSize().y; y += 3)
+        for (unsigned x = 0; x < shot.getSize().x; x += 3)
+            if (colourDistance(shot.getPixel(x, y), sf::Color::Black) > 0)
+                return false;
+    return true;
+}

@@ -1,5 +1,7 @@
 #include "Schaubild.hpp"
 
+#include "Farbvergleich.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -77,7 +79,7 @@ std::optional<sf::Image> standing(GameProcess& game) {
     while (GameProcess::Clock::now() < until) {
         std::this_thread::sleep_for(300ms);
         sf::Image next = game.screenshot();
-        if (next.getSize() == last.getSize() &&
+        if (!beforeFirstFrame(next) && next.getSize() == last.getSize() &&
             std::equal(next.getPixelsPtr(), next.getPixelsPtr() + next.getSize().x * next.getSize().y * 4,
                        last.getPixelsPtr()))
             return next;

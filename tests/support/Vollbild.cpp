@@ -93,23 +93,11 @@ sf::Vector2i scaled(sf::Vector2f scene, float scale, sf::Vector2i sceneCorner) {
                         static_cast<int>(scene.y * scale + 0.5f) + sceneCorner.y);
 }
 
-namespace {
-// A window made anew stays black until its first frame, which a loaded machine may take a
-// while to draw; no scene of ours is black all over.
-bool blackAllOver(const sf::Image& shot) {
-    for (unsigned y = 0; y < shot.getSize().y; y += 3)
-        for (unsigned x = 0; x < shot.getSize().x; x += 3)
-            if (colourDistance(shot.getPixel(x, y), sf::Color::Black) > 0)
-                return false;
-    return true;
-}
-} // namespace
-
 std::optional<sf::Image> settled(GameProcess& game) {
     std::optional<sf::Image> last;
     return game.waitForScreen(
         [&](const sf::Image& s) {
-            if (blackAllOver(s)) {
+            if (beforeFirstFrame(s)) {
                 last.reset();
                 return false;
             }
