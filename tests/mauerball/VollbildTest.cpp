@@ -168,9 +168,10 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     ASSERT_TRUE(shot.has_value()) << "the Pause key did not end the pause\n" << game.evidence();
     EXPECT_EQ(redPixels(*shot), five) << "the countdown ran on during the pause\n" << game.evidence();
     clock.advance(1.0);
-    shot = game.screenshot();
-    EXPECT_GT(countIn(*shot, countdownRed), 200) << "the countdown ended at 1 s\n" << game.evidence();
-    EXPECT_NE(redPixels(*shot), five) << "the countdown stood after the pause\n" << game.evidence();
+    shot = game.waitForScreen(
+        [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != five; }, Reaction);
+    EXPECT_TRUE(shot.has_value()) << "no \"4\" a second after the pause (it stood, or ended)\n"
+                                  << game.evidence();
 
     // Play begins after the other four seconds; the ball waits at its start (75, 384).
     clock.advance(4.0);

@@ -3,6 +3,7 @@
 // and the ways out.
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
+#include "Schaubild.hpp"
 #include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -481,12 +482,11 @@ TEST_F(PrallduellDurchlauf, WithoutItsPicturesAndSoundsItStillPlaysAndEnds) {
 }
 
 TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFocusPausesToo) {
-    // Three times as fast: the pauses below hold some seven and a half seconds of the match,
-    // longer than a jam or a speed power-up lasts, and a ball that went on flying meanwhile
-    // would be 675 pixels or more away.
-    GameProcess::Options faster;
-    faster.timeFactor = 3.0;
-    game.start(faster);
+    // The clocks stand and jump only when the test says: a frame sees no time pass but the
+    // jump, so a machine however busy cannot move the ball between two looks. A pause that
+    // let the match's clocks run would show the minute it held as one long flight.
+    Schaubild clock;
+    game.start(clock.options());
     game.waitForWindow(Title, FirstWindow);
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
     game.pressKey("p");
@@ -496,29 +496,26 @@ TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFoc
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.evidence();
 
     // Paused where the ball can be seen in the open field: a ball behind a text or a paddle
-    // is let fly on a little, and the pause tried again.
-    std::optional<sf::Image> held;
-    std::optional<sf::Vector2f> ballHeld;
-    for (int attempt = 0; attempt < 5 && !ballHeld; ++attempt) {
-        if (held) {
-            game.pressKey("p");
-            ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); }))
-                << "P resumes\n"
-                << game.evidence();
-        }
-        ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s) && ballIn(s, false); }))
-            << "a ball in the field\n"
-            << game.evidence();
-        game.pressKey("p");
-        held = waitFor([&](const sf::Image& s) { return showsPause(s); });
-        ASSERT_TRUE(held) << "P pauses under the veil\n" << game.evidence();
-        ballHeld = ballIn(*held, true);
+    // is let fly on a little.
+    std::optional<sf::Vector2f> ballSeen;
+    for (int attempt = 0; attempt < 8 && !ballSeen; ++attempt) {
+        if (attempt > 0)
+            clock.advance(1.0);
+        const std::optional<sf::Image> shot = waitFor([&](const sf::Image& s) { return showsMatch(s); });
+        ASSERT_TRUE(shot) << game.evidence();
+        ballSeen = ballIn(*shot, false);
     }
-    ASSERT_TRUE(ballHeld) << game.evidence();
+    ASSERT_TRUE(ballSeen) << "no ball in the open field\n" << game.evidence();
+    game.pressKey("p");
+    const std::optional<sf::Image> held = waitFor([&](const sf::Image& s) { return showsPause(s); });
+    ASSERT_TRUE(held) << "P pauses under the veil\n" << game.evidence();
+    const std::optional<sf::Vector2f> ballHeld = ballIn(*held, true);
+    ASSERT_TRUE(ballHeld) << "the ball under the veil\n" << game.evidence();
+    EXPECT_LT(std::hypot(ballHeld->x - ballSeen->x, ballHeld->y - ballSeen->y), 3.f);
 
-    std::this_thread::sleep_for(2500ms);
-    const sf::Image later = game.screenshot();
-    EXPECT_EQ(differing(*held, later, sf::IntRect(0, 0, 800, 600)), 0)
+    // A minute passes, longer than a jam, a speed power-up or a power-up's showing lasts.
+    clock.advance(60.0);
+    EXPECT_EQ(differing(*held, game.screenshot(), sf::IntRect(0, 0, 800, 600)), 0)
         << "balls, paddles, power-up and scores stand where they stood\n"
         << game.evidence();
 
@@ -528,13 +525,14 @@ TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFoc
     ASSERT_TRUE(resumed) << "the same key resumes\n" << game.evidence();
     // The ball goes on from its place: the clock its flight reads stood still too.
     const std::optional<sf::Vector2f> ballOn = ballIn(*resumed, false);
-    ASSERT_TRUE(ballOn) << game.evidence();
-    EXPECT_LT(std::hypot(ballOn->x - ballHeld->x, ballOn->y - ballHeld->y), 200.f)
+    ASSERT_TRUE(ballOn) << "the ball where it was held\n" << game.evidence();
+    EXPECT_LT(std::hypot(ballOn->x - ballHeld->x, ballOn->y - ballHeld->y), 3.f)
         << "from " << ballHeld->x << ", " << ballHeld->y << " to " << ballOn->x << ", " << ballOn->y << "\n"
         << game.evidence();
+    clock.advance(1.0);
     EXPECT_TRUE(waitFor([&](const sf::Image& s) {
         const std::optional<sf::Vector2f> now = ballIn(s, false);
-        return showsMatch(s) && now && std::hypot(now->x - ballOn->x, now->y - ballOn->y) > 20.f;
+        return showsMatch(s) && (!now || std::hypot(now->x - ballOn->x, now->y - ballOn->y) > 20.f);
     })) << "and flies on\n"
         << game.evidence();
 
@@ -553,6 +551,7 @@ TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFoc
     game.pressKey("Pause");
     resumed = waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); });
     ASSERT_TRUE(resumed) << "the Pause key resumes\n" << game.evidence();
+    clock.advance(1.0);
     EXPECT_TRUE(waitFor([&](const sf::Image& s) { return differing(s, *resumed, OpenField) > 50; }))
         << "the match goes on\n"
         << game.evidence();
@@ -588,6 +587,11 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     // Full screen again: a click between "Beenden (B)" (20..385 across) and "Leichtes Spiel
     // (L)" (415..780) starts nothing; one in the middle of the easy game's scaled frame does.
     ASSERT_EQ(Vollbild::switchWithF11(game, Title, FullScreen), "") << game.evidence();
+    ASSERT_TRUE(game.waitForScreen(
+        [&](const sf::Image& s) { return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty(); },
+        Reaction, 150ms))
+        << "full screen again: " << wrong << "\n"
+        << game.evidence();
     const Place between = onFullScreen({400, 60});
     game.click(between.x, between.y);
     std::this_thread::sleep_for(500ms);

@@ -25,7 +25,8 @@ public:
     GameProcess::Options options() const;
 
     // The clocks jump this far and stand again; returns once the program has seen the jump
-    // (some two seconds).
+    // (some two seconds). The clock file holds whole seconds: a jump shows once the jumps
+    // together make up a whole second more.
     void advance(double seconds);
 
     // Takes the picture once the window has stopped changing (two screenshots a moment apart
