@@ -38,13 +38,12 @@ std::vector<Ball> field(std::size_t n) {
 // it; the software renderer may paint part of it later, in the next frame's time), or painted.
 enum class Drawing { None, Queued, Painted };
 
-void frames(benchmark::State& state, Drawing drawing) {
+void frames(benchmark::State& state, Drawing drawing, unsigned antialiasing = 4) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     Uhr::stop();
     Duell duell;
-    // Multisampled four times, as the window is.
     sf::RenderTexture picture;
-    picture.create(800, 600, sf::ContextSettings(0, 0, 4));
+    picture.create(800, 600, sf::ContextSettings(0, 0, antialiasing));
     duell.startMatch(WobblingBalls, false);
     const std::vector<Ball> start = field(n);
     duell.balls() = start;
@@ -86,6 +85,11 @@ void matchFrame(benchmark::State& state) {
     frames(state, Drawing::Painted);
 }
 
+// The same into a render texture of single samples.
+void matchFrameSingleSampled(benchmark::State& state) {
+    frames(state, Drawing::Painted, 0);
+}
+
 // The split alone, in a frame in which one ball in a hundred has grown fast.
 void split(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
@@ -111,4 +115,5 @@ BENCHMARK(rules)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMill
 // From one ball, the easy game's frame, where the court and the texts are most of it.
 BENCHMARK(matchFrameQueued)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(matchFrame)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(matchFrameSingleSampled)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

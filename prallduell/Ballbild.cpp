@@ -2,12 +2,35 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <cmath>
 
 namespace {
 constexpr std::size_t CornersPerBall = 6; // two triangles
+// From how many times over the balls' pictures would cover the view, laying them as a layer
+// costs less than painting them: below it, the few pixels the balls cover are soon painted,
+// and sending a layer as large as the field would cost more.
+constexpr float CrowdedFrom = 4.f;
 } // namespace
 
+bool Ballbild::crowded(const sf::RenderTarget& target) const {
+    const sf::Vector2f view = target.getView().getSize();
+    const float field = std::fabs(view.x * view.y);
+    float covered = 0.f;
+    for (const Ball& ball : m_balls) {
+        const sf::IntRect rect = ball.getTextureRect();
+        const sf::Vector2f scale = ball.getScale();
+        covered += std::fabs(static_cast<float>(rect.width) * static_cast<float>(rect.height) * scale.x * scale.y);
+    }
+    return covered > CrowdedFrom * field;
+}
+
 void Ballbild::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    if (crowded(target)) {
+        target.draw(m_layer, states);
+        return;
+    }
     m_corners.clear();
     m_corners.reserve(m_balls.size() * CornersPerBall);
     const sf::Texture* texture = nullptr;

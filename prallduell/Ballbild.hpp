@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ball.hpp"
+#include "Ballschicht.hpp"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Vertex.hpp>
@@ -11,10 +12,11 @@
 // doubling the balls, and one draw a ball would soon cost more than a frame has. Each ball
 // becomes two triangles with the corners, the turn, the picture and the colour its own sprite
 // would draw, in the order of the line, so the picture is the one the balls drawn one by one
-// would give.
+// would give. A field so crowded that the balls would cover it many times over is laid as one
+// layer instead (Ballschicht), which paints each pixel only until it is covered.
 class Ballbild : public sf::Drawable {
 public:
-    explicit Ballbild(const std::vector<Ball>& balls) : m_balls(balls) {}
+    explicit Ballbild(const std::vector<Ball>& balls) : m_balls(balls), m_layer(balls) {}
     Ballbild(const Ballbild&) = delete;
     Ballbild& operator=(const Ballbild&) = delete;
 
@@ -22,9 +24,11 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
+    bool crowded(const sf::RenderTarget& target) const;
     void flush(sf::RenderTarget& target, sf::RenderStates states, const sf::Texture* texture) const;
 
     const std::vector<Ball>& m_balls;
     // Kept from frame to frame, so a frame allocates nothing once the line has stopped growing.
     mutable std::vector<sf::Vertex> m_corners;
+    Ballschicht m_layer;
 };

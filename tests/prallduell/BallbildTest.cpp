@@ -1,16 +1,20 @@
-// The balls' picture: all balls in one draw must look as the balls drawn one by one, in the
-// order of the line, each at its place, turn and colour.
+// The balls' picture: all balls in one draw, and a crowded field laid as one layer, must look
+// as the balls drawn one by one, in the order of the line, each at its place, turn and colour.
 #include "Spielfeld.hpp"
 
 #include "Ballbild.hpp"
+#include "Ballschicht.hpp"
 #include "Offscreen.hpp"
 #include "Resourcemanager.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/View.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -54,15 +58,16 @@ int inked(const sf::Image& picture) {
     return n;
 }
 
-TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour) {
+// Many balls crowded into a small part of the field, so most overlap: drawn in another order,
+// the colours on top would differ. Some stand over the edges of the field. And one whose
+// picture is a part of its texture, mirrored, as a sprite may show it.
+std::vector<Ball> crowd() {
     // The match's own picture, smoothed as the duel smooths it for the wobble.
     resources().get<sf::Texture>("Grafik/Ball.png").setSmooth(true);
     const sf::Color colours[] = {sf::Color::White, sf::Color(255, 80, 80), sf::Color(80, 255, 80),
                                  sf::Color(80, 80, 255, 160)};
     std::srand(7);
     std::vector<Ball> balls;
-    // Many balls crowded into a small part of the field, so most overlap: drawn in another
-    // order, the colours on top would differ. Some stand over the edges of the field.
     for (int i = 0; i < 600; ++i) {
         Ball ball;
         ball.setPosition(static_cast<float>(std::rand() % 4000) / 10.f - 10.f,
@@ -71,36 +76,76 @@ TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour
         ball.setColor(colours[i % 4]);
         balls.push_back(ball);
     }
-    // And one whose picture is a part of its texture, mirrored, as a sprite may show it.
     Ball part;
     part.setTextureRect(sf::IntRect(15, 0, -10, 20));
     part.setPosition(600.5f, 450.25f);
     part.setRotation(33.f);
     part.setScale(3.f, 3.f);
     balls.push_back(part);
+    return balls;
+}
 
+// The field drawn into a window of the given size through the duel's view of its 800 x 600
+// court, letterboxed as in full screen where the window's shape differs.
+sf::Image throughTheCourt(const sf::Drawable& balls, unsigned width, unsigned height, sf::Color ground) {
+    sf::RenderTexture canvas;
+    if (!canvas.create(width, height))
+        throw std::runtime_error("no off-screen texture: is a display running?");
+    sf::View court(sf::FloatRect(0.f, 0.f, 800.f, 600.f));
+    const float wide = static_cast<float>(width) / static_cast<float>(height) / (800.f / 600.f);
+    if (wide > 1.f)
+        court.setViewport(sf::FloatRect((1.f - 1.f / wide) / 2.f, 0.f, 1.f / wide, 1.f));
+    else
+        court.setViewport(sf::FloatRect(0.f, (1.f - wide) / 2.f, 1.f, wide));
+    canvas.setView(court);
+    canvas.clear(ground);
+    canvas.draw(balls);
+    canvas.display();
+    return canvas.getTexture().copyToImage();
+}
+
+TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour) {
+    const std::vector<Ball> balls = crowd();
     const Ballbild batched(balls);
+    const Ballschicht layered(balls);
     const sf::Color ground(30, 60, 30);
-    const sf::Image once = renderToImage(batched, 800, 600, ground);
-    const sf::Image each = renderToImage(OneByOne(balls), 800, 600, ground);
-    ASSERT_GT(inked(each), 60000) << "the balls are there to be compared";
-    const Difference d = compare(once, each, 3);
-    EXPECT_EQ(d.beyond, 0) << "largest difference " << d.largest;
+    // The window as it opens, and full screen on a wide and on a tall display.
+    const sf::Vector2u windows[] = {{800, 600}, {1280, 720}, {600, 800}};
+    for (const sf::Vector2u window : windows) {
+        const sf::Image each = throughTheCourt(OneByOne(balls), window.x, window.y, ground);
+        const unsigned size = window.x * window.y;
+        ASSERT_GT(inked(each), static_cast<int>(size / 16)) << "the balls are there to be compared";
+        const struct {
+            const char* name;
+            const sf::Drawable& drawing;
+        } ways[] = {{"in one draw", batched}, {"as one layer", layered}};
+        for (const auto& way : ways) {
+            const sf::Image got = throughTheCourt(way.drawing, window.x, window.y, ground);
+            const Difference d = compare(got, each, 3);
+            EXPECT_EQ(d.beyond, 0) << way.name << " in " << window.x << " x " << window.y << ": largest difference "
+                                   << d.largest;
+        }
+    }
 }
 
 TEST_F(PrallduellBallbild, NoBallsDrawNothingAndAMissingPictureDrawsNoBall) {
     const sf::Color ground(30, 60, 30);
     std::vector<Ball> balls;
-    EXPECT_EQ(inked(renderToImage(Ballbild(balls), 100, 100, ground)), 0);
+    const Ballbild batched(balls);
+    const Ballschicht layered(balls);
+    for (const sf::Drawable* way : {static_cast<const sf::Drawable*>(&batched), static_cast<const sf::Drawable*>(&layered)})
+        EXPECT_EQ(inked(renderToImage(*way, 100, 100, ground)), 0);
 
     const sf::Texture empty; // what the cache gives for a missing picture file
     Ball bare = ballAt(10, 10, 1, 1);
     bare.setTexture(empty, true);
     balls.push_back(bare);
     balls.push_back(ballAt(50, 50, 1, 1));
-    const sf::Image picture = renderToImage(Ballbild(balls), 100, 100, ground);
-    EXPECT_EQ(picture.getPixel(20, 20), ground);
-    EXPECT_NE(picture.getPixel(60, 60), ground);
+    for (const sf::Drawable* way : {static_cast<const sf::Drawable*>(&batched), static_cast<const sf::Drawable*>(&layered)}) {
+        const sf::Image picture = renderToImage(*way, 100, 100, ground);
+        EXPECT_EQ(picture.getPixel(20, 20), ground);
+        EXPECT_NE(picture.getPixel(60, 60), ground);
+    }
 }
 
 } // namespace

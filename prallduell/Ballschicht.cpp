@@ -1,0 +1,296 @@
+#include "Ballschicht.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr unsigned Tile = 32;       // pixels a side: what is sent to the renderer, at least
+constexpr float Covered = 1.f / 1024.f; // less than this shows through: below a level of 255
+constexpr std::size_t CornersPerTile = 6; // two triangles
+
+// The pixels of the target a view shows its world in: the view's transform to the unit square,
+// then to the viewport's pixels, with y downward.
+sf::Transform pixelsOf(const sf::RenderTarget& target, const sf::Transform& own) {
+    const sf::View& view = target.getView();
+    const sf::IntRect port = target.getViewport(view);
+    const float halfWidth = static_cast<float>(port.width) / 2.f;
+    const float halfHeight = static_cast<float>(port.height) / 2.f;
+    const sf::Transform toPort(halfWidth, 0.f, static_cast<float>(port.left) + halfWidth, 0.f, -halfHeight,
+                               static_cast<float>(port.top) + halfHeight, 0.f, 0.f, 1.f);
+    return toPort * view.getTransform() * own;
+}
+
+// Narrows [lo, hi) to the x where 0 <= p + q x < limit.
+void within(float p, float q, float limit, float& lo, float& hi) {
+    if (q > 0.f) {
+        lo = std::max(lo, -p / q);
+        hi = std::min(hi, (limit - p) / q);
+    } else if (q < 0.f) {
+        lo = std::max(lo, (limit - p) / q);
+        hi = std::min(hi, -p / q);
+    } else if (p < 0.f || p >= limit) {
+        hi = lo;
+    }
+}
+
+// Whether every pixel from first to last of a row of bits is set.
+bool allSet(const std::uint64_t* row, int first, int last) {
+    const int firstWord = first / 64, lastWord = last / 64;
+    for (int w = firstWord; w <= lastWord; ++w) {
+        std::uint64_t want = ~std::uint64_t{0};
+        if (w == firstWord)
+            want &= ~std::uint64_t{0} << (first % 64);
+        if (w == lastWord && last % 64 != 63)
+            want &= (std::uint64_t{1} << (last % 64 + 1)) - 1;
+        if ((row[w] & want) != want)
+            return false;
+    }
+    return true;
+}
+
+std::uint8_t level(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+} // namespace
+
+void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const {
+    if (m_balls.empty())
+        return;
+    prepare(target.getSize());
+    // The renderer draws nothing outside the view's viewport (the bars beside a letterboxed
+    // court); neither does the layer.
+    const sf::IntRect port = target.getViewport(target.getView());
+    m_clipLeft = std::max(0, port.left);
+    m_clipTop = std::max(0, port.top);
+    m_clipRight = std::min(static_cast<int>(m_size.x), port.left + port.width) - 1;
+    m_clipBottom = std::min(static_cast<int>(m_size.y), port.top + port.height) - 1;
+    const sf::Transform toPixels = pixelsOf(target, states.transform);
+    // The topmost ball is the last in the line.
+    for (auto ball = m_balls.rbegin(); ball != m_balls.rend(); ++ball)
+        lay(*ball, toPixels);
+    send(target);
+}
+
+void Ballschicht::prepare(sf::Vector2u size) const {
+    if (size != m_size) {
+        m_size = size;
+        m_tilesAcross = (size.x + Tile - 1) / Tile;
+        m_tilesDown = (size.y + Tile - 1) / Tile;
+        m_light.assign(static_cast<std::size_t>(size.x) * size.y, Light{0.f, 0.f, 0.f, 1.f});
+        m_wordsPerRow = (size.x + 63) / 64;
+        m_covered.assign(static_cast<std::size_t>(m_wordsPerRow) * size.y, 0);
+        m_touched.assign(static_cast<std::size_t>(m_tilesAcross) * m_tilesDown, 0);
+        m_touchedTiles.clear();
+        m_tilePixels.assign(static_cast<std::size_t>(Tile) * Tile * 4, 0);
+        m_allPixels.assign(static_cast<std::size_t>(size.x) * size.y * 4, 0);
+        if (m_layer.create(size.x, size.y))
+            m_layer.setSmooth(false);
+    }
+    std::fill(m_covered.begin(), m_covered.end(), 0);
+}
+
+const Ballschicht::Picture& Ballschicht::pictureOf(const sf::Texture& texture) const {
+    for (const Picture& known : m_pictures)
+        if (known.texture == &texture && known.id == texture.getNativeHandle() &&
+            known.width == texture.getSize().x && known.height == texture.getSize().y)
+            return known;
+    Picture picture;
+    picture.texture = &texture;
+    picture.id = texture.getNativeHandle();
+    const sf::Image pixels = texture.copyToImage();
+    picture.width = pixels.getSize().x;
+    picture.height = pixels.getSize().y;
+    const std::size_t values = static_cast<std::size_t>(picture.width) * picture.height * 4;
+    picture.texels.resize(values);
+    const sf::Uint8* from = pixels.getPixelsPtr();
+    for (std::size_t i = 0; i < values; ++i)
+        picture.texels[i] = static_cast<float>(from[i]) / 255.f;
+    // A texture freed and another made at its address gets a new entry; the list stays short,
+    // as the balls share one picture.
+    m_pictures.erase(std::remove_if(m_pictures.begin(), m_pictures.end(),
+                                    [&](const Picture& p) { return p.texture == &texture; }),
+                     m_pictures.end());
+    m_pictures.push_back(std::move(picture));
+    return m_pictures.back();
+}
+
+void Ballschicht::touch(unsigned tileX, unsigned tileY) const {
+    const std::size_t tile = static_cast<std::size_t>(tileY) * m_tilesAcross + tileX;
+    if (m_touched[tile])
+        return;
+    m_touched[tile] = 1;
+    m_touchedTiles.push_back(static_cast<unsigned>(tile));
+    const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
+    const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
+    for (unsigned y = tileY * Tile; y < bottom; ++y)
+        std::fill(m_light.begin() + static_cast<std::ptrdiff_t>(y) * m_size.x + tileX * Tile,
+                  m_light.begin() + static_cast<std::ptrdiff_t>(y) * m_size.x + right, Light{0.f, 0.f, 0.f, 1.f});
+}
+
+void Ballschicht::lay(const Ball& ball, const sf::Transform& toPixels) const {
+    const sf::Texture* texture = ball.getTexture();
+    if (texture == nullptr || texture->getSize().x == 0 || texture->getSize().y == 0)
+        return;
+    const sf::IntRect rect = ball.getTextureRect();
+    const float width = static_cast<float>(std::abs(rect.width));
+    const float height = static_cast<float>(std::abs(rect.height));
+    if (width == 0.f || height == 0.f)
+        return;
+    // From the ball's own corner to the target's pixels, and back.
+    const float* m = (toPixels * ball.getTransform()).getMatrix();
+    const float a = m[0], b = m[4], c = m[12], d = m[1], e = m[5], f = m[13];
+    const float det = a * e - b * d;
+    if (std::fabs(det) < 1e-6f)
+        return;
+    const float ia = e / det, ib = -b / det, id = -d / det, ie = a / det;
+    const float ic = -(ia * c + ib * f), jf = -(id * c + ie * f);
+
+    const float xs[4] = {c, a * width + c, b * height + c, a * width + b * height + c};
+    const float ys[4] = {f, d * width + f, e * height + f, d * width + e * height + f};
+    const float top = *std::min_element(ys, ys + 4), bottom = *std::max_element(ys, ys + 4);
+    const float left = *std::min_element(xs, xs + 4), right = *std::max_element(xs, xs + 4);
+    // The pixels whose centres lie in the ball's box.
+    const int firstRow = std::max(m_clipTop, static_cast<int>(std::ceil(top - 0.5f)));
+    const int lastRow = std::min(m_clipBottom, static_cast<int>(std::ceil(bottom - 0.5f)) - 1);
+    const int firstColumn = std::max(m_clipLeft, static_cast<int>(std::ceil(left - 0.5f)));
+    const int lastColumn = std::min(m_clipRight, static_cast<int>(std::ceil(right - 0.5f)) - 1);
+    if (firstRow > lastRow || firstColumn > lastColumn)
+        return;
+    for (unsigned ty = static_cast<unsigned>(firstRow) / Tile; ty <= static_cast<unsigned>(lastRow) / Tile; ++ty)
+        for (unsigned tx = static_cast<unsigned>(firstColumn) / Tile; tx <= static_cast<unsigned>(lastColumn) / Tile;
+             ++tx)
+            touch(tx, ty);
+
+    const Picture& picture = pictureOf(*texture);
+    const int texWidth = static_cast<int>(picture.width), texHeight = static_cast<int>(picture.height);
+    const bool smooth = texture->isSmooth();
+    // The picture's texel of a point of the ball: a part of the texture, perhaps mirrored.
+    const float uFrom = static_cast<float>(rect.left), uStep = rect.width < 0 ? -1.f : 1.f;
+    const float vFrom = static_cast<float>(rect.top), vStep = rect.height < 0 ? -1.f : 1.f;
+    const sf::Color tint = ball.getColor();
+    const float tr = tint.r / 255.f, tg = tint.g / 255.f, tb = tint.b / 255.f, ta = tint.a / 255.f;
+    const float* texels = picture.texels.data();
+
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f;
+        // The stretch of the row whose centres lie on the ball's picture.
+        float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
+        within(ib * cy + ic, ia, width, lo, hi);
+        within(ie * cy + jf, id, height, lo, hi);
+        if (!(lo < hi))
+            continue;
+        const int first = std::max(firstColumn, static_cast<int>(std::ceil(lo - 0.5f)));
+        const int last = std::min(lastColumn, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
+        if (first > last)
+            continue;
+        std::uint64_t* covered = m_covered.data() + static_cast<std::size_t>(y) * m_wordsPerRow;
+        if (allSet(covered, first, last))
+            continue;
+        Light* light = m_light.data() + static_cast<std::size_t>(y) * m_size.x;
+        const float cx0 = static_cast<float>(first) + 0.5f;
+        float lx = ia * cx0 + ib * cy + ic;
+        float ly = id * cx0 + ie * cy + jf;
+        for (int x = first; x <= last; ++x, lx += ia, ly += id) {
+            if (covered[x / 64] >> (x % 64) & 1)
+                continue;
+            const float u = uFrom + lx * uStep, v = vFrom + ly * vStep;
+            float r, g, bl, al;
+            if (smooth) {
+                // Between the four nearest texel centres, the edges clamped, as the renderer does.
+                const float su = u - 0.5f, sv = v - 0.5f;
+                const float fu = std::floor(su), fv = std::floor(sv);
+                const float wu = su - fu, wv = sv - fv;
+                const int u0 = std::clamp(static_cast<int>(fu), 0, texWidth - 1);
+                const int u1 = std::clamp(static_cast<int>(fu) + 1, 0, texWidth - 1);
+                const int v0 = std::clamp(static_cast<int>(fv), 0, texHeight - 1);
+                const int v1 = std::clamp(static_cast<int>(fv) + 1, 0, texHeight - 1);
+                const float* p00 = texels + (static_cast<std::size_t>(v0) * texWidth + u0) * 4;
+                const float* p10 = texels + (static_cast<std::size_t>(v0) * texWidth + u1) * 4;
+                const float* p01 = texels + (static_cast<std::size_t>(v1) * texWidth + u0) * 4;
+                const float* p11 = texels + (static_cast<std::size_t>(v1) * texWidth + u1) * 4;
+                const float w00 = (1.f - wu) * (1.f - wv), w10 = wu * (1.f - wv);
+                const float w01 = (1.f - wu) * wv, w11 = wu * wv;
+                al = p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11;
+                if (al <= 0.f)
+                    continue;
+                r = p00[0] * w00 + p10[0] * w10 + p01[0] * w01 + p11[0] * w11;
+                g = p00[1] * w00 + p10[1] * w10 + p01[1] * w01 + p11[1] * w11;
+                bl = p00[2] * w00 + p10[2] * w10 + p01[2] * w01 + p11[2] * w11;
+            } else {
+                const int tu = std::clamp(static_cast<int>(std::floor(u)), 0, texWidth - 1);
+                const int tv = std::clamp(static_cast<int>(std::floor(v)), 0, texHeight - 1);
+                const float* p = texels + (static_cast<std::size_t>(tv) * texWidth + tu) * 4;
+                al = p[3];
+                if (al <= 0.f)
+                    continue;
+                r = p[0], g = p[1], bl = p[2];
+            }
+            al *= ta;
+            Light& here = light[x];
+            const float lit = here.through * al;
+            here.r += lit * r * tr;
+            here.g += lit * g * tg;
+            here.b += lit * bl * tb;
+            here.through -= lit;
+            if (here.through < Covered)
+                covered[x / 64] |= std::uint64_t{1} << (x % 64);
+        }
+    }
+}
+
+void Ballschicht::send(sf::RenderTarget& target) const {
+    if (m_touchedTiles.empty())
+        return;
+    // Premultiplied: laid with (one, one minus alpha), a pixel no ball touched leaves the scene
+    // as it was, and one a ball covers shows that ball alone.
+    const auto pack = [&](unsigned tile, std::uint8_t* into, unsigned stride) {
+        const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
+        const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
+        const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
+        for (unsigned y = tileY * Tile; y < bottom; ++y) {
+            const Light* light = m_light.data() + static_cast<std::size_t>(y) * m_size.x;
+            std::uint8_t* out = into + static_cast<std::size_t>(y - tileY * Tile) * stride;
+            for (unsigned x = tileX * Tile; x < right; ++x, out += 4) {
+                out[0] = level(light[x].r);
+                out[1] = level(light[x].g);
+                out[2] = level(light[x].b);
+                out[3] = level(1.f - light[x].through);
+            }
+        }
+    };
+    const bool most = m_touchedTiles.size() * 2 > m_touched.size();
+    m_corners.clear();
+    m_corners.reserve(m_touchedTiles.size() * CornersPerTile);
+    for (unsigned tile : m_touchedTiles) {
+        const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
+        const unsigned x = tileX * Tile, y = tileY * Tile;
+        const unsigned w = std::min(Tile, m_size.x - x), h = std::min(Tile, m_size.y - y);
+        if (most) {
+            pack(tile, m_allPixels.data() + (static_cast<std::size_t>(y) * m_size.x + x) * 4, m_size.x * 4);
+        } else {
+            pack(tile, m_tilePixels.data(), w * 4);
+            m_layer.update(m_tilePixels.data(), w, h, x, y);
+        }
+        const float l = static_cast<float>(x), t = static_cast<float>(y);
+        const float r = static_cast<float>(x + w), b = static_cast<float>(y + h);
+        const sf::Vertex corners[4] = {{{l, t}, {l, t}}, {{l, b}, {l, b}}, {{r, t}, {r, t}}, {{r, b}, {r, b}}};
+        m_corners.insert(m_corners.end(), {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+        m_touched[tile] = 0;
+    }
+    // Tiles no ball touched keep whatever they held: they are not laid.
+    if (most)
+        m_layer.update(m_allPixels.data());
+    m_touchedTiles.clear();
+
+    const sf::View scene = target.getView();
+    target.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(m_size.x), static_cast<float>(m_size.y))));
+    sf::RenderStates states(sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha));
+    states.texture = &m_layer;
+    target.draw(m_corners.data(), m_corners.size(), sf::Triangles, states);
+    target.setView(scene);
+}

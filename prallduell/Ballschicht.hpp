@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Ball.hpp"
+
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <cstdint>
+#include <vector>
+
+// The balls of a crowded field as one layer. Ten thousand balls cover the field some eight
+// times over, and a software renderer paints every one of those layers. Here the balls are laid
+// on the CPU, the topmost first, each pixel only until it is covered, into a layer of the
+// target's own pixels; only the tiles the balls touch are sent to the renderer, and laid over
+// the scene in one draw. Each pixel shows what the balls drawn one by one would give there: the
+// ball's picture sampled at the pixel's centre through its place, turn and scale (smoothed where
+// its texture is), tinted by its colour, and blended over those below in the order of the line.
+class Ballschicht : public sf::Drawable {
+public:
+    explicit Ballschicht(const std::vector<Ball>& balls) : m_balls(balls) {}
+    Ballschicht(const Ballschicht&) = delete;
+    Ballschicht& operator=(const Ballschicht&) = delete;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    // One pixel of the layer while the balls are laid: the light of the balls above it
+    // (premultiplied) and how much of what lies below still shows through.
+    struct Light {
+        float r, g, b, through;
+    };
+    // A ball's picture as the renderer samples it: straight colours and alpha, 0..1.
+    struct Picture {
+        const sf::Texture* texture = nullptr;
+        unsigned id = 0; // the renderer's name for it, so a new texture at an old address is seen
+        unsigned width = 0, height = 0;
+        std::vector<float> texels; // r, g, b, a a texel, row by row
+    };
+
+    void prepare(sf::Vector2u size) const;
+    const Picture& pictureOf(const sf::Texture& texture) const;
+    void lay(const Ball& ball, const sf::Transform& toPixels) const;
+    void touch(unsigned tileX, unsigned tileY) const;
+    void send(sf::RenderTarget& target) const;
+
+    const std::vector<Ball>& m_balls;
+
+    // All kept from frame to frame, so a frame allocates nothing once the line and the
+    // window have stopped growing.
+    mutable sf::Vector2u m_size;
+    mutable int m_clipLeft = 0, m_clipTop = 0, m_clipRight = 0, m_clipBottom = 0; // the viewport's pixels
+    mutable unsigned m_tilesAcross = 0, m_tilesDown = 0;
+    mutable std::vector<Light> m_light;           // the target's pixels, row by row
+    mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
+    mutable unsigned m_wordsPerRow = 0;
+    mutable std::vector<char> m_touched;          // a flag a tile, this frame
+    mutable std::vector<unsigned> m_touchedTiles; // their numbers, in the order first touched
+    mutable std::vector<std::uint8_t> m_tilePixels;
+    mutable std::vector<std::uint8_t> m_allPixels;
+    mutable std::vector<sf::Vertex> m_corners;
+    mutable std::vector<Picture> m_pictures;
+    mutable sf::Texture m_layer;
+};
