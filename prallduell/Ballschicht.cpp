@@ -9,8 +9,8 @@
 #include <limits>
 
 namespace {
-constexpr unsigned Tile = 32;       // pixels a side: what is sent to the renderer, at least
-constexpr float Covered = 1.f / 1024.f; // less than this shows through: below a level of 255
+constexpr unsigned Tile = 32;             // pixels a side: what is sent to the renderer, at least
+constexpr float Covered = 1.f / 1024.f;   // less than this shows through: below a level of 255
 constexpr std::size_t CornersPerTile = 6; // two triangles
 
 // The pixels of the target a view shows its world in: the view's transform to the unit square,
@@ -129,7 +129,8 @@ void Ballschicht::touch(unsigned tileX, unsigned tileY) const {
     const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
     for (unsigned y = tileY * Tile; y < bottom; ++y)
         std::fill(m_light.begin() + static_cast<std::ptrdiff_t>(y) * m_size.x + tileX * Tile,
-                  m_light.begin() + static_cast<std::ptrdiff_t>(y) * m_size.x + right, Light{0.f, 0.f, 0.f, 1.f});
+                  m_light.begin() + static_cast<std::ptrdiff_t>(y) * m_size.x + right,
+                  Light{0.f, 0.f, 0.f, 1.f});
 }
 
 void Ballschicht::lay(const Ball& ball, const sf::Transform& toPixels) const {
@@ -142,7 +143,8 @@ void Ballschicht::lay(const Ball& ball, const sf::Transform& toPixels) const {
     if (width == 0.f || height == 0.f)
         return;
     // From the ball's own corner to the target's pixels, and back.
-    const float* m = (toPixels * ball.getTransform()).getMatrix();
+    const sf::Transform place = toPixels * ball.getTransform();
+    const float* m = place.getMatrix();
     const float a = m[0], b = m[4], c = m[12], d = m[1], e = m[5], f = m[13];
     const float det = a * e - b * d;
     if (std::fabs(det) < 1e-6f)
@@ -161,9 +163,10 @@ void Ballschicht::lay(const Ball& ball, const sf::Transform& toPixels) const {
     const int lastColumn = std::min(m_clipRight, static_cast<int>(std::ceil(right - 0.5f)) - 1);
     if (firstRow > lastRow || firstColumn > lastColumn)
         return;
-    for (unsigned ty = static_cast<unsigned>(firstRow) / Tile; ty <= static_cast<unsigned>(lastRow) / Tile; ++ty)
-        for (unsigned tx = static_cast<unsigned>(firstColumn) / Tile; tx <= static_cast<unsigned>(lastColumn) / Tile;
-             ++tx)
+    for (unsigned ty = static_cast<unsigned>(firstRow) / Tile; ty <= static_cast<unsigned>(lastRow) / Tile;
+         ++ty)
+        for (unsigned tx = static_cast<unsigned>(firstColumn) / Tile;
+             tx <= static_cast<unsigned>(lastColumn) / Tile; ++tx)
             touch(tx, ty);
 
     const Picture& picture = pictureOf(*texture);
@@ -278,8 +281,10 @@ void Ballschicht::send(sf::RenderTarget& target) const {
         }
         const float l = static_cast<float>(x), t = static_cast<float>(y);
         const float r = static_cast<float>(x + w), b = static_cast<float>(y + h);
-        const sf::Vertex corners[4] = {{{l, t}, {l, t}}, {{l, b}, {l, b}}, {{r, t}, {r, t}}, {{r, b}, {r, b}}};
-        m_corners.insert(m_corners.end(), {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+        const sf::Vertex corners[4] = {
+            {{l, t}, {l, t}}, {{l, b}, {l, b}}, {{r, t}, {r, t}}, {{r, b}, {r, b}}};
+        m_corners.insert(m_corners.end(),
+                         {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
         m_touched[tile] = 0;
     }
     // Tiles no ball touched keep whatever they held: they are not laid.
@@ -288,7 +293,8 @@ void Ballschicht::send(sf::RenderTarget& target) const {
     m_touchedTiles.clear();
 
     const sf::View scene = target.getView();
-    target.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(m_size.x), static_cast<float>(m_size.y))));
+    target.setView(
+        sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(m_size.x), static_cast<float>(m_size.y))));
     sf::RenderStates states(sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha));
     states.texture = &m_layer;
     target.draw(m_corners.data(), m_corners.size(), sf::Triangles, states);
