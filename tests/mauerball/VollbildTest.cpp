@@ -11,6 +11,7 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -173,15 +174,24 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     EXPECT_TRUE(shot.has_value()) << "no \"4\" a second after the pause (it stood, or ended)\n"
                                   << game.evidence();
 
-    // Play begins after the other four seconds; the ball waits at its start (75, 384).
+    // Play begins after the other four seconds, the ball leaving its start (75, 384) up and to
+    // the left, at -135 degrees. The frame that ends the countdown may be the one that sees the
+    // clocks jump, and the next then plays a quarter of a second (a frame's most): the ball
+    // stands at its start or up to that far along its way (250 pixels a second).
     clock.advance(4.0);
     const sf::Vector2i start(75, 384);
+    const auto ballOnItsWay = [&](const sf::Image& s) -> std::optional<sf::Vector2i> {
+        for (int d = 0; d <= 50; ++d)
+            if (drawnAround(s, backdrop, {start.x - d, start.y - d}, 6) > 100)
+                return sf::Vector2i(start.x - d, start.y - d);
+        return std::nullopt;
+    };
     const std::optional<sf::Image> playing = game.waitForScreen(
-        [&](const sf::Image& s) {
-            return countIn(s, countdownRed) < 20 && drawnAround(s, backdrop, start, 6) > 100;
-        },
+        [&](const sf::Image& s) { return countIn(s, countdownRed) < 20 && ballOnItsWay(s).has_value(); },
         Reaction);
-    ASSERT_TRUE(playing.has_value()) << "no ball at its start once play began\n" << game.evidence();
+    ASSERT_TRUE(playing.has_value()) << "no ball on its way from its start once play began\n"
+                                     << game.evidence();
+    const sf::Vector2i where = *ballOnItsWay(*playing);
 
     // Paused for half a minute (the ball would have flown 7500 pixels): it stays where it was.
     game.pressKey("p");
@@ -196,20 +206,21 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
         << "after the pause the game does not stand where it stood\n"
         << game.evidence();
 
-    // And on from there, up and to the left at -135 degrees: a second later (of which a frame
-    // plays at most a short stretch) the ball stands somewhere on that line, off its start.
+    // And on from there: a second later (of which a frame plays at most a quarter) the ball has
+    // left that place and is drawn higher up, to the left of it or, off the left edge, turned
+    // back: where the picture of before showed none.
     clock.advance(1.0);
+    const auto higherUp = [&](const sf::Image& s) {
+        int n = 0;
+        for (int y = std::max(0, where.y - 70); y < where.y - 8; ++y)
+            for (int x = 0; x < where.x + 40; ++x)
+                n += colourDistance(s.getPixel(x, y), playing->getPixel(x, y)) > 60 ? 1 : 0;
+        return n;
+    };
     EXPECT_TRUE(game.waitForScreen(
-        [&](const sf::Image& s) {
-            if (drawnAround(s, backdrop, start, 6) > 10)
-                return false;
-            for (int d = 15; d <= 60; ++d)
-                if (drawnAround(s, backdrop, {start.x - d, start.y - d}, 5) > 80)
-                    return true;
-            return false;
-        },
+        [&](const sf::Image& s) { return drawnAround(s, backdrop, where, 6) <= 10 && higherUp(s) > 80; },
         Reaction))
-        << "the ball did not go on from its start up and to the left\n"
+        << "the ball did not go on from where it stood, up and to the left\n"
         << game.evidence();
     closeAndSeeItEndWell();
 }
