@@ -225,9 +225,10 @@ TEST_F(WabenfallDurchlauf, NeuesSpielEmptiesTheBoard) {
 }
 
 TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostStandsStillAndTenSecondsLaterANewOneStarts) {
-    // Twenty times as fast: a game without input lasts some two to five minutes, here a few
-    // seconds; the ten seconds after a loss last half a second.
-    const double pace = 20.0;
+    // Ten times as fast: a game without input lasts some two to five minutes, here a quarter
+    // to half a minute; the ten seconds after a loss last one. (Twenty times as fast left a
+    // busy machine's screenshots, a tenth of a second late, two game seconds behind.)
+    const double pace = 10.0;
     start(pace);
     const auto lostShot = game.waitForScreen(showsLost, 60000ms, 1ms);
     const auto lostAt = std::chrono::steady_clock::now();
