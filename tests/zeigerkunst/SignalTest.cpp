@@ -42,16 +42,18 @@ TEST_P(ZeigerkunstSignal, EndsTheRunAsTheCloseBoxDoes) {
     GameProcess game("Zeigerkunst");
     game.writeDataFile(File, HandWritten);
     GameProcess::Options options;
-    // The end screen begins after three exercises of 30 s: ten times as fast, that is 9 s.
+    // The end screen begins after three exercises of 30 s and ends the program by itself 30 s
+    // later: five times as fast, after 18 s and 6 s more. The signal has to end it well before.
+    const double pace = 5.0;
     if (farewell.onEndScreen)
-        options.timeFactor = 10.0;
+        options.timeFactor = pace;
     game.start(options);
     game.waitForWindow("Zeigerkunst");
     game.moveMouse(400, 300);
 
     std::string expected = HandWritten;
     if (farewell.onEndScreen) {
-        ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != HandWritten; }, 30s))
+        ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != HandWritten; }, 60s))
             << "the end screen did not save the list\n"
             << game.evidence();
         expected = game.readDataFile(File).value_or("");
@@ -61,7 +63,10 @@ TEST_P(ZeigerkunstSignal, EndsTheRunAsTheCloseBoxDoes) {
             << expected;
     }
     ASSERT_EQ(::kill(game.programPid(), farewell.signal), 0);
-    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(10s);
+    // On the end screen, half of what is left of it: not the end screen's own end.
+    const auto patience =
+        farewell.onEndScreen ? std::chrono::milliseconds(static_cast<int>(15000 / pace)) : 10000ms;
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(patience);
     ASSERT_TRUE(status) << farewell.from << ": still running\n" << game.evidence();
     EXPECT_TRUE(status->success()) << farewell.from << ": " << status->describe() << "\n" << game.evidence();
     EXPECT_EQ(game.readDataFile(File), expected) << farewell.from;
