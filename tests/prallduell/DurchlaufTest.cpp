@@ -126,7 +126,8 @@ protected:
 
     bool isOutline(const sf::Image& shot, Place at) const {
         const sf::Color frame(255, 255, 255, 80);
-        return colourDistance(shot.getPixel(at.x, at.y), blendOver(frame, picture.getPixel(at.x, at.y))) <= 12;
+        return colourDistance(shot.getPixel(at.x, at.y), blendOver(frame, picture.getPixel(at.x, at.y))) <=
+               12;
     }
 
     bool showsMenu(const sf::Image& shot) const {
@@ -571,7 +572,9 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     std::string wrong = Vollbild::switchWithF11(game, Title, FullScreen);
     ASSERT_EQ(wrong, "") << game.evidence();
     EXPECT_TRUE(game.waitForScreen(
-        [&](const sf::Image& s) { return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty(); },
+        [&](const sf::Image& s) {
+            return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty();
+        },
         Reaction, 150ms))
         << wrong << "\n"
         << game.evidence();
@@ -579,16 +582,19 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     // Back in the window: the menu as it was, pixel for pixel.
     ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
     int differing = 0;
-    EXPECT_TRUE(
-        waitFor([&](const sf::Image& s) { return (differing = Vollbild::differingPixels(*inWindow, s)) == 0; }))
-        << differing << " pixels differ from the menu before the full screen\n"
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) {
+        return (differing = Vollbild::differingPixels(*inWindow, s)) == 0;
+    })) << differing
+        << " pixels differ from the menu before the full screen\n"
         << game.evidence();
 
     // Full screen again: a click between "Beenden (B)" (20..385 across) and "Leichtes Spiel
-    // (L)" (415..780) starts nothing; one in the middle of the easy game's scaled frame does.
+    // (L)" (415..780) starts nothing; one in the easy game's scaled frame does.
     ASSERT_EQ(Vollbild::switchWithF11(game, Title, FullScreen), "") << game.evidence();
     ASSERT_TRUE(game.waitForScreen(
-        [&](const sf::Image& s) { return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty(); },
+        [&](const sf::Image& s) {
+            return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty();
+        },
         Reaction, 150ms))
         << "full screen again: " << wrong << "\n"
         << game.evidence();
@@ -598,12 +604,15 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     ASSERT_EQ(Vollbild::letterboxed(*inWindow, game.screenshot(), Scale, SceneCorner), "")
         << "a click between the buttons left the menu\n"
         << game.evidence();
-    const Place easy = onFullScreen({597, 60});
+    // Near the frame's lower edge (20..100 down): a mapping that forgot the bar above the
+    // scene (32 pixels, 20 of the scene's) would land in the gap before "Schweres Spiel (S)".
+    const Place easy = onFullScreen({597, 92});
     EXPECT_EQ(easy.x, 955);
-    EXPECT_EQ(easy.y, 128);
+    EXPECT_EQ(easy.y, 179);
     game.click(easy.x, easy.y);
-    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return !Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner).empty(); }))
-        << "the click left the menu\n"
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) {
+        return !Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner).empty();
+    })) << "the click left the menu\n"
         << game.evidence();
 
     ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
@@ -619,16 +628,21 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     ASSERT_TRUE(paused) << game.evidence();
     ASSERT_EQ(Vollbild::switchWithF11(game, Title, FullScreen), "") << game.evidence();
     EXPECT_TRUE(game.waitForScreen(
-        [&](const sf::Image& s) { return (wrong = Vollbild::letterboxed(*paused, s, Scale, SceneCorner)).empty(); },
+        [&](const sf::Image& s) {
+            return (wrong = Vollbild::letterboxed(*paused, s, Scale, SceneCorner)).empty();
+        },
         Reaction, 150ms))
         << wrong << "\n"
         << game.evidence();
     ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
-    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return (differing = Vollbild::differingPixels(*paused, s)) == 0; }))
-        << differing << " pixels differ from the paused match before the full screen\n"
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) {
+        return (differing = Vollbild::differingPixels(*paused, s)) == 0;
+    })) << differing
+        << " pixels differ from the paused match before the full screen\n"
         << game.evidence();
     game.pressKey("p");
-    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); })) << game.evidence();
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); }))
+        << game.evidence();
     game.pressKey("h");
     EXPECT_TRUE(waitFor([&](const sf::Image& s) { return Vollbild::differingPixels(*inWindow, s) == 0; }))
         << "the menu as before\n"
