@@ -145,6 +145,16 @@ TEST_F(DebianPaket, everyGameHasItsManualPageInEnglishAndGerman) {
     // The controls, as the games' own texts and keys say them.
     EXPECT_TRUE(enthaelt(man("en", "kartenwirt"), "Riskanter Einsatz"));
     EXPECT_TRUE(enthaelt(man("de", "prallduell"), "Q und A"));
+    // Every game switches to the full screen with F11; the brick game and the duel pause on P
+    // and the Pause key.
+    for (const char* spiel : Spiele) {
+        EXPECT_TRUE(enthaelt(man("en", spiel), "F11")) << spiel;
+        EXPECT_TRUE(enthaelt(man("de", spiel), "F11")) << spiel;
+    }
+    for (const char* spiel : {"mauerball", "prallduell"}) {
+        EXPECT_TRUE(enthaelt(man("en", spiel), "P or Pause")) << spiel;
+        EXPECT_TRUE(enthaelt(man("de", spiel), "P oder Pause")) << spiel;
+    }
 }
 
 // No address is made up: without one given, the package and the metainfo name none; given
