@@ -1,6 +1,7 @@
 // The real duel in a window on the test display: the menu, a match with both paddles moved by
 // their keys, the way back, the multi-ball game growing its balls, the pause, the full screen,
 // and the ways out.
+#include "Bildtakt.hpp"
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Schaubild.hpp"
@@ -303,6 +304,30 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit();
     ASSERT_TRUE(status) << "still running after the close box\n" << game.evidence();
     EXPECT_TRUE(status->success()) << status->describe();
+}
+
+// The menu waits at twenty frames a second, also back from a match: the frames the X server
+// gets from the window, counted over three seconds. A busy machine may show fewer, never more.
+TEST_F(PrallduellDurchlauf, TheMenuShowsTwentyFramesASecondAlsoBackFromAMatch) {
+    game.start();
+    game.waitForWindow(Title, FirstWindow);
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
+    const auto frames = [&] {
+        Bildtakt seen(game.window());
+        seen.record(3s);
+        return seen.figures();
+    };
+    const Bildtakt::Figures menu = frames();
+    EXPECT_GE(menu.frames, 15u) << "the menu is drawn on";
+    EXPECT_LE(menu.framesPerSecond, 22.0) << "the menu";
+
+    game.pressKey("l");
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.evidence();
+    game.pressKey("h");
+    ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
+    const Bildtakt::Figures again = frames();
+    EXPECT_GE(again.frames, 15u) << "the menu is drawn on";
+    EXPECT_LE(again.framesPerSecond, 22.0) << "the menu back from a match";
 }
 
 TEST_F(PrallduellDurchlauf, EachPaddleKeyMovesItsOwnPaddleItsOwnWayAndNothingElse) {
