@@ -122,10 +122,20 @@ TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour
         for (const auto& way : ways) {
             const sf::Image got = throughTheCourt(way.drawing, window.x, window.y, ground);
             const Difference d = compare(got, each, 3);
-            EXPECT_EQ(d.beyond, 0) << way.name << " in " << window.x << " x " << window.y << ": largest difference "
-                                   << d.largest;
+            EXPECT_EQ(d.beyond, 0) << way.name << " in " << window.x << " x " << window.y
+                                   << ": largest difference " << d.largest;
         }
     }
+
+    // The picture unsmoothed, as the games without the wobble draw it: each pixel the texel under it.
+    sf::Texture& picture = resources().get<sf::Texture>("Grafik/Ball.png");
+    picture.setSmooth(false);
+    const sf::Image each = throughTheCourt(OneByOne(balls), 800, 600, ground);
+    const Difference once = compare(throughTheCourt(batched, 800, 600, ground), each, 3);
+    EXPECT_EQ(once.beyond, 0) << "in one draw, unsmoothed: largest difference " << once.largest;
+    const Difference layer = compare(throughTheCourt(layered, 800, 600, ground), each, 3);
+    EXPECT_EQ(layer.beyond, 0) << "as one layer, unsmoothed: largest difference " << layer.largest;
+    picture.setSmooth(true);
 }
 
 TEST_F(PrallduellBallbild, NoBallsDrawNothingAndAMissingPictureDrawsNoBall) {
@@ -133,7 +143,8 @@ TEST_F(PrallduellBallbild, NoBallsDrawNothingAndAMissingPictureDrawsNoBall) {
     std::vector<Ball> balls;
     const Ballbild batched(balls);
     const Ballschicht layered(balls);
-    for (const sf::Drawable* way : {static_cast<const sf::Drawable*>(&batched), static_cast<const sf::Drawable*>(&layered)})
+    for (const sf::Drawable* way :
+         {static_cast<const sf::Drawable*>(&batched), static_cast<const sf::Drawable*>(&layered)})
         EXPECT_EQ(inked(renderToImage(*way, 100, 100, ground)), 0);
 
     const sf::Texture empty; // what the cache gives for a missing picture file
@@ -141,7 +152,8 @@ TEST_F(PrallduellBallbild, NoBallsDrawNothingAndAMissingPictureDrawsNoBall) {
     bare.setTexture(empty, true);
     balls.push_back(bare);
     balls.push_back(ballAt(50, 50, 1, 1));
-    for (const sf::Drawable* way : {static_cast<const sf::Drawable*>(&batched), static_cast<const sf::Drawable*>(&layered)}) {
+    for (const sf::Drawable* way :
+         {static_cast<const sf::Drawable*>(&batched), static_cast<const sf::Drawable*>(&layered)}) {
         const sf::Image picture = renderToImage(*way, 100, 100, ground);
         EXPECT_EQ(picture.getPixel(20, 20), ground);
         EXPECT_NE(picture.getPixel(60, 60), ground);
