@@ -70,9 +70,21 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
     m_clipRight = std::min(static_cast<int>(m_size.x), port.left + port.width) - 1;
     m_clipBottom = std::min(static_cast<int>(m_size.y), port.top + port.height) - 1;
     const sf::Transform toPixels = pixelsOf(target, states.transform);
-    // The topmost ball is the last in the line.
+    // The topmost ball is the last in the line: each band gets its balls topmost first.
     for (auto ball = m_balls.rbegin(); ball != m_balls.rend(); ++ball)
-        lay(*ball, toPixels);
+        place(*ball, toPixels);
+    const Picture* picture = nullptr;
+    for (std::size_t band = 0; band < m_bands.size(); ++band) {
+        const int firstRow = static_cast<int>(band * Tile);
+        const int lastRow = firstRow + static_cast<int>(Tile) - 1;
+        for (const Placement& ball : m_bands[band]) {
+            // No picture is added now (placing met them all), so none moves.
+            if (picture == nullptr || picture->texture != ball.texture)
+                picture = &pictureOf(*ball.texture);
+            lay(ball, *picture, std::max(firstRow, ball.firstRow), std::min(lastRow, ball.lastRow));
+        }
+        m_bands[band].clear();
+    }
     send(target);
 }
 
@@ -84,6 +96,7 @@ void Ballschicht::prepare(sf::Vector2u size) const {
         m_light.assign(static_cast<std::size_t>(size.x) * size.y, Light{0.f, 0.f, 0.f, 1.f});
         m_wordsPerRow = (size.x + 63) / 64;
         m_covered.assign(static_cast<std::size_t>(m_wordsPerRow) * size.y, 0);
+        m_bands.resize(m_tilesDown);
         m_touched.assign(static_cast<std::size_t>(m_tilesAcross) * m_tilesDown, 0);
         m_touchedTiles.clear();
         m_tilePixels.assign(static_cast<std::size_t>(Tile) * Tile * 4, 0);
@@ -105,11 +118,13 @@ const Ballschicht::Picture& Ballschicht::pictureOf(const sf::Texture& texture) c
     const sf::Image pixels = texture.copyToImage();
     picture.width = pixels.getSize().x;
     picture.height = pixels.getSize().y;
-    const std::size_t values = static_cast<std::size_t>(picture.width) * picture.height * 4;
-    picture.texels.resize(values);
+    const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
+    picture.texels.resize(count);
     const sf::Uint8* from = pixels.getPixelsPtr();
-    for (std::size_t i = 0; i < values; ++i)
-        picture.texels[i] = static_cast<float>(from[i]) / 255.f;
+    for (std::size_t i = 0; i < count; ++i, from += 4)
+        picture.texels[i] = Quad{static_cast<float>(from[0]), static_cast<float>(from[1]),
+                                 static_cast<float>(from[2]), static_cast<float>(from[3])} /
+                            255.f;
     // A texture freed and another made at its address gets a new entry; the list stays short,
     // as the balls share one picture.
     m_pictures.erase(std::remove_if(m_pictures.begin(), m_pictures.end(),
@@ -133,14 +148,16 @@ void Ballschicht::touch(unsigned tileX, unsigned tileY) const {
                   Light{0.f, 0.f, 0.f, 1.f});
 }
 
-void Ballschicht::lay(const Ball& ball, const sf::Transform& toPixels) const {
+void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
     const sf::Texture* texture = ball.getTexture();
     if (texture == nullptr || texture->getSize().x == 0 || texture->getSize().y == 0)
         return;
     const sf::IntRect rect = ball.getTextureRect();
-    const float width = static_cast<float>(std::abs(rect.width));
-    const float height = static_cast<float>(std::abs(rect.height));
-    if (width == 0.f || height == 0.f)
+    Placement placed;
+    placed.texture = texture;
+    placed.width = static_cast<float>(std::abs(rect.width));
+    placed.height = static_cast<float>(std::abs(rect.height));
+    if (placed.width == 0.f || placed.height == 0.f)
         return;
     // From the ball's own corner to the target's pixels, and back.
     const sf::Transform place = toPixels * ball.getTransform();
@@ -149,42 +166,55 @@ void Ballschicht::lay(const Ball& ball, const sf::Transform& toPixels) const {
     const float det = a * e - b * d;
     if (std::fabs(det) < 1e-6f)
         return;
-    const float ia = e / det, ib = -b / det, id = -d / det, ie = a / det;
-    const float ic = -(ia * c + ib * f), jf = -(id * c + ie * f);
+    placed.ia = e / det, placed.ib = -b / det, placed.id = -d / det, placed.ie = a / det;
+    placed.ic = -(placed.ia * c + placed.ib * f), placed.jf = -(placed.id * c + placed.ie * f);
 
+    const float width = placed.width, height = placed.height;
     const float xs[4] = {c, a * width + c, b * height + c, a * width + b * height + c};
     const float ys[4] = {f, d * width + f, e * height + f, d * width + e * height + f};
     const float top = *std::min_element(ys, ys + 4), bottom = *std::max_element(ys, ys + 4);
     const float left = *std::min_element(xs, xs + 4), right = *std::max_element(xs, xs + 4);
     // The pixels whose centres lie in the ball's box.
-    const int firstRow = std::max(m_clipTop, static_cast<int>(std::ceil(top - 0.5f)));
-    const int lastRow = std::min(m_clipBottom, static_cast<int>(std::ceil(bottom - 0.5f)) - 1);
-    const int firstColumn = std::max(m_clipLeft, static_cast<int>(std::ceil(left - 0.5f)));
-    const int lastColumn = std::min(m_clipRight, static_cast<int>(std::ceil(right - 0.5f)) - 1);
-    if (firstRow > lastRow || firstColumn > lastColumn)
+    placed.firstRow = std::max(m_clipTop, static_cast<int>(std::ceil(top - 0.5f)));
+    placed.lastRow = std::min(m_clipBottom, static_cast<int>(std::ceil(bottom - 0.5f)) - 1);
+    placed.firstColumn = std::max(m_clipLeft, static_cast<int>(std::ceil(left - 0.5f)));
+    placed.lastColumn = std::min(m_clipRight, static_cast<int>(std::ceil(right - 0.5f)) - 1);
+    if (placed.firstRow > placed.lastRow || placed.firstColumn > placed.lastColumn)
         return;
-    for (unsigned ty = static_cast<unsigned>(firstRow) / Tile; ty <= static_cast<unsigned>(lastRow) / Tile;
-         ++ty)
-        for (unsigned tx = static_cast<unsigned>(firstColumn) / Tile;
-             tx <= static_cast<unsigned>(lastColumn) / Tile; ++tx)
-            touch(tx, ty);
 
-    const Picture& picture = pictureOf(*texture);
-    const int texWidth = static_cast<int>(picture.width), texHeight = static_cast<int>(picture.height);
-    const bool smooth = texture->isSmooth();
     // The picture's texel of a point of the ball: a part of the texture, perhaps mirrored.
-    const float uFrom = static_cast<float>(rect.left), uStep = rect.width < 0 ? -1.f : 1.f;
-    const float vFrom = static_cast<float>(rect.top), vStep = rect.height < 0 ? -1.f : 1.f;
+    placed.uFrom = static_cast<float>(rect.left), placed.uStep = rect.width < 0 ? -1.f : 1.f;
+    placed.vFrom = static_cast<float>(rect.top), placed.vStep = rect.height < 0 ? -1.f : 1.f;
     const sf::Color tint = ball.getColor();
-    const float tr = tint.r / 255.f, tg = tint.g / 255.f, tb = tint.b / 255.f, ta = tint.a / 255.f;
-    const float* texels = picture.texels.data();
+    placed.tint = Quad{static_cast<float>(tint.r), static_cast<float>(tint.g), static_cast<float>(tint.b), 0.f} / 255.f;
+    placed.ta = tint.a / 255.f;
+    pictureOf(*texture); // read now, while the line is placed, not later in the middle of laying
+    for (unsigned band = static_cast<unsigned>(placed.firstRow) / Tile;
+         band <= static_cast<unsigned>(placed.lastRow) / Tile; ++band)
+        m_bands[band].push_back(placed);
+}
+
+void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow) const {
+    const unsigned tileY = static_cast<unsigned>(firstRow) / Tile;
+    for (unsigned tx = static_cast<unsigned>(ball.firstColumn) / Tile;
+         tx <= static_cast<unsigned>(ball.lastColumn) / Tile; ++tx)
+        touch(tx, tileY);
+
+    const int texWidth = static_cast<int>(picture.width), texHeight = static_cast<int>(picture.height);
+    const bool smooth = picture.texture->isSmooth();
+    const float ia = ball.ia, ib = ball.ib, ic = ball.ic, id = ball.id, ie = ball.ie, jf = ball.jf;
+    const float uFrom = ball.uFrom, uStep = ball.uStep, vFrom = ball.vFrom, vStep = ball.vStep;
+    const Quad tint = ball.tint;
+    const float ta = ball.ta;
+    const int firstColumn = ball.firstColumn, lastColumn = ball.lastColumn;
+    const Quad* texels = picture.texels.data();
 
     for (int y = firstRow; y <= lastRow; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
         // The stretch of the row whose centres lie on the ball's picture.
         float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
-        within(ib * cy + ic, ia, width, lo, hi);
-        within(ie * cy + jf, id, height, lo, hi);
+        within(ib * cy + ic, ia, ball.width, lo, hi);
+        within(ie * cy + jf, id, ball.height, lo, hi);
         if (!(lo < hi))
             continue;
         const int first = std::max(firstColumn, static_cast<int>(std::ceil(lo - 0.5f)));
@@ -202,7 +232,7 @@ void Ballschicht::lay(const Ball& ball, const sf::Transform& toPixels) const {
             if (covered[x / 64] >> (x % 64) & 1)
                 continue;
             const float u = uFrom + lx * uStep, v = vFrom + ly * vStep;
-            float r, g, bl, al;
+            Quad texel;
             if (smooth) {
                 // Between the four nearest texel centres, the edges clamped, as the renderer does.
                 const float su = u - 0.5f, sv = v - 0.5f;
@@ -212,35 +242,22 @@ void Ballschicht::lay(const Ball& ball, const sf::Transform& toPixels) const {
                 const int u1 = std::clamp(static_cast<int>(fu) + 1, 0, texWidth - 1);
                 const int v0 = std::clamp(static_cast<int>(fv), 0, texHeight - 1);
                 const int v1 = std::clamp(static_cast<int>(fv) + 1, 0, texHeight - 1);
-                const float* p00 = texels + (static_cast<std::size_t>(v0) * texWidth + u0) * 4;
-                const float* p10 = texels + (static_cast<std::size_t>(v0) * texWidth + u1) * 4;
-                const float* p01 = texels + (static_cast<std::size_t>(v1) * texWidth + u0) * 4;
-                const float* p11 = texels + (static_cast<std::size_t>(v1) * texWidth + u1) * 4;
-                const float w00 = (1.f - wu) * (1.f - wv), w10 = wu * (1.f - wv);
-                const float w01 = (1.f - wu) * wv, w11 = wu * wv;
-                al = p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11;
-                if (al <= 0.f)
-                    continue;
-                r = p00[0] * w00 + p10[0] * w10 + p01[0] * w01 + p11[0] * w11;
-                g = p00[1] * w00 + p10[1] * w10 + p01[1] * w01 + p11[1] * w11;
-                bl = p00[2] * w00 + p10[2] * w10 + p01[2] * w01 + p11[2] * w11;
+                const Quad* row0 = texels + static_cast<std::size_t>(v0) * texWidth;
+                const Quad* row1 = texels + static_cast<std::size_t>(v1) * texWidth;
+                texel = row0[u0] * ((1.f - wu) * (1.f - wv)) + row0[u1] * (wu * (1.f - wv)) +
+                        row1[u0] * ((1.f - wu) * wv) + row1[u1] * (wu * wv);
             } else {
                 const int tu = std::clamp(static_cast<int>(std::floor(u)), 0, texWidth - 1);
                 const int tv = std::clamp(static_cast<int>(std::floor(v)), 0, texHeight - 1);
-                const float* p = texels + (static_cast<std::size_t>(tv) * texWidth + tu) * 4;
-                al = p[3];
-                if (al <= 0.f)
-                    continue;
-                r = p[0], g = p[1], bl = p[2];
+                texel = texels[static_cast<std::size_t>(tv) * texWidth + tu];
             }
-            al *= ta;
+            if (texel[3] <= 0.f)
+                continue;
+            // Its light goes in as far as it is seen through those above; it hides as much.
             Light& here = light[x];
-            const float lit = here.through * al;
-            here.r += lit * r * tr;
-            here.g += lit * g * tg;
-            here.b += lit * bl * tb;
-            here.through -= lit;
-            if (here.through < Covered)
+            const float lit = here[3] * texel[3] * ta;
+            here += lit * (texel * tint - Quad{0.f, 0.f, 0.f, 1.f});
+            if (here[3] < Covered)
                 covered[x / 64] |= std::uint64_t{1} << (x % 64);
         }
     }
@@ -259,10 +276,10 @@ void Ballschicht::send(sf::RenderTarget& target) const {
             const Light* light = m_light.data() + static_cast<std::size_t>(y) * m_size.x;
             std::uint8_t* out = into + static_cast<std::size_t>(y - tileY * Tile) * stride;
             for (unsigned x = tileX * Tile; x < right; ++x, out += 4) {
-                out[0] = level(light[x].r);
-                out[1] = level(light[x].g);
-                out[2] = level(light[x].b);
-                out[3] = level(1.f - light[x].through);
+                out[0] = level(light[x][0]);
+                out[1] = level(light[x][1]);
+                out[2] = level(light[x][2]);
+                out[3] = level(1.f - light[x][3]);
             }
         }
     };

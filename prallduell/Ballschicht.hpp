@@ -16,6 +16,8 @@
 // the scene in one draw. Each pixel shows what the balls drawn one by one would give there: the
 // ball's picture sampled at the pixel's centre through its place, turn and scale (smoothed where
 // its texture is), tinted by its colour, and blended over those below in the order of the line.
+// The balls are laid band by band of the target's rows, so the pixels being laid stay in the
+// processor's cache instead of each ball reaching into a window-sized layer at random.
 class Ballschicht : public sf::Drawable {
 public:
     explicit Ballschicht(const std::vector<Ball>& balls) : m_balls(balls) {}
@@ -26,22 +28,36 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
+    // Four values worked on at once: a texel's r, g, b, a; a pixel's light r, g, b and how
+    // much of what lies below still shows through.
+    typedef float Quad __attribute__((vector_size(16)));
     // One pixel of the layer while the balls are laid: the light of the balls above it
-    // (premultiplied) and how much of what lies below still shows through.
-    struct Light {
-        float r, g, b, through;
-    };
+    // (premultiplied), and what still shows through.
+    typedef Quad Light;
     // A ball's picture as the renderer samples it: straight colours and alpha, 0..1.
     struct Picture {
         const sf::Texture* texture = nullptr;
         unsigned id = 0; // the renderer's name for it, so a new texture at an old address is seen
         unsigned width = 0, height = 0;
-        std::vector<float> texels; // r, g, b, a a texel, row by row
+        std::vector<Quad> texels; // row by row
+    };
+
+    // A ball as it lands on the target: from the target's pixels back to its picture, and the
+    // pixels whose centres lie in its box.
+    struct Placement {
+        float ia, ib, ic, id, ie, jf; // pixel -> the ball's own point
+        float width, height;          // of its part of the picture
+        float uFrom, uStep, vFrom, vStep;
+        Quad tint; // its colour, r, g, b, and 0
+        float ta;  // its colour's alpha
+        int firstRow, lastRow, firstColumn, lastColumn;
+        const sf::Texture* texture;
     };
 
     void prepare(sf::Vector2u size) const;
     const Picture& pictureOf(const sf::Texture& texture) const;
-    void lay(const Ball& ball, const sf::Transform& toPixels) const;
+    void place(const Ball& ball, const sf::Transform& toPixels) const;
+    void lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow) const;
     void touch(unsigned tileX, unsigned tileY) const;
     void send(sf::RenderTarget& target) const;
 
@@ -55,6 +71,7 @@ private:
     mutable std::vector<Light> m_light;           // the target's pixels, row by row
     mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
     mutable unsigned m_wordsPerRow = 0;
+    mutable std::vector<std::vector<Placement>> m_bands; // a band of Tile rows: its balls, topmost first
     mutable std::vector<char> m_touched;          // a flag a tile, this frame
     mutable std::vector<unsigned> m_touchedTiles; // their numbers, in the order first touched
     mutable std::vector<std::uint8_t> m_tilePixels;
