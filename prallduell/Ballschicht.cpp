@@ -210,6 +210,11 @@ void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRo
     const Quad* texels = picture.texels.data();
 
     for (int y = firstRow; y <= lastRow; ++y) {
+        std::uint64_t* covered = m_covered.data() + static_cast<std::size_t>(y) * m_wordsPerRow;
+        // Deep in a crowded field most balls lie under others all over: their rows are
+        // passed over at a glance, before working out where the picture crosses them.
+        if (allSet(covered, firstColumn, lastColumn))
+            continue;
         const float cy = static_cast<float>(y) + 0.5f;
         // The stretch of the row whose centres lie on the ball's picture.
         float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
@@ -221,7 +226,6 @@ void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRo
         const int last = std::min(lastColumn, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
         if (first > last)
             continue;
-        std::uint64_t* covered = m_covered.data() + static_cast<std::size_t>(y) * m_wordsPerRow;
         if (allSet(covered, first, last))
             continue;
         Light* light = m_light.data() + static_cast<std::size_t>(y) * m_size.x;
