@@ -118,13 +118,21 @@ const Ballschicht::Picture& Ballschicht::pictureOf(const sf::Texture& texture) c
     const sf::Image pixels = texture.copyToImage();
     picture.width = pixels.getSize().x;
     picture.height = pixels.getSize().y;
-    const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
-    picture.texels.resize(count);
+    // Framed by a copy of its edge texels, so sampling between four texels needs no clamping:
+    // beyond the edge the renderer takes the edge.
+    const std::size_t framedWidth = picture.width + 2, framedHeight = picture.height + 2;
+    picture.texels.resize(framedWidth * framedHeight);
     const sf::Uint8* from = pixels.getPixelsPtr();
-    for (std::size_t i = 0; i < count; ++i, from += 4)
-        picture.texels[i] = Quad{static_cast<float>(from[0]), static_cast<float>(from[1]),
-                                 static_cast<float>(from[2]), static_cast<float>(from[3])} /
-                            255.f;
+    for (std::size_t y = 0; y < framedHeight; ++y)
+        for (std::size_t x = 0; x < framedWidth; ++x) {
+            const std::size_t inX = std::clamp<std::size_t>(x, 1, picture.width) - 1;
+            const std::size_t inY = std::clamp<std::size_t>(y, 1, picture.height) - 1;
+            const sf::Uint8* texel = from + (inY * picture.width + inX) * 4;
+            picture.texels[y * framedWidth + x] =
+                Quad{static_cast<float>(texel[0]), static_cast<float>(texel[1]), static_cast<float>(texel[2]),
+                     static_cast<float>(texel[3])} /
+                255.f;
+        }
     // A texture freed and another made at its address gets a new entry; the list stays short,
     // as the balls share one picture.
     m_pictures.erase(std::remove_if(m_pictures.begin(), m_pictures.end(),
@@ -208,6 +216,7 @@ void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRo
     const float ta = ball.ta;
     const int firstColumn = ball.firstColumn, lastColumn = ball.lastColumn;
     const Quad* texels = picture.texels.data();
+    const std::size_t framedWidth = picture.width + 2;
 
     for (int y = firstRow; y <= lastRow; ++y) {
         std::uint64_t* covered = m_covered.data() + static_cast<std::size_t>(y) * m_wordsPerRow;
@@ -239,21 +248,21 @@ void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRo
             Quad texel;
             if (smooth) {
                 // Between the four nearest texel centres, the edges clamped, as the renderer does.
-                const float su = u - 0.5f, sv = v - 0.5f;
-                const float fu = std::floor(su), fv = std::floor(sv);
-                const float wu = su - fu, wv = sv - fv;
-                const int u0 = std::clamp(static_cast<int>(fu), 0, texWidth - 1);
-                const int u1 = std::clamp(static_cast<int>(fu) + 1, 0, texWidth - 1);
-                const int v0 = std::clamp(static_cast<int>(fv), 0, texHeight - 1);
-                const int v1 = std::clamp(static_cast<int>(fv) + 1, 0, texHeight - 1);
-                const Quad* row0 = texels + static_cast<std::size_t>(v0) * texWidth;
-                const Quad* row1 = texels + static_cast<std::size_t>(v1) * texWidth;
-                texel = row0[u0] * ((1.f - wu) * (1.f - wv)) + row0[u1] * (wu * (1.f - wv)) +
-                        row1[u0] * ((1.f - wu) * wv) + row1[u1] * (wu * wv);
+                // Texel centres lie at half texels; the framed picture starts one texel early.
+                // Whole parts by truncation, which is the floor for all but the frame's own
+                // outside, where the two texels weighed are the same edge texel anyway.
+                const float su = u + 0.5f, sv = v + 0.5f;
+                const int iu = std::clamp(static_cast<int>(su), 0, texWidth);
+                const int iv = std::clamp(static_cast<int>(sv), 0, texHeight);
+                const float wu = su - static_cast<float>(iu), wv = sv - static_cast<float>(iv);
+                const Quad* row0 = texels + static_cast<std::size_t>(iv) * framedWidth + iu;
+                const Quad* row1 = row0 + framedWidth;
+                texel = row0[0] * ((1.f - wu) * (1.f - wv)) + row0[1] * (wu * (1.f - wv)) +
+                        row1[0] * ((1.f - wu) * wv) + row1[1] * (wu * wv);
             } else {
-                const int tu = std::clamp(static_cast<int>(std::floor(u)), 0, texWidth - 1);
-                const int tv = std::clamp(static_cast<int>(std::floor(v)), 0, texHeight - 1);
-                texel = texels[static_cast<std::size_t>(tv) * texWidth + tu];
+                const int tu = std::clamp(static_cast<int>(std::floor(u)), 0, texWidth - 1) + 1;
+                const int tv = std::clamp(static_cast<int>(std::floor(v)), 0, texHeight - 1) + 1;
+                texel = texels[static_cast<std::size_t>(tv) * framedWidth + tu];
             }
             if (texel[3] <= 0.f)
                 continue;

@@ -39,7 +39,7 @@ private:
         const sf::Texture* texture = nullptr;
         unsigned id = 0; // the renderer's name for it, so a new texture at an old address is seen
         unsigned width = 0, height = 0;
-        std::vector<Quad> texels; // row by row
+        std::vector<Quad> texels; // row by row, framed by a copy of the edge texels
     };
 
     // A ball as it lands on the target: from the target's pixels back to its picture, and the
