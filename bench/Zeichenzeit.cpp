@@ -1,8 +1,8 @@
 // What each draw of a frame costs a program under the software renderer, measured in the real
 // program: a library preloaded into it (LD_PRELOAD) that stands between SFML and OpenGL. Every
 // glDrawArrays is finished on its own (glFinish before and after), and its time is noted
-// under its place in the frame; glClear and the buffer swap likewise. When the program ends,
-// one line per place in the frame goes to the file ZEICHENZEIT names (standard error when
+// under its place in the frame; glBlitFramebuffer, glClear and the buffer swap likewise. When
+// the program ends, one line per place in the frame goes to the file ZEICHENZEIT names (standard error when
 // unset): how often that draw came, its mean time, what it drew (primitive, vertices, the
 // texture's size, blending on or off) and the window rectangle its vertices covered the
 // first time (a moving paddle keeps its place in the frame, not its rectangle).
@@ -158,6 +158,25 @@ void Record::report() const {
         std::fclose(out);
 }
 
+// A copy between framebuffers (glBlitFramebuffer) is timed like a draw. SFML's users ask the
+// driver for it by name (glXGetProcAddress), so it is caught where the driver hands it out.
+using Blit = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
+Blit realBlit = nullptr;
+
+void timedBlit(GLint sx0, GLint sy0, GLint sx1, GLint sy1, GLint dx0, GLint dy0, GLint dx1, GLint dy1,
+               GLbitfield mask, GLenum filter) {
+    char what[128];
+    char where[128];
+    std::snprintf(what, sizeof what, "blit %dx%d, %s", sx1 - sx0, sy1 - sy0,
+                  filter == GL_NEAREST ? "nearest" : "linear");
+    std::snprintf(where, sizeof where, "%dx%d at GL (%d,%d)", dx1 - dx0, dy1 - dy0, dx0, dy0);
+    glFinish();
+    const Clock::time_point start = Clock::now();
+    realBlit(sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, mask, filter);
+    glFinish();
+    note(record().drawsThisFrame++, what, where, millisecondsSince(start));
+}
+
 } // namespace
 
 extern "C" {
@@ -179,6 +198,21 @@ __attribute__((visibility("default"))) void glClear(GLbitfield mask) {
     real(mask);
     glFinish();
     note(-1, "clear", "the whole target", millisecondsSince(start));
+}
+
+__attribute__((visibility("default"))) __GLXextFuncPtr glXGetProcAddress(const GLubyte* name) {
+    static const auto real = next<__GLXextFuncPtr (*)(const GLubyte*)>("glXGetProcAddress");
+    __GLXextFuncPtr found = real(name);
+    const std::string asked = reinterpret_cast<const char*>(name);
+    if (found && (asked == "glBlitFramebuffer" || asked == "glBlitFramebufferEXT")) {
+        realBlit = reinterpret_cast<Blit>(found);
+        return reinterpret_cast<__GLXextFuncPtr>(&timedBlit);
+    }
+    return found;
+}
+
+__attribute__((visibility("default"))) __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name) {
+    return glXGetProcAddress(name);
 }
 
 __attribute__((visibility("default"))) void glXSwapBuffers(Display* display, GLXDrawable drawable) {

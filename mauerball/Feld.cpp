@@ -4,7 +4,7 @@
 #include "Resourcemanager.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 
 namespace {
 const float GridLeft = 167.f; // the grid's top-left corner in the window
@@ -114,5 +114,17 @@ void Feld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.blendMode = sf::BlendNone;
     if (m_asItIsMade)
         states.shader = &m_asItIs;
-    target.draw(m_canvasSprite, states);
+    const auto lay = [&] {
+        target.draw(m_canvasSprite, states);
+    };
+    // Into a window whose view shows the canvas whole, unturned and unmoved, the canvas
+    // covers the viewport exactly: the window's own copy of it can be laid there instead.
+    const sf::Vector2f size(m_canvas.getSize());
+    const sf::View& view = target.getView();
+    auto* const window = dynamic_cast<sf::RenderWindow*>(&target);
+    if (window && m_canvasMade && states.transform == sf::Transform::Identity && view.getRotation() == 0.f &&
+        view.getSize() == size && view.getCenter() == size * 0.5f &&
+        m_windowCopy.lay(*window, target.getViewport(view), m_repaints, lay))
+        return;
+    lay();
 }

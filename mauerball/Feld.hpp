@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fensterkopie.hpp"
 #include "Stein.hpp"
 
 #include <SFML/Audio/Sound.hpp>
@@ -76,4 +77,7 @@ private:
     // window, every frame.
     sf::Shader m_asItIs;
     bool m_asItIsMade = false;
+    // The canvas as the window keeps it, painted anew when the canvas was (m_repaints). After
+    // the canvas, so that it goes first, while the canvas still keeps SFML's OpenGL alive.
+    mutable Fensterkopie m_windowCopy;
 };
