@@ -25,7 +25,7 @@ void open(sf::RenderWindow& window) {
 // What the window's back buffer holds, before it is shown.
 sf::Image frameOf(sf::RenderWindow& window) {
     sf::Texture shot;
-    EXPECT_TRUE(shot.create(Width, Height));
+    EXPECT_TRUE(shot.create(window.getSize().x, window.getSize().y));
     shot.update(window);
     return shot.copyToImage();
 }
@@ -107,6 +107,22 @@ TEST(Fensterkopie, laysWhatPaintingIntoTheWindowWouldShow) {
                   sf::Color::Blue)
             << v.name;
     }
+
+    // A window made anew at another size, the painting unchanged: the copy gets a buffer of
+    // the new size, or the pixels beyond the old one would stay unlaid.
+    window.create(sf::VideoMode(1200, 900), "Fensterkopie", sf::Style::Close, sf::ContextSettings(0, 0, 4));
+    window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(Width), static_cast<float>(Height))));
+    window.clear(sf::Color::Red);
+    window.draw(picture, sf::BlendNone);
+    const sf::Image straight = frameOf(window);
+    window.display();
+    window.clear(sf::Color::Red);
+    ASSERT_TRUE(copy.lay(window, window.getViewport(window.getView()), painting,
+                         [&] { window.draw(picture, sf::BlendNone); }))
+        << "no copy in the window made anew";
+    const Abstand found = abstand(frameOf(window), straight, 0);
+    window.display();
+    EXPECT_EQ(found.differing, 0) << "in the window made anew at 1200 x 900: first at " << found.where;
 }
 
 // The field laid into the window against the same field drawn into an off-screen frame, where
