@@ -143,13 +143,17 @@ TEST(Fensterkopie, theFieldInTheWindowLooksAsItsCanvasDrawnAsASprite) {
         });
         const Abstand found = abstand(inWindow, asSprite, 0);
         EXPECT_EQ(found.differing, 0) << when << ": first at " << found.where;
+        return asSprite;
     };
 
     Feld field;
     load(field, cells({{0, 0, 'F'}, {7, 7, 'P'}, {8, 7, 'N'}, {14, 14, 'P'}}));
-    expectAlike(field, "a level loaded");
+    const sf::Image loaded = expectAlike(field, "a level loaded");
     field.hit(7, 7);
-    expectAlike(field, "a brick vanished");
+    const sf::Image vanished = expectAlike(field, "a brick vanished");
+    // Alike only counts where the vanishing shows: without the bricks' pictures (a data folder
+    // not found) both frames would be the bare backdrop.
+    EXPECT_GT(abstand(loaded, vanished, 0).differing, 100) << "the vanished brick does not show";
     Feld another;
     load(another, cells({{3, 4, 'N'}}));
     expectAlike(another, "another field");
