@@ -77,7 +77,18 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
     for (std::size_t band = 0; band < m_bands.size(); ++band) {
         const int firstRow = static_cast<int>(band * Tile);
         const int lastRow = firstRow + static_cast<int>(Tile) - 1;
+        // Deep in a crowded field the tiles are covered all over long before their last ball:
+        // a ball whose tiles are all covered lies wholly under those above.
+        const int rows = std::max(0, std::min(lastRow, m_clipBottom) - std::max(firstRow, m_clipTop) + 1);
+        for (unsigned tileX = 0; tileX < m_tilesAcross; ++tileX) {
+            const int left = std::max(m_clipLeft, static_cast<int>(tileX * Tile));
+            const int right = std::min(m_clipRight, static_cast<int>((tileX + 1) * Tile) - 1);
+            m_open[tileX] = rows * std::max(0, right - left + 1);
+        }
         for (const Placement& ball : m_bands[band]) {
+            if (std::all_of(m_open.begin() + ball.firstColumn / Tile, m_open.begin() + ball.lastColumn / Tile + 1,
+                            [](int open) { return open == 0; }))
+                continue;
             // No picture is added now (placing met them all), so none moves.
             if (picture == nullptr || picture->texture != ball.texture)
                 picture = &pictureOf(*ball.texture);
@@ -97,6 +108,7 @@ void Ballschicht::prepare(sf::Vector2u size) const {
         m_wordsPerRow = (size.x + 63) / 64;
         m_covered.assign(static_cast<std::size_t>(m_wordsPerRow) * size.y, 0);
         m_bands.resize(m_tilesDown);
+        m_open.resize(m_tilesAcross);
         m_touched.assign(static_cast<std::size_t>(m_tilesAcross) * m_tilesDown, 0);
         m_touchedTiles.clear();
         m_tilePixels.assign(static_cast<std::size_t>(Tile) * Tile * 4, 0);
@@ -270,8 +282,10 @@ void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRo
             Light& here = light[x];
             const float lit = here[3] * texel[3] * ta;
             here += lit * (texel * tint - Quad{0.f, 0.f, 0.f, 1.f});
-            if (here[3] < Covered)
+            if (here[3] < Covered) {
                 covered[x / 64] |= std::uint64_t{1} << (x % 64);
+                --m_open[static_cast<unsigned>(x) / Tile];
+            }
         }
     }
 }

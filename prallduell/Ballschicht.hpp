@@ -72,6 +72,7 @@ private:
     mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
     mutable unsigned m_wordsPerRow = 0;
     mutable std::vector<std::vector<Placement>> m_bands; // a band of Tile rows: its balls, topmost first
+    mutable std::vector<int> m_open; // a tile of the band being laid: its pixels something below still shows through
     mutable std::vector<char> m_touched;          // a flag a tile, this frame
     mutable std::vector<unsigned> m_touchedTiles; // their numbers, in the order first touched
     mutable std::vector<std::uint8_t> m_tilePixels;
