@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace {
 constexpr unsigned Tile = 32;             // pixels a side: what is sent to the renderer, at least
@@ -51,6 +55,44 @@ bool allSet(const std::uint64_t* row, int first, int last) {
             return false;
     }
     return true;
+}
+
+// Four pixels side by side: their values, and masks of them (all bits set where true).
+typedef float Four __attribute__((vector_size(16)));
+typedef std::int32_t FourMask __attribute__((vector_size(16)));
+constexpr Four Lane = {0.f, 1.f, 2.f, 3.f};
+constexpr FourMask LaneNumber = {0, 1, 2, 3};
+
+Four loadFour(const float* from) {
+    Four v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+void storeFour(float* to, Four v) {
+    std::memcpy(to, &v, sizeof v);
+}
+Four between(Four v, float lo, float hi) {
+    v = v < lo ? Four{} + lo : v;
+    return v > hi ? Four{} + hi : v;
+}
+// A bit a pixel, the first lowest.
+unsigned bitsOf(FourMask mask) {
+#if defined(__SSE__)
+    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(mask)));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits |= (mask[i] != 0 ? 1u : 0u) << i;
+    return bits;
+#endif
+}
+
+// How many bits are set.
+int count(std::uint64_t bits) {
+    int n = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++n;
+    return n;
 }
 
 std::uint8_t level(float v) {
@@ -104,7 +146,8 @@ void Ballschicht::prepare(sf::Vector2u size) const {
         m_size = size;
         m_tilesAcross = (size.x + Tile - 1) / Tile;
         m_tilesDown = (size.y + Tile - 1) / Tile;
-        m_light.assign(static_cast<std::size_t>(size.x) * size.y, Light{0.f, 0.f, 0.f, 1.f});
+        m_stride = (size.x + 3) / 4 * 4 + 4;
+        m_light.assign(m_stride * 4 * size.y, 0.f);
         m_wordsPerRow = (size.x + 63) / 64;
         m_covered.assign(static_cast<std::size_t>(m_wordsPerRow) * size.y, 0);
         m_bands.resize(m_tilesDown);
@@ -162,10 +205,11 @@ void Ballschicht::touch(unsigned tileX, unsigned tileY) const {
     m_touchedTiles.push_back(static_cast<unsigned>(tile));
     const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
     const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
-    for (unsigned y = tileY * Tile; y < bottom; ++y)
-        std::fill(m_light.begin() + static_cast<std::ptrdiff_t>(y) * m_size.x + tileX * Tile,
-                  m_light.begin() + static_cast<std::ptrdiff_t>(y) * m_size.x + right,
-                  Light{0.f, 0.f, 0.f, 1.f});
+    for (unsigned y = tileY * Tile; y < bottom; ++y) {
+        float* row = m_light.data() + m_stride * 4 * y;
+        for (std::size_t run = 0; run < 4; ++run)
+            std::fill(row + run * m_stride + tileX * Tile, row + run * m_stride + right, run == 3 ? 1.f : 0.f);
+    }
 }
 
 void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
@@ -206,8 +250,7 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
     placed.uFrom = static_cast<float>(rect.left), placed.uStep = rect.width < 0 ? -1.f : 1.f;
     placed.vFrom = static_cast<float>(rect.top), placed.vStep = rect.height < 0 ? -1.f : 1.f;
     const sf::Color tint = ball.getColor();
-    placed.tint = Quad{static_cast<float>(tint.r), static_cast<float>(tint.g), static_cast<float>(tint.b), 0.f} / 255.f;
-    placed.ta = tint.a / 255.f;
+    placed.tr = tint.r / 255.f, placed.tg = tint.g / 255.f, placed.tb = tint.b / 255.f, placed.ta = tint.a / 255.f;
     pictureOf(*texture); // read now, while the line is placed, not later in the middle of laying
     for (unsigned band = static_cast<unsigned>(placed.firstRow) / Tile;
          band <= static_cast<unsigned>(placed.lastRow) / Tile; ++band)
@@ -220,18 +263,11 @@ void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRo
          tx <= static_cast<unsigned>(ball.lastColumn) / Tile; ++tx)
         touch(tx, tileY);
 
-    const int texWidth = static_cast<int>(picture.width), texHeight = static_cast<int>(picture.height);
-    const bool smooth = picture.texture->isSmooth();
     const float ia = ball.ia, ib = ball.ib, ic = ball.ic, id = ball.id, ie = ball.ie, jf = ball.jf;
-    const float uFrom = ball.uFrom, uStep = ball.uStep, vFrom = ball.vFrom, vStep = ball.vStep;
-    const Quad tint = ball.tint;
-    const float ta = ball.ta;
     const int firstColumn = ball.firstColumn, lastColumn = ball.lastColumn;
-    const Quad* texels = picture.texels.data();
-    const std::size_t framedWidth = picture.width + 2;
-
+    const bool smooth = picture.texture->isSmooth();
     for (int y = firstRow; y <= lastRow; ++y) {
-        std::uint64_t* covered = m_covered.data() + static_cast<std::size_t>(y) * m_wordsPerRow;
+        const std::uint64_t* covered = m_covered.data() + static_cast<std::size_t>(y) * m_wordsPerRow;
         // Deep in a crowded field most balls lie under others all over: their rows are
         // passed over at a glance, before working out where the picture crosses them.
         if (allSet(covered, firstColumn, lastColumn))
@@ -247,46 +283,97 @@ void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRo
         const int last = std::min(lastColumn, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
         if (first > last)
             continue;
-        if (allSet(covered, first, last))
+        if (smooth)
+            layRow<true>(ball, picture, y, first, last);
+        else
+            layRow<false>(ball, picture, y, first, last);
+    }
+}
+
+template <bool Smooth>
+void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, int first, int last) const {
+    const Quad* texels = picture.texels.data();
+    const float framedWidth = static_cast<float>(picture.width + 2);
+    const float texWidth = static_cast<float>(picture.width), texHeight = static_cast<float>(picture.height);
+    const float cy = static_cast<float>(y) + 0.5f;
+    // Where the row's pixel centres lie on the ball: these at x = 0, then a step a pixel.
+    const float lx0 = ball.ib * cy + ball.ic, ly0 = ball.ie * cy + ball.jf;
+    std::uint64_t* covered = m_covered.data() + static_cast<std::size_t>(y) * m_wordsPerRow;
+    float* const red = m_light.data() + m_stride * 4 * static_cast<std::size_t>(y);
+    float* const green = red + m_stride;
+    float* const blue = green + m_stride;
+    float* const through = blue + m_stride;
+
+    // Tile by tile: a tile's pixels lie in one word of the row's bits, and its count of pixels
+    // still open is kept.
+    for (int from = first; from <= last;) {
+        const int to = std::min(last, (from / static_cast<int>(Tile) + 1) * static_cast<int>(Tile) - 1);
+        std::uint64_t& word = covered[from / 64];
+        const std::uint64_t stretch = (~std::uint64_t{0} >> (63 - (to - from))) << (from % 64);
+        if ((word & stretch) == stretch) {
+            from = to + 1;
             continue;
-        Light* light = m_light.data() + static_cast<std::size_t>(y) * m_size.x;
-        const float cx0 = static_cast<float>(first) + 0.5f;
-        float lx = ia * cx0 + ib * cy + ic;
-        float ly = id * cx0 + ie * cy + jf;
-        for (int x = first; x <= last; ++x, lx += ia, ly += id) {
-            if (covered[x / 64] >> (x % 64) & 1)
-                continue;
-            const float u = uFrom + lx * uStep, v = vFrom + ly * vStep;
-            Quad texel;
-            if (smooth) {
-                // Between the four nearest texel centres, the edges clamped, as the renderer does.
-                // Texel centres lie at half texels; the framed picture starts one texel early.
-                // Whole parts by truncation, which is the floor for all but the frame's own
-                // outside, where the two texels weighed are the same edge texel anyway.
-                const float su = u + 0.5f, sv = v + 0.5f;
-                const int iu = std::clamp(static_cast<int>(su), 0, texWidth);
-                const int iv = std::clamp(static_cast<int>(sv), 0, texHeight);
-                const float wu = su - static_cast<float>(iu), wv = sv - static_cast<float>(iv);
-                const Quad* row0 = texels + static_cast<std::size_t>(iv) * framedWidth + iu;
-                const Quad* row1 = row0 + framedWidth;
-                texel = row0[0] * ((1.f - wu) * (1.f - wv)) + row0[1] * (wu * (1.f - wv)) +
-                        row1[0] * ((1.f - wu) * wv) + row1[1] * (wu * wv);
-            } else {
-                const int tu = std::clamp(static_cast<int>(std::floor(u)), 0, texWidth - 1) + 1;
-                const int tv = std::clamp(static_cast<int>(std::floor(v)), 0, texHeight - 1) + 1;
-                texel = texels[static_cast<std::size_t>(tv) * framedWidth + tu];
-            }
-            if (texel[3] <= 0.f)
-                continue;
-            // Its light goes in as far as it is seen through those above; it hides as much.
-            Light& here = light[x];
-            const float lit = here[3] * texel[3] * ta;
-            here += lit * (texel * tint - Quad{0.f, 0.f, 0.f, 1.f});
-            if (here[3] < Covered) {
-                covered[x / 64] |= std::uint64_t{1} << (x % 64);
-                --m_open[static_cast<unsigned>(x) / Tile];
-            }
         }
+        std::uint64_t nowCovered = 0;
+        // Four pixels at a time, all worked out alike with no branch: those covered already,
+        // or beyond the stretch, take no light. Pixels worked out in vain cost less than a
+        // processor guessing wrong which ones to skip.
+        for (int x = from; x <= to; x += 4) {
+            const unsigned mine = to - x >= 3 ? 0xFu : (1u << (to - x + 1)) - 1;
+            if ((word >> (x % 64) & mine) == mine)
+                continue;
+            const Four cx = static_cast<float>(x) + 0.5f + Lane;
+            const Four u = ball.uFrom + (ball.ia * cx + lx0) * ball.uStep;
+            const Four v = ball.vFrom + (ball.id * cx + ly0) * ball.vStep;
+            Quad texel[4];
+            if (Smooth) {
+                // Between the four nearest texel centres, the edges clamped, as the renderer
+                // does. Texel centres lie at half texels; the framed picture starts one texel
+                // early, so beyond the picture both texels weighed are the same edge texel.
+                const Four su = u + 0.5f, sv = v + 0.5f;
+                const Four iu = __builtin_convertvector(__builtin_convertvector(between(su, 0.f, texWidth), FourMask), Four);
+                const Four iv = __builtin_convertvector(__builtin_convertvector(between(sv, 0.f, texHeight), FourMask), Four);
+                const Four wu = su - iu, wv = sv - iv;
+                const Four w00 = (1.f - wu) * (1.f - wv), w10 = wu * (1.f - wv), w01 = (1.f - wu) * wv, w11 = wu * wv;
+                const FourMask at = __builtin_convertvector(iv * framedWidth + iu, FourMask);
+                const std::ptrdiff_t below = static_cast<std::ptrdiff_t>(picture.width + 2);
+                const auto sample = [&](int i) {
+                    const Quad* row0 = texels + at[i];
+                    const Quad* row1 = row0 + below;
+                    return row0[0] * w00[i] + row0[1] * w10[i] + row1[0] * w01[i] + row1[1] * w11[i];
+                };
+                texel[0] = sample(0), texel[1] = sample(1), texel[2] = sample(2), texel[3] = sample(3);
+            } else {
+                // The texel under the pixel's centre; the framed picture starts one texel early.
+                const Four tu = __builtin_convertvector(__builtin_convertvector(between(u, 0.f, texWidth - 1.f), FourMask), Four);
+                const Four tv = __builtin_convertvector(__builtin_convertvector(between(v, 0.f, texHeight - 1.f), FourMask), Four);
+                const FourMask at = __builtin_convertvector((tv + 1.f) * framedWidth + tu + 1.f, FourMask);
+                texel[0] = texels[at[0]], texel[1] = texels[at[1]], texel[2] = texels[at[2]], texel[3] = texels[at[3]];
+            }
+            // From four texels to a run of each of their values.
+            const Four rg01 = __builtin_shuffle(texel[0], texel[1], FourMask{0, 4, 1, 5});
+            const Four rg23 = __builtin_shuffle(texel[2], texel[3], FourMask{0, 4, 1, 5});
+            const Four ba01 = __builtin_shuffle(texel[0], texel[1], FourMask{2, 6, 3, 7});
+            const Four ba23 = __builtin_shuffle(texel[2], texel[3], FourMask{2, 6, 3, 7});
+            const Four r = __builtin_shuffle(rg01, rg23, FourMask{0, 1, 4, 5});
+            const Four g = __builtin_shuffle(rg01, rg23, FourMask{2, 3, 6, 7});
+            const Four b = __builtin_shuffle(ba01, ba23, FourMask{0, 1, 4, 5});
+            const Four a = __builtin_shuffle(ba01, ba23, FourMask{2, 3, 6, 7});
+
+            // Its light goes in as far as it is seen through those above; it hides as much.
+            const Four open = loadFour(through + x);
+            const FourMask takes = (open >= Covered) & (LaneNumber <= to - x);
+            const Four lit = takes ? open * a * ball.ta : Four{};
+            storeFour(red + x, loadFour(red + x) + lit * r * ball.tr);
+            storeFour(green + x, loadFour(green + x) + lit * g * ball.tg);
+            storeFour(blue + x, loadFour(blue + x) + lit * b * ball.tb);
+            const Four left = open - lit;
+            storeFour(through + x, left);
+            nowCovered |= static_cast<std::uint64_t>(bitsOf(takes & (left < Covered))) << (x % 64);
+        }
+        word |= nowCovered;
+        m_open[static_cast<unsigned>(from) / Tile] -= count(nowCovered);
+        from = to + 1;
     }
 }
 
@@ -300,13 +387,24 @@ void Ballschicht::send(sf::RenderTarget& target) const {
         const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
         const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
         for (unsigned y = tileY * Tile; y < bottom; ++y) {
-            const Light* light = m_light.data() + static_cast<std::size_t>(y) * m_size.x;
+            const float* red = m_light.data() + m_stride * 4 * y;
+            const float *green = red + m_stride, *blue = green + m_stride, *through = blue + m_stride;
             std::uint8_t* out = into + static_cast<std::size_t>(y - tileY * Tile) * stride;
-            for (unsigned x = tileX * Tile; x < right; ++x, out += 4) {
-                out[0] = level(light[x][0]);
-                out[1] = level(light[x][1]);
-                out[2] = level(light[x][2]);
-                out[3] = level(1.f - light[x][3]);
+            unsigned x = tileX * Tile;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            // Four pixels at a time, each as one word: r in its lowest byte.
+            const auto levels = [](Four v) { return __builtin_convertvector(between(v, 0.f, 1.f) * 255.f + 0.5f, FourMask); };
+            for (; x + 4 <= right; x += 4, out += 16) {
+                const FourMask pixels = levels(loadFour(red + x)) | levels(loadFour(green + x)) << 8 |
+                                        levels(loadFour(blue + x)) << 16 | levels(1.f - loadFour(through + x)) << 24;
+                std::memcpy(out, &pixels, sizeof pixels);
+            }
+#endif
+            for (; x < right; ++x, out += 4) {
+                out[0] = level(red[x]);
+                out[1] = level(green[x]);
+                out[2] = level(blue[x]);
+                out[3] = level(1.f - through[x]);
             }
         }
     };

@@ -28,12 +28,9 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    // Four values worked on at once: a texel's r, g, b, a; a pixel's light r, g, b and how
-    // much of what lies below still shows through.
+    // Four values worked on at once: a texel's r, g, b, a, or one value of four pixels side
+    // by side.
     typedef float Quad __attribute__((vector_size(16)));
-    // One pixel of the layer while the balls are laid: the light of the balls above it
-    // (premultiplied), and what still shows through.
-    typedef Quad Light;
     // A ball's picture as the renderer samples it: straight colours and alpha, 0..1.
     struct Picture {
         const sf::Texture* texture = nullptr;
@@ -48,8 +45,7 @@ private:
         float ia, ib, ic, id, ie, jf; // pixel -> the ball's own point
         float width, height;          // of its part of the picture
         float uFrom, uStep, vFrom, vStep;
-        Quad tint; // its colour, r, g, b, and 0
-        float ta;  // its colour's alpha
+        float tr, tg, tb, ta; // its colour
         int firstRow, lastRow, firstColumn, lastColumn;
         const sf::Texture* texture;
     };
@@ -58,6 +54,8 @@ private:
     const Picture& pictureOf(const sf::Texture& texture) const;
     void place(const Ball& ball, const sf::Transform& toPixels) const;
     void lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow) const;
+    template <bool Smooth>
+    void layRow(const Placement& ball, const Picture& picture, int y, int first, int last) const;
     void touch(unsigned tileX, unsigned tileY) const;
     void send(sf::RenderTarget& target) const;
 
@@ -68,7 +66,13 @@ private:
     mutable sf::Vector2u m_size;
     mutable int m_clipLeft = 0, m_clipTop = 0, m_clipRight = 0, m_clipBottom = 0; // the viewport's pixels
     mutable unsigned m_tilesAcross = 0, m_tilesDown = 0;
-    mutable std::vector<Light> m_light;           // the target's pixels, row by row
+    // The target's pixels while the balls are laid, row by row, each row four runs of Stride
+    // values: the light of the balls above a pixel (red, green, blue, premultiplied) and how
+    // much of what lies below still shows through. Runs rather than pixels, so four pixels
+    // side by side are worked on at once; a run is a little longer than a row, for the last
+    // four.
+    mutable std::vector<float> m_light;
+    mutable std::size_t m_stride = 0;
     mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
     mutable unsigned m_wordsPerRow = 0;
     mutable std::vector<std::vector<Placement>> m_bands; // a band of Tile rows: its balls, topmost first
