@@ -71,6 +71,10 @@ Four loadFour(const float* from) {
 void storeFour(float* to, Four v) {
     std::memcpy(to, &v, sizeof v);
 }
+// Toward zero to a whole number.
+Four truncated(Four v) {
+    return __builtin_convertvector(__builtin_convertvector(v, FourMask), Four);
+}
 Four between(Four v, float lo, float hi) {
     v = v < lo ? Four{} + lo : v;
     return v > hi ? Four{} + hi : v;
@@ -128,8 +132,8 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
             m_open[tileX] = rows * std::max(0, right - left + 1);
         }
         for (const Placement& ball : m_bands[band]) {
-            if (std::all_of(m_open.begin() + ball.firstColumn / Tile, m_open.begin() + ball.lastColumn / Tile + 1,
-                            [](int open) { return open == 0; }))
+            if (std::all_of(m_open.begin() + ball.firstColumn / Tile,
+                            m_open.begin() + ball.lastColumn / Tile + 1, [](int open) { return open == 0; }))
                 continue;
             // No picture is added now (placing met them all), so none moves.
             if (picture == nullptr || picture->texture != ball.texture)
@@ -208,7 +212,8 @@ void Ballschicht::touch(unsigned tileX, unsigned tileY) const {
     for (unsigned y = tileY * Tile; y < bottom; ++y) {
         float* row = m_light.data() + m_stride * 4 * y;
         for (std::size_t run = 0; run < 4; ++run)
-            std::fill(row + run * m_stride + tileX * Tile, row + run * m_stride + right, run == 3 ? 1.f : 0.f);
+            std::fill(row + run * m_stride + tileX * Tile, row + run * m_stride + right,
+                      run == 3 ? 1.f : 0.f);
     }
 }
 
@@ -250,7 +255,10 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
     placed.uFrom = static_cast<float>(rect.left), placed.uStep = rect.width < 0 ? -1.f : 1.f;
     placed.vFrom = static_cast<float>(rect.top), placed.vStep = rect.height < 0 ? -1.f : 1.f;
     const sf::Color tint = ball.getColor();
-    placed.tr = tint.r / 255.f, placed.tg = tint.g / 255.f, placed.tb = tint.b / 255.f, placed.ta = tint.a / 255.f;
+    placed.tr = tint.r / 255.f;
+    placed.tg = tint.g / 255.f;
+    placed.tb = tint.b / 255.f;
+    placed.ta = tint.a / 255.f;
     pictureOf(*texture); // read now, while the line is placed, not later in the middle of laying
     for (unsigned band = static_cast<unsigned>(placed.firstRow) / Tile;
          band <= static_cast<unsigned>(placed.lastRow) / Tile; ++band)
@@ -331,10 +339,11 @@ void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, i
                 // does. Texel centres lie at half texels; the framed picture starts one texel
                 // early, so beyond the picture both texels weighed are the same edge texel.
                 const Four su = u + 0.5f, sv = v + 0.5f;
-                const Four iu = __builtin_convertvector(__builtin_convertvector(between(su, 0.f, texWidth), FourMask), Four);
-                const Four iv = __builtin_convertvector(__builtin_convertvector(between(sv, 0.f, texHeight), FourMask), Four);
+                const Four iu = truncated(between(su, 0.f, texWidth));
+                const Four iv = truncated(between(sv, 0.f, texHeight));
                 const Four wu = su - iu, wv = sv - iv;
-                const Four w00 = (1.f - wu) * (1.f - wv), w10 = wu * (1.f - wv), w01 = (1.f - wu) * wv, w11 = wu * wv;
+                const Four w00 = (1.f - wu) * (1.f - wv), w10 = wu * (1.f - wv);
+                const Four w01 = (1.f - wu) * wv, w11 = wu * wv;
                 const FourMask at = __builtin_convertvector(iv * framedWidth + iu, FourMask);
                 const std::ptrdiff_t below = static_cast<std::ptrdiff_t>(picture.width + 2);
                 const auto sample = [&](int i) {
@@ -342,13 +351,18 @@ void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, i
                     const Quad* row1 = row0 + below;
                     return row0[0] * w00[i] + row0[1] * w10[i] + row1[0] * w01[i] + row1[1] * w11[i];
                 };
-                texel[0] = sample(0), texel[1] = sample(1), texel[2] = sample(2), texel[3] = sample(3);
+                // Written out lane by lane, so the weights stay where they are worked out.
+                texel[0] = sample(0);
+                texel[1] = sample(1);
+                texel[2] = sample(2);
+                texel[3] = sample(3);
             } else {
                 // The texel under the pixel's centre; the framed picture starts one texel early.
-                const Four tu = __builtin_convertvector(__builtin_convertvector(between(u, 0.f, texWidth - 1.f), FourMask), Four);
-                const Four tv = __builtin_convertvector(__builtin_convertvector(between(v, 0.f, texHeight - 1.f), FourMask), Four);
+                const Four tu = truncated(between(u, 0.f, texWidth - 1.f));
+                const Four tv = truncated(between(v, 0.f, texHeight - 1.f));
                 const FourMask at = __builtin_convertvector((tv + 1.f) * framedWidth + tu + 1.f, FourMask);
-                texel[0] = texels[at[0]], texel[1] = texels[at[1]], texel[2] = texels[at[2]], texel[3] = texels[at[3]];
+                for (int i = 0; i < 4; ++i)
+                    texel[i] = texels[at[i]];
             }
             // From four texels to a run of each of their values.
             const Four rg01 = __builtin_shuffle(texel[0], texel[1], FourMask{0, 4, 1, 5});
@@ -393,10 +407,13 @@ void Ballschicht::send(sf::RenderTarget& target) const {
             unsigned x = tileX * Tile;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
             // Four pixels at a time, each as one word: r in its lowest byte.
-            const auto levels = [](Four v) { return __builtin_convertvector(between(v, 0.f, 1.f) * 255.f + 0.5f, FourMask); };
+            const auto levels = [](Four v) {
+                return __builtin_convertvector(between(v, 0.f, 1.f) * 255.f + 0.5f, FourMask);
+            };
             for (; x + 4 <= right; x += 4, out += 16) {
                 const FourMask pixels = levels(loadFour(red + x)) | levels(loadFour(green + x)) << 8 |
-                                        levels(loadFour(blue + x)) << 16 | levels(1.f - loadFour(through + x)) << 24;
+                                        levels(loadFour(blue + x)) << 16 |
+                                        levels(1.f - loadFour(through + x)) << 24;
                 std::memcpy(out, &pixels, sizeof pixels);
             }
 #endif

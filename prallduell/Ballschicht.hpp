@@ -28,8 +28,7 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    // Four values worked on at once: a texel's r, g, b, a, or one value of four pixels side
-    // by side.
+    // A texel's r, g, b, a, worked on at once.
     typedef float Quad __attribute__((vector_size(16)));
     // A ball's picture as the renderer samples it: straight colours and alpha, 0..1.
     struct Picture {
@@ -66,7 +65,7 @@ private:
     mutable sf::Vector2u m_size;
     mutable int m_clipLeft = 0, m_clipTop = 0, m_clipRight = 0, m_clipBottom = 0; // the viewport's pixels
     mutable unsigned m_tilesAcross = 0, m_tilesDown = 0;
-    // The target's pixels while the balls are laid, row by row, each row four runs of Stride
+    // The target's pixels while the balls are laid, row by row, each row four runs of m_stride
     // values: the light of the balls above a pixel (red, green, blue, premultiplied) and how
     // much of what lies below still shows through. Runs rather than pixels, so four pixels
     // side by side are worked on at once; a run is a little longer than a row, for the last
@@ -76,7 +75,8 @@ private:
     mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
     mutable unsigned m_wordsPerRow = 0;
     mutable std::vector<std::vector<Placement>> m_bands; // a band of Tile rows: its balls, topmost first
-    mutable std::vector<int> m_open; // a tile of the band being laid: its pixels something below still shows through
+    mutable std::vector<int>
+        m_open; // a tile of the band being laid: its pixels something below still shows through
     mutable std::vector<char> m_touched;          // a flag a tile, this frame
     mutable std::vector<unsigned> m_touchedTiles; // their numbers, in the order first touched
     mutable std::vector<std::uint8_t> m_tilePixels;
