@@ -131,6 +131,7 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
             const int right = std::min(m_clipRight, static_cast<int>((tileX + 1) * Tile) - 1);
             m_open[tileX] = rows * std::max(0, right - left + 1);
         }
+        const std::size_t touchedBefore = m_touchedTiles.size();
         for (const Placement& ball : m_bands[band]) {
             if (std::all_of(m_open.begin() + ball.firstColumn / Tile,
                             m_open.begin() + ball.lastColumn / Tile + 1, [](int open) { return open == 0; }))
@@ -141,6 +142,9 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
             lay(ball, *picture, std::max(firstRow, ball.firstRow), std::min(lastRow, ball.lastRow));
         }
         m_bands[band].clear();
+        // Packed while the band's light is still in the processor's cache.
+        for (std::size_t touched = touchedBefore; touched < m_touchedTiles.size(); ++touched)
+            pack(m_touchedTiles[touched]);
     }
     send(target);
 }
@@ -151,7 +155,7 @@ void Ballschicht::prepare(sf::Vector2u size) const {
         m_tilesAcross = (size.x + Tile - 1) / Tile;
         m_tilesDown = (size.y + Tile - 1) / Tile;
         m_stride = (size.x + 3) / 4 * 4 + 4;
-        m_light.assign(m_stride * 4 * size.y, 0.f);
+        m_light.assign(m_stride * 4 * Tile, 0.f);
         m_wordsPerRow = (size.x + 63) / 64;
         m_covered.assign(static_cast<std::size_t>(m_wordsPerRow) * size.y, 0);
         m_bands.resize(m_tilesDown);
@@ -210,7 +214,7 @@ void Ballschicht::touch(unsigned tileX, unsigned tileY) const {
     const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
     const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
     for (unsigned y = tileY * Tile; y < bottom; ++y) {
-        float* row = m_light.data() + m_stride * 4 * y;
+        float* row = m_light.data() + m_stride * 4 * (y % Tile);
         for (std::size_t run = 0; run < 4; ++run)
             std::fill(row + run * m_stride + tileX * Tile, row + run * m_stride + right,
                       run == 3 ? 1.f : 0.f);
@@ -307,7 +311,7 @@ void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, i
     // Where the row's pixel centres lie on the ball: these at x = 0, then a step a pixel.
     const float lx0 = ball.ib * cy + ball.ic, ly0 = ball.ie * cy + ball.jf;
     std::uint64_t* covered = m_covered.data() + static_cast<std::size_t>(y) * m_wordsPerRow;
-    float* const red = m_light.data() + m_stride * 4 * static_cast<std::size_t>(y);
+    float* const red = m_light.data() + m_stride * 4 * (static_cast<unsigned>(y) % Tile);
     float* const green = red + m_stride;
     float* const blue = green + m_stride;
     float* const through = blue + m_stride;
@@ -391,40 +395,41 @@ void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, i
     }
 }
 
+void Ballschicht::pack(unsigned tile) const {
+    // Premultiplied: laid with (one, one minus alpha), a pixel no ball touched leaves the scene
+    // as it was, and one a ball covers shows that ball alone.
+    const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
+    const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
+    const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
+    for (unsigned y = tileY * Tile; y < bottom; ++y) {
+        const float* red = m_light.data() + m_stride * 4 * (y % Tile);
+        const float *green = red + m_stride, *blue = green + m_stride, *through = blue + m_stride;
+        unsigned x = tileX * Tile;
+        std::uint8_t* out = m_allPixels.data() + (static_cast<std::size_t>(y) * m_size.x + x) * 4;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // Four pixels at a time, each as one word: r in its lowest byte.
+        const auto levels = [](Four v) {
+            return __builtin_convertvector(between(v, 0.f, 1.f) * 255.f + 0.5f, FourMask);
+        };
+        for (; x + 4 <= right; x += 4, out += 16) {
+            const FourMask pixels = levels(loadFour(red + x)) | levels(loadFour(green + x)) << 8 |
+                                    levels(loadFour(blue + x)) << 16 |
+                                    levels(1.f - loadFour(through + x)) << 24;
+            std::memcpy(out, &pixels, sizeof pixels);
+        }
+#endif
+        for (; x < right; ++x, out += 4) {
+            out[0] = level(red[x]);
+            out[1] = level(green[x]);
+            out[2] = level(blue[x]);
+            out[3] = level(1.f - through[x]);
+        }
+    }
+}
+
 void Ballschicht::send(sf::RenderTarget& target) const {
     if (m_touchedTiles.empty())
         return;
-    // Premultiplied: laid with (one, one minus alpha), a pixel no ball touched leaves the scene
-    // as it was, and one a ball covers shows that ball alone.
-    const auto pack = [&](unsigned tile, std::uint8_t* into, unsigned stride) {
-        const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
-        const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
-        const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
-        for (unsigned y = tileY * Tile; y < bottom; ++y) {
-            const float* red = m_light.data() + m_stride * 4 * y;
-            const float *green = red + m_stride, *blue = green + m_stride, *through = blue + m_stride;
-            std::uint8_t* out = into + static_cast<std::size_t>(y - tileY * Tile) * stride;
-            unsigned x = tileX * Tile;
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-            // Four pixels at a time, each as one word: r in its lowest byte.
-            const auto levels = [](Four v) {
-                return __builtin_convertvector(between(v, 0.f, 1.f) * 255.f + 0.5f, FourMask);
-            };
-            for (; x + 4 <= right; x += 4, out += 16) {
-                const FourMask pixels = levels(loadFour(red + x)) | levels(loadFour(green + x)) << 8 |
-                                        levels(loadFour(blue + x)) << 16 |
-                                        levels(1.f - loadFour(through + x)) << 24;
-                std::memcpy(out, &pixels, sizeof pixels);
-            }
-#endif
-            for (; x < right; ++x, out += 4) {
-                out[0] = level(red[x]);
-                out[1] = level(green[x]);
-                out[2] = level(blue[x]);
-                out[3] = level(1.f - through[x]);
-            }
-        }
-    };
     const bool most = m_touchedTiles.size() * 2 > m_touched.size();
     m_corners.clear();
     m_corners.reserve(m_touchedTiles.size() * CornersPerTile);
@@ -432,10 +437,11 @@ void Ballschicht::send(sf::RenderTarget& target) const {
         const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
         const unsigned x = tileX * Tile, y = tileY * Tile;
         const unsigned w = std::min(Tile, m_size.x - x), h = std::min(Tile, m_size.y - y);
-        if (most) {
-            pack(tile, m_allPixels.data() + (static_cast<std::size_t>(y) * m_size.x + x) * 4, m_size.x * 4);
-        } else {
-            pack(tile, m_tilePixels.data(), w * 4);
+        if (!most) {
+            for (unsigned row = 0; row < h; ++row)
+                std::memcpy(m_tilePixels.data() + row * w * 4,
+                            m_allPixels.data() + ((static_cast<std::size_t>(y) + row) * m_size.x + x) * 4,
+                            w * 4);
             m_layer.update(m_tilePixels.data(), w, h, x, y);
         }
         const float l = static_cast<float>(x), t = static_cast<float>(y);

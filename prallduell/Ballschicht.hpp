@@ -56,6 +56,7 @@ private:
     template <bool Smooth>
     void layRow(const Placement& ball, const Picture& picture, int y, int first, int last) const;
     void touch(unsigned tileX, unsigned tileY) const;
+    void pack(unsigned tile) const;
     void send(sf::RenderTarget& target) const;
 
     const std::vector<Ball>& m_balls;
@@ -65,11 +66,11 @@ private:
     mutable sf::Vector2u m_size;
     mutable int m_clipLeft = 0, m_clipTop = 0, m_clipRight = 0, m_clipBottom = 0; // the viewport's pixels
     mutable unsigned m_tilesAcross = 0, m_tilesDown = 0;
-    // The target's pixels while the balls are laid, row by row, each row four runs of m_stride
-    // values: the light of the balls above a pixel (red, green, blue, premultiplied) and how
-    // much of what lies below still shows through. Runs rather than pixels, so four pixels
-    // side by side are worked on at once; a run is a little longer than a row, for the last
-    // four.
+    // The pixels of the band being laid, row by row, each row four runs of m_stride values:
+    // the light of the balls above a pixel (red, green, blue, premultiplied) and how much of
+    // what lies below still shows through. Runs rather than pixels, so four pixels side by
+    // side are worked on at once; a run is a little longer than a row, for the last four.
+    // Each band's tiles are packed into the layer's pixels as soon as the band is laid.
     mutable std::vector<float> m_light;
     mutable std::size_t m_stride = 0;
     mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
@@ -77,10 +78,10 @@ private:
     mutable std::vector<std::vector<Placement>> m_bands; // a band of Tile rows: its balls, topmost first
     mutable std::vector<int>
         m_open; // a tile of the band being laid: its pixels something below still shows through
-    mutable std::vector<char> m_touched;          // a flag a tile, this frame
-    mutable std::vector<unsigned> m_touchedTiles; // their numbers, in the order first touched
-    mutable std::vector<std::uint8_t> m_tilePixels;
-    mutable std::vector<std::uint8_t> m_allPixels;
+    mutable std::vector<char> m_touched;            // a flag a tile, this frame
+    mutable std::vector<unsigned> m_touchedTiles;   // their numbers, in the order first touched
+    mutable std::vector<std::uint8_t> m_allPixels;  // the layer as sent: the target's pixels, a byte a value
+    mutable std::vector<std::uint8_t> m_tilePixels; // one tile of them, when only a few are sent
     mutable std::vector<sf::Vertex> m_corners;
     mutable std::vector<Picture> m_pictures;
     mutable sf::Texture m_layer;
