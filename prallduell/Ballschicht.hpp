@@ -9,6 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define BALLSCHICHT_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define BALLSCHICHT_CLONES
+#endif
+
 // The balls of a crowded field as one layer. Ten thousand balls cover the field some eight
 // times over, and a software renderer paints every one of those layers. Here the balls are laid
 // on the CPU, the topmost first, each pixel only until it is covered, into a layer of the
@@ -52,9 +58,11 @@ private:
     void prepare(sf::Vector2u size) const;
     const Picture& pictureOf(const sf::Texture& texture) const;
     void place(const Ball& ball, const sf::Transform& toPixels) const;
-    void lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow) const;
+    // Built twice where the processor may have wider registers: the same sums, in fewer steps.
+    BALLSCHICHT_CLONES void lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow) const;
     template <bool Smooth>
-    void layRow(const Placement& ball, const Picture& picture, int y, int first, int last) const;
+    __attribute__((always_inline)) inline void layRow(const Placement& ball, const Picture& picture, int y,
+                                                      int first, int last) const;
     void touch(unsigned tileX, unsigned tileY) const;
     void pack(unsigned tile) const;
     void send(sf::RenderTarget& target) const;
