@@ -196,6 +196,17 @@ const Ballschicht::Picture& Ballschicht::pictureOf(const sf::Texture& texture) c
                      static_cast<float>(texel[3])} /
                 255.f;
         }
+    // A point sampled between four texels (or on one) lies less than the diagonal of a texel
+    // from each of them, and shows nothing unless one of them does.
+    const float centreX = static_cast<float>(picture.width) / 2.f,
+                centreY = static_cast<float>(picture.height) / 2.f;
+    for (unsigned y = 0; y < picture.height; ++y)
+        for (unsigned x = 0; x < picture.width; ++x)
+            if (from[(y * picture.width + x) * 4 + 3] > 0)
+                picture.reach = std::max(picture.reach, std::hypot(static_cast<float>(x) + 0.5f - centreX,
+                                                                   static_cast<float>(y) + 0.5f - centreY));
+    if (picture.reach >= 0.f)
+        picture.reach += std::sqrt(2.f) + 1e-3f;
     // A texture freed and another made at its address gets a new entry; the list stays short,
     // as the balls share one picture.
     m_pictures.erase(std::remove_if(m_pictures.begin(), m_pictures.end(),
@@ -245,8 +256,36 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
     const float width = placed.width, height = placed.height;
     const float xs[4] = {c, a * width + c, b * height + c, a * width + b * height + c};
     const float ys[4] = {f, d * width + f, e * height + f, d * width + e * height + f};
-    const float top = *std::min_element(ys, ys + 4), bottom = *std::max_element(ys, ys + 4);
-    const float left = *std::min_element(xs, xs + 4), right = *std::max_element(xs, xs + 4);
+    float top = *std::min_element(ys, ys + 4), bottom = *std::max_element(ys, ys + 4);
+    float left = *std::min_element(xs, xs + 4), right = *std::max_element(xs, xs + 4);
+
+    // The picture's texel of a point of the ball: a part of the texture, perhaps mirrored.
+    placed.uFrom = static_cast<float>(rect.left), placed.uStep = rect.width < 0 ? -1.f : 1.f;
+    placed.vFrom = static_cast<float>(rect.top), placed.vStep = rect.height < 0 ? -1.f : 1.f;
+    // A round picture shows nothing beyond its circle, wherever its part lies in the texture,
+    // as long as that part stays in the texture (beyond it the edge texels would be taken).
+    const Picture& picture = pictureOf(*texture);
+    if (picture.reach < 0.f)
+        return;
+    const sf::Vector2u size = texture->getSize();
+    placed.round = std::min(rect.left, rect.left + rect.width) >= 0 &&
+                   std::min(rect.top, rect.top + rect.height) >= 0 &&
+                   std::max(rect.left, rect.left + rect.width) <= static_cast<int>(size.x) &&
+                   std::max(rect.top, rect.top + rect.height) <= static_cast<int>(size.y);
+    if (placed.round) {
+        // The texture's centre as a point of the ball, and so in pixels; the radius stretched
+        // as far as the ball's transform stretches anything.
+        const float ownX = (static_cast<float>(size.x) / 2.f - placed.uFrom) * placed.uStep;
+        const float ownY = (static_cast<float>(size.y) / 2.f - placed.vFrom) * placed.vStep;
+        placed.centreX = a * ownX + b * ownY + c;
+        placed.centreY = d * ownX + e * ownY + f;
+        const float sum = a * a + b * b + d * d + e * e;
+        const float stretch = std::sqrt((sum + std::sqrt(std::max(0.f, sum * sum - 4.f * det * det))) / 2.f);
+        const float reach = picture.reach * stretch;
+        placed.reach2 = reach * reach;
+        top = std::max(top, placed.centreY - reach), bottom = std::min(bottom, placed.centreY + reach);
+        left = std::max(left, placed.centreX - reach), right = std::min(right, placed.centreX + reach);
+    }
     // The pixels whose centres lie in the ball's box.
     placed.firstRow = std::max(m_clipTop, static_cast<int>(std::ceil(top - 0.5f)));
     placed.lastRow = std::min(m_clipBottom, static_cast<int>(std::ceil(bottom - 0.5f)) - 1);
@@ -254,16 +293,11 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
     placed.lastColumn = std::min(m_clipRight, static_cast<int>(std::ceil(right - 0.5f)) - 1);
     if (placed.firstRow > placed.lastRow || placed.firstColumn > placed.lastColumn)
         return;
-
-    // The picture's texel of a point of the ball: a part of the texture, perhaps mirrored.
-    placed.uFrom = static_cast<float>(rect.left), placed.uStep = rect.width < 0 ? -1.f : 1.f;
-    placed.vFrom = static_cast<float>(rect.top), placed.vStep = rect.height < 0 ? -1.f : 1.f;
     const sf::Color tint = ball.getColor();
     placed.tr = tint.r / 255.f;
     placed.tg = tint.g / 255.f;
     placed.tb = tint.b / 255.f;
     placed.ta = tint.a / 255.f;
-    pictureOf(*texture); // read now, while the line is placed, not later in the middle of laying
     for (unsigned band = static_cast<unsigned>(placed.firstRow) / Tile;
          band <= static_cast<unsigned>(placed.lastRow) / Tile; ++band)
         m_bands[band].push_back(placed);
@@ -289,6 +323,13 @@ void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRo
         float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
         within(ib * cy + ic, ia, ball.width, lo, hi);
         within(ie * cy + jf, id, ball.height, lo, hi);
+        if (ball.round) {
+            const float dy = cy - ball.centreY, across = ball.reach2 - dy * dy;
+            if (!(across > 0.f))
+                continue;
+            const float half = std::sqrt(across);
+            lo = std::max(lo, ball.centreX - half), hi = std::min(hi, ball.centreX + half);
+        }
         if (!(lo < hi))
             continue;
         const int first = std::max(firstColumn, static_cast<int>(std::ceil(lo - 0.5f)));

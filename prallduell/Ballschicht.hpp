@@ -42,6 +42,9 @@ private:
         unsigned id = 0; // the renderer's name for it, so a new texture at an old address is seen
         unsigned width = 0, height = 0;
         std::vector<Quad> texels; // row by row, framed by a copy of the edge texels
+        // How far from the picture's centre, in texels, a point of it may show anything: a ball is
+        // round, and the corners of its picture are clear. Below zero when nothing shows at all.
+        float reach = -1.f;
     };
 
     // A ball as it lands on the target: from the target's pixels back to its picture, and the
@@ -50,7 +53,9 @@ private:
         float ia, ib, ic, id, ie, jf; // pixel -> the ball's own point
         float width, height;          // of its part of the picture
         float uFrom, uStep, vFrom, vStep;
-        float tr, tg, tb, ta; // its colour
+        float tr, tg, tb, ta;           // its colour
+        bool round;                     // whether all it shows lies within the circle:
+        float centreX, centreY, reach2; // its centre in pixels, and the square of its radius
         int firstRow, lastRow, firstColumn, lastColumn;
         const sf::Texture* texture;
     };
@@ -59,7 +64,8 @@ private:
     const Picture& pictureOf(const sf::Texture& texture) const;
     void place(const Ball& ball, const sf::Transform& toPixels) const;
     // Built twice where the processor may have wider registers: the same sums, in fewer steps.
-    BALLSCHICHT_CLONES void lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow) const;
+    BALLSCHICHT_CLONES void lay(const Placement& ball, const Picture& picture, int firstRow,
+                                int lastRow) const;
     template <bool Smooth>
     __attribute__((always_inline)) inline void layRow(const Placement& ball, const Picture& picture, int y,
                                                       int first, int last) const;
