@@ -43,7 +43,7 @@ void within(float p, float q, float limit, float& lo, float& hi) {
 }
 
 // Whether every pixel from first to last of a row of bits is set.
-bool allSet(const std::uint64_t* row, int first, int last) {
+inline __attribute__((always_inline)) bool allSet(const std::uint64_t* row, int first, int last) {
     const int firstWord = first / 64, lastWord = last / 64;
     for (int w = firstWord; w <= lastWord; ++w) {
         std::uint64_t want = ~std::uint64_t{0};
@@ -76,8 +76,13 @@ Four truncated(Four v) {
     return __builtin_convertvector(__builtin_convertvector(v, FourMask), Four);
 }
 Four between(Four v, float lo, float hi) {
+#if defined(__SSE__)
+    return reinterpret_cast<Four>(
+        _mm_min_ps(_mm_max_ps(reinterpret_cast<__m128>(v), _mm_set1_ps(lo)), _mm_set1_ps(hi)));
+#else
     v = v < lo ? Four{} + lo : v;
     return v > hi ? Four{} + hi : v;
+#endif
 }
 // A bit a pixel, the first lowest.
 unsigned bitsOf(FourMask mask) {
@@ -226,9 +231,12 @@ void Ballschicht::touch(unsigned tileX, unsigned tileY) const {
     const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
     for (unsigned y = tileY * Tile; y < bottom; ++y) {
         float* row = m_light.data() + m_stride * 4 * (y % Tile);
-        for (std::size_t run = 0; run < 4; ++run)
-            std::fill(row + run * m_stride + tileX * Tile, row + run * m_stride + right,
-                      run == 3 ? 1.f : 0.f);
+        const std::size_t width = right - tileX * Tile;
+        for (std::size_t run = 0; run < 3; ++run)
+            std::memset(row + run * m_stride + tileX * Tile, 0, width * sizeof(float));
+        float* through = row + 3 * m_stride + tileX * Tile;
+        for (std::size_t x = 0; x < width; x += 4) // the run is long enough for a last four
+            storeFour(through + x, Four{1.f, 1.f, 1.f, 1.f});
     }
 }
 
@@ -368,13 +376,14 @@ void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, i
             continue;
         }
         std::uint64_t nowCovered = 0;
-        // Four pixels at a time, all worked out alike with no branch: those covered already,
-        // or beyond the stretch, take no light. Pixels worked out in vain cost less than a
-        // processor guessing wrong which ones to skip.
-        for (int x = from; x <= to; x += 4) {
-            const unsigned mine = to - x >= 3 ? 0xFu : (1u << (to - x + 1)) - 1;
-            if ((word >> (x % 64) & mine) == mine)
-                continue;
+        // Four pixels at a time from the next one still open, all worked out alike with no
+        // branch: those covered already, or beyond the stretch, take no light. Pixels worked
+        // out in vain cost less than a processor guessing wrong which ones to skip.
+        const int wordStart = from / 64 * 64;
+        for (std::uint64_t waiting = ~word & stretch; waiting != 0;) {
+            const int bit = __builtin_ctzll(waiting);
+            const int x = wordStart + bit;
+            waiting = bit < 60 ? waiting & ~(std::uint64_t{0xF} << bit) : 0;
             const Four cx = static_cast<float>(x) + 0.5f + Lane;
             const Four u = ball.uFrom + (ball.ia * cx + lx0) * ball.uStep;
             const Four v = ball.vFrom + (ball.id * cx + ly0) * ball.vStep;
