@@ -23,7 +23,8 @@
 // ball's picture sampled at the pixel's centre through its place, turn and scale (smoothed where
 // its texture is), tinted by its colour, and blended over those below in the order of the line.
 // The balls are laid band by band of the target's rows, so the pixels being laid stay in the
-// processor's cache instead of each ball reaching into a window-sized layer at random.
+// processor's cache instead of each ball reaching into a window-sized layer at random; within a
+// row, four pixels at a time.
 class Ballschicht : public sf::Drawable {
 public:
     explicit Ballschicht(const std::vector<Ball>& balls) : m_balls(balls) {}
@@ -48,7 +49,7 @@ private:
     };
 
     // A ball as it lands on the target: from the target's pixels back to its picture, and the
-    // pixels whose centres lie in its box.
+    // pixels whose centres lie in its box (and in its circle, where it is round).
     struct Placement {
         float ia, ib, ic, id, ie, jf; // pixel -> the ball's own point
         float width, height;          // of its part of the picture
