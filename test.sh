@@ -23,8 +23,8 @@ run_suite() {
     local dir=$1
     shift
     echo "== Building in $dir"
-    cmake -S . -B "$dir" -DBUILD_TESTING=ON "$@" >/dev/null
-    cmake --build "$dir" -j"$jobs"
+    cmake -S . -B "$dir" -DBUILD_TESTING=ON "$@" >/dev/null || return 1
+    cmake --build "$dir" -j"$jobs" || return 1
     echo "== Testing in $dir"
     ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300
 }
@@ -42,18 +42,32 @@ run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON || status=1
 
 # The tests of the programs with threads of their own, and of the resource cache they share
 # between threads, once more under ThreadSanitizer. Only those test programs are built, and
-# they are run directly from where the games run.
-THREADED_TESTS=(WabenfallFaeden WabenfallTests WabenfallFenster KitTests)
+# they are run directly from where the games run; the one that opens windows on a display of
+# its own (as its CTest tests are), beside the others on this one.
+THREADED_TESTS=(WabenfallFaeden WabenfallTests KitTests)
+THREADED_WINDOW_TESTS=(WabenfallFenster)
 declare -A THREADED_FILTER=([KitTests]='ResourcemanagerTest.*')
 run_threaded() {
-    local dir=build-tsan test
+    local dir=build-tsan test failed=0 window_tests=() window_output
     echo "== Building in $dir (ThreadSanitizer)"
-    cmake -S . -B "$dir" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE_THREAD=ON >/dev/null
-    cmake --build "$dir" -j"$jobs" --target "${THREADED_TESTS[@]}" || return 1
+    cmake -S . -B "$dir" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE_THREAD=ON >/dev/null || return 1
+    cmake --build "$dir" -j"$jobs" --target "${THREADED_TESTS[@]}" "${THREADED_WINDOW_TESTS[@]}" || return 1
     echo "== Testing in $dir"
-    for test in "${THREADED_TESTS[@]}"; do
-        (cd "$dir/bin" && "./$test" --gtest_filter="${THREADED_FILTER[$test]:-*}") || return 1
+    window_output=$(mktemp -d)
+    for test in "${THREADED_WINDOW_TESTS[@]}"; do
+        (cd "$dir/bin" && ../../tests/support/eigene-anzeige.sh "./$test" --gtest_filter="${THREADED_FILTER[$test]:-*}") \
+            >"$window_output/$test" 2>&1 &
+        window_tests+=($!)
     done
+    for test in "${THREADED_TESTS[@]}"; do
+        (cd "$dir/bin" && "./$test" --gtest_filter="${THREADED_FILTER[$test]:-*}") || failed=1
+    done
+    for test in "${!window_tests[@]}"; do
+        wait "${window_tests[$test]}" || failed=1
+        cat "$window_output/${THREADED_WINDOW_TESTS[$test]}"
+    done
+    rm -rf "$window_output"
+    return $failed
 }
 export TSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/tsan-suppressions.txt
 run_threaded || status=1
