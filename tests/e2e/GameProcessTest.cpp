@@ -268,6 +268,7 @@ TEST(GameProcess, PlaysTheProbeFromFirstFrameToCloseBox) {
 // What an earlier program under faked time left in /dev/shm when it was stopped by a signal:
 // a semaphore and shared memory named after its process id. Made here for the next process
 // ids the system will hand out (those not in use by anyone), and removed again at the end.
+// Past the highest id the system starts again from the lowest it hands out, 300.
 class StaleFakeTimeFiles {
 public:
     explicit StaleFakeTimeFiles(int count) {
@@ -275,7 +276,11 @@ public:
         if (next == 0)
             _exit(0);
         waitpid(next, nullptr, 0);
-        for (pid_t pid = next + 1; pid <= next + count; ++pid)
+        long highest = 32768;
+        std::ifstream("/proc/sys/kernel/pid_max") >> highest;
+        for (long step = 1; step <= count; ++step) {
+            const long id = next + step;
+            const pid_t pid = static_cast<pid_t>(id < highest ? id : 300 + (id - highest));
             for (const char* kind : {"/dev/shm/faketime_shm_", "/dev/shm/sem.faketime_sem_"}) {
                 const std::string name = kind + std::to_string(pid);
                 const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
@@ -284,6 +289,7 @@ public:
                     m_made.push_back(name);
                 }
             }
+        }
     }
     ~StaleFakeTimeFiles() {
         for (const std::string& name : m_made)
