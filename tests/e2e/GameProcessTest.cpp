@@ -276,11 +276,11 @@ public:
         if (next == 0)
             _exit(0);
         waitpid(next, nullptr, 0);
-        long highest = 32768;
-        std::ifstream("/proc/sys/kernel/pid_max") >> highest;
+        long wrapsAt = 32768; // the first id never handed out
+        std::ifstream("/proc/sys/kernel/pid_max") >> wrapsAt;
         for (long step = 1; step <= count; ++step) {
             const long id = next + step;
-            const pid_t pid = static_cast<pid_t>(id < highest ? id : 300 + (id - highest));
+            const pid_t pid = static_cast<pid_t>(id < wrapsAt ? id : 300 + (id - wrapsAt));
             for (const char* kind : {"/dev/shm/faketime_shm_", "/dev/shm/sem.faketime_sem_"}) {
                 const std::string name = kind + std::to_string(pid);
                 const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
