@@ -101,3 +101,6 @@ private:
     mutable std::vector<Picture> m_pictures;
     mutable sf::Texture m_layer;
 };
+
+// Used only in the declaration above: not for those who include this.
+#undef BALLSCHICHT_CLONES
