@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <system_error>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -16,6 +20,18 @@ namespace {
 constexpr unsigned Tile = 32;             // pixels a side: what is sent to the renderer, at least
 constexpr float Covered = 1.f / 1024.f;   // less than this shows through: below a level of 255
 constexpr std::size_t CornersPerTile = 6; // two triangles
+constexpr unsigned MostThreads = 4;
+
+// The cores this process may run on besides the one it is on (a process may be held to fewer
+// than the machine has).
+unsigned spareCores() {
+#if defined(__linux__)
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&cores))) - 1;
+#endif
+    return std::max(1u, std::thread::hardware_concurrency()) - 1;
+}
 
 // The pixels of the target a view shows its world in: the view's transform to the unit square,
 // then to the viewport's pixels, with y downward.
@@ -124,34 +140,65 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
     // The topmost ball is the last in the line: each band gets its balls topmost first.
     for (auto ball = m_balls.rbegin(); ball != m_balls.rend(); ++ball)
         place(*ball, toPixels);
-    const Picture* picture = nullptr;
-    for (std::size_t band = 0; band < m_bands.size(); ++band) {
-        const int firstRow = static_cast<int>(band * Tile);
-        const int lastRow = firstRow + static_cast<int>(Tile) - 1;
-        // Deep in a crowded field the tiles are covered all over long before their last ball:
-        // a ball whose tiles are all covered lies wholly under those above.
-        const int rows = std::max(0, std::min(lastRow, m_clipBottom) - std::max(firstRow, m_clipTop) + 1);
-        for (unsigned tileX = 0; tileX < m_tilesAcross; ++tileX) {
-            const int left = std::max(m_clipLeft, static_cast<int>(tileX * Tile));
-            const int right = std::min(m_clipRight, static_cast<int>((tileX + 1) * Tile) - 1);
-            m_open[tileX] = rows * std::max(0, right - left + 1);
-        }
-        const std::size_t touchedBefore = m_touchedTiles.size();
-        for (const Placement& ball : m_bands[band]) {
-            if (std::all_of(m_open.begin() + ball.firstColumn / Tile,
-                            m_open.begin() + ball.lastColumn / Tile + 1, [](int open) { return open == 0; }))
-                continue;
-            // No picture is added now (placing met them all), so none moves.
-            if (picture == nullptr || picture->texture != ball.texture)
-                picture = &pictureOf(*ball.texture);
-            lay(ball, *picture, std::max(firstRow, ball.firstRow), std::min(lastRow, ball.lastRow));
-        }
-        m_bands[band].clear();
-        // Packed while the band's light is still in the processor's cache.
-        for (std::size_t touched = touchedBefore; touched < m_touchedTiles.size(); ++touched)
-            pack(m_touchedTiles[touched]);
-    }
+    layAll();
     send(target);
+}
+
+void Ballschicht::layAll() const {
+    m_nextBand = 0;
+    // As many threads as there are cores to lay on (the drawing thread one of them), a few at
+    // most: beyond that the bands are too few to share out evenly.
+    const unsigned threads = std::min({spareCores() + 1, MostThreads, static_cast<unsigned>(m_bands.size())});
+    // All made ready here, so no thread allocates, and nothing but a thread refused can fail
+    // once the first has started.
+    m_benches.resize(std::max<std::size_t>(m_benches.size(), threads));
+    for (unsigned bench = 0; bench < threads; ++bench) {
+        m_benches[bench].light.resize(m_stride * 4 * Tile);
+        m_benches[bench].open.resize(m_tilesAcross);
+    }
+    m_helpers.reserve(threads);
+    for (unsigned helper = 1; helper < threads; ++helper) {
+        Bench& bench = m_benches[helper];
+        try {
+            m_helpers.emplace_back([this, &bench] { layBands(bench); });
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: those running and this one lay the rest
+        }
+    }
+    layBands(m_benches[0]);
+    for (std::thread& helper : m_helpers)
+        helper.join();
+    m_helpers.clear();
+}
+
+void Ballschicht::layBands(Bench& bench) const {
+    for (unsigned band = m_nextBand++; band < m_bands.size(); band = m_nextBand++)
+        layBand(band, bench);
+}
+
+void Ballschicht::layBand(unsigned band, Bench& bench) const {
+    const int firstRow = static_cast<int>(band * Tile);
+    const int lastRow = firstRow + static_cast<int>(Tile) - 1;
+    // Deep in a crowded field the tiles are covered all over long before their last ball:
+    // a ball whose tiles are all covered lies wholly under those above.
+    const int rows = std::max(0, std::min(lastRow, m_clipBottom) - std::max(firstRow, m_clipTop) + 1);
+    for (unsigned tileX = 0; tileX < m_tilesAcross; ++tileX) {
+        const int left = std::max(m_clipLeft, static_cast<int>(tileX * Tile));
+        const int right = std::min(m_clipRight, static_cast<int>((tileX + 1) * Tile) - 1);
+        bench.open[tileX] = rows * std::max(0, right - left + 1);
+    }
+    for (const Placement& ball : m_bands[band]) {
+        if (std::all_of(bench.open.begin() + ball.firstColumn / Tile,
+                        bench.open.begin() + ball.lastColumn / Tile + 1, [](int open) { return open == 0; }))
+            continue;
+        lay(ball, m_pictures[ball.picture], std::max(firstRow, ball.firstRow),
+            std::min(lastRow, ball.lastRow), bench);
+    }
+    m_bands[band].clear();
+    // Packed while the band's light is still in the processor's cache.
+    for (unsigned tile = band * m_tilesAcross; tile < (band + 1) * m_tilesAcross; ++tile)
+        if (m_touched[tile])
+            pack(tile, bench);
 }
 
 void Ballschicht::prepare(sf::Vector2u size) const {
@@ -160,13 +207,10 @@ void Ballschicht::prepare(sf::Vector2u size) const {
         m_tilesAcross = (size.x + Tile - 1) / Tile;
         m_tilesDown = (size.y + Tile - 1) / Tile;
         m_stride = (size.x + 3) / 4 * 4 + 4;
-        m_light.assign(m_stride * 4 * Tile, 0.f);
         m_wordsPerRow = (size.x + 63) / 64;
         m_covered.assign(static_cast<std::size_t>(m_wordsPerRow) * size.y, 0);
         m_bands.resize(m_tilesDown);
-        m_open.resize(m_tilesAcross);
         m_touched.assign(static_cast<std::size_t>(m_tilesAcross) * m_tilesDown, 0);
-        m_touchedTiles.clear();
         m_tilePixels.assign(static_cast<std::size_t>(Tile) * Tile * 4, 0);
         m_allPixels.assign(static_cast<std::size_t>(size.x) * size.y * 4, 0);
         if (m_layer.create(size.x, size.y))
@@ -175,11 +219,11 @@ void Ballschicht::prepare(sf::Vector2u size) const {
     std::fill(m_covered.begin(), m_covered.end(), 0);
 }
 
-const Ballschicht::Picture& Ballschicht::pictureOf(const sf::Texture& texture) const {
-    for (const Picture& known : m_pictures)
-        if (known.texture == &texture && known.id == texture.getNativeHandle() &&
-            known.width == texture.getSize().x && known.height == texture.getSize().y)
-            return known;
+unsigned Ballschicht::pictureOf(const sf::Texture& texture) const {
+    for (std::size_t known = 0; known < m_pictures.size(); ++known)
+        if (m_pictures[known].texture == &texture && m_pictures[known].id == texture.getNativeHandle() &&
+            m_pictures[known].width == texture.getSize().x && m_pictures[known].height == texture.getSize().y)
+            return static_cast<unsigned>(known);
     Picture picture;
     picture.texture = &texture;
     picture.id = texture.getNativeHandle();
@@ -212,25 +256,26 @@ const Ballschicht::Picture& Ballschicht::pictureOf(const sf::Texture& texture) c
                                                                    static_cast<float>(y) + 0.5f - centreY));
     if (picture.reach >= 0.f)
         picture.reach += std::sqrt(2.f) + 1e-3f;
-    // A texture freed and another made at its address gets a new entry; the list stays short,
-    // as the balls share one picture.
-    m_pictures.erase(std::remove_if(m_pictures.begin(), m_pictures.end(),
-                                    [&](const Picture& p) { return p.texture == &texture; }),
-                     m_pictures.end());
+    // A texture freed and another made at its address gets the old entry's place, so the
+    // placements of this frame keep theirs; the list stays short, as the balls share one picture.
+    for (std::size_t old = 0; old < m_pictures.size(); ++old)
+        if (m_pictures[old].texture == &texture) {
+            m_pictures[old] = std::move(picture);
+            return static_cast<unsigned>(old);
+        }
     m_pictures.push_back(std::move(picture));
-    return m_pictures.back();
+    return static_cast<unsigned>(m_pictures.size() - 1);
 }
 
-void Ballschicht::touch(unsigned tileX, unsigned tileY) const {
+void Ballschicht::touch(unsigned tileX, unsigned tileY, Bench& bench) const {
     const std::size_t tile = static_cast<std::size_t>(tileY) * m_tilesAcross + tileX;
     if (m_touched[tile])
         return;
     m_touched[tile] = 1;
-    m_touchedTiles.push_back(static_cast<unsigned>(tile));
     const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
     const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
     for (unsigned y = tileY * Tile; y < bottom; ++y) {
-        float* row = m_light.data() + m_stride * 4 * (y % Tile);
+        float* row = bench.light.data() + m_stride * 4 * (y % Tile);
         const std::size_t width = right - tileX * Tile;
         for (std::size_t run = 0; run < 3; ++run)
             std::memset(row + run * m_stride + tileX * Tile, 0, width * sizeof(float));
@@ -246,7 +291,6 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
         return;
     const sf::IntRect rect = ball.getTextureRect();
     Placement placed;
-    placed.texture = texture;
     placed.width = static_cast<float>(std::abs(rect.width));
     placed.height = static_cast<float>(std::abs(rect.height));
     if (placed.width == 0.f || placed.height == 0.f)
@@ -272,7 +316,8 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
     placed.vFrom = static_cast<float>(rect.top), placed.vStep = rect.height < 0 ? -1.f : 1.f;
     // A round picture shows nothing beyond its circle, wherever its part lies in the texture,
     // as long as that part stays in the texture (beyond it the edge texels would be taken).
-    const Picture& picture = pictureOf(*texture);
+    placed.picture = pictureOf(*texture);
+    const Picture& picture = m_pictures[placed.picture];
     if (picture.reach < 0.f)
         return;
     const sf::Vector2u size = texture->getSize();
@@ -311,11 +356,12 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
         m_bands[band].push_back(placed);
 }
 
-void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow) const {
+void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow,
+                      Bench& bench) const {
     const unsigned tileY = static_cast<unsigned>(firstRow) / Tile;
     for (unsigned tx = static_cast<unsigned>(ball.firstColumn) / Tile;
          tx <= static_cast<unsigned>(ball.lastColumn) / Tile; ++tx)
-        touch(tx, tileY);
+        touch(tx, tileY, bench);
 
     const float ia = ball.ia, ib = ball.ib, ic = ball.ic, id = ball.id, ie = ball.ie, jf = ball.jf;
     const int firstColumn = ball.firstColumn, lastColumn = ball.lastColumn;
@@ -345,14 +391,15 @@ void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRo
         if (first > last)
             continue;
         if (smooth)
-            layRow<true>(ball, picture, y, first, last);
+            layRow<true>(ball, picture, y, first, last, bench);
         else
-            layRow<false>(ball, picture, y, first, last);
+            layRow<false>(ball, picture, y, first, last, bench);
     }
 }
 
 template <bool Smooth>
-void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, int first, int last) const {
+void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, int first, int last,
+                         Bench& bench) const {
     const Quad* texels = picture.texels.data();
     const float framedWidth = static_cast<float>(picture.width + 2);
     const float texWidth = static_cast<float>(picture.width), texHeight = static_cast<float>(picture.height);
@@ -360,7 +407,7 @@ void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, i
     // Where the row's pixel centres lie on the ball: these at x = 0, then a step a pixel.
     const float lx0 = ball.ib * cy + ball.ic, ly0 = ball.ie * cy + ball.jf;
     std::uint64_t* covered = m_covered.data() + static_cast<std::size_t>(y) * m_wordsPerRow;
-    float* const red = m_light.data() + m_stride * 4 * (static_cast<unsigned>(y) % Tile);
+    float* const red = bench.light.data() + m_stride * 4 * (static_cast<unsigned>(y) % Tile);
     float* const green = red + m_stride;
     float* const blue = green + m_stride;
     float* const through = blue + m_stride;
@@ -440,19 +487,19 @@ void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, i
             nowCovered |= static_cast<std::uint64_t>(bitsOf(takes & (left < Covered))) << (x % 64);
         }
         word |= nowCovered;
-        m_open[static_cast<unsigned>(from) / Tile] -= count(nowCovered);
+        bench.open[static_cast<unsigned>(from) / Tile] -= count(nowCovered);
         from = to + 1;
     }
 }
 
-void Ballschicht::pack(unsigned tile) const {
+void Ballschicht::pack(unsigned tile, const Bench& bench) const {
     // Premultiplied: laid with (one, one minus alpha), a pixel no ball touched leaves the scene
     // as it was, and one a ball covers shows that ball alone.
     const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
     const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
     const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
     for (unsigned y = tileY * Tile; y < bottom; ++y) {
-        const float* red = m_light.data() + m_stride * 4 * (y % Tile);
+        const float* red = bench.light.data() + m_stride * 4 * (y % Tile);
         const float *green = red + m_stride, *blue = green + m_stride, *through = blue + m_stride;
         unsigned x = tileX * Tile;
         std::uint8_t* out = m_allPixels.data() + (static_cast<std::size_t>(y) * m_size.x + x) * 4;
@@ -478,12 +525,15 @@ void Ballschicht::pack(unsigned tile) const {
 }
 
 void Ballschicht::send(sf::RenderTarget& target) const {
-    if (m_touchedTiles.empty())
+    const std::size_t touched = static_cast<std::size_t>(std::count(m_touched.begin(), m_touched.end(), 1));
+    if (touched == 0)
         return;
-    const bool most = m_touchedTiles.size() * 2 > m_touched.size();
+    const bool most = touched * 2 > m_touched.size();
     m_corners.clear();
-    m_corners.reserve(m_touchedTiles.size() * CornersPerTile);
-    for (unsigned tile : m_touchedTiles) {
+    m_corners.reserve(touched * CornersPerTile);
+    for (unsigned tile = 0; tile < m_touched.size(); ++tile) {
+        if (!m_touched[tile])
+            continue;
         const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
         const unsigned x = tileX * Tile, y = tileY * Tile;
         const unsigned w = std::min(Tile, m_size.x - x), h = std::min(Tile, m_size.y - y);
@@ -505,7 +555,6 @@ void Ballschicht::send(sf::RenderTarget& target) const {
     // Tiles no ball touched keep whatever they held: they are not laid.
     if (most)
         m_layer.update(m_allPixels.data());
-    m_touchedTiles.clear();
 
     const sf::View scene = target.getView();
     target.setView(

@@ -6,10 +6,14 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// (Not under ThreadSanitizer: the choice is made as the program is loaded, before the
+// sanitizer's own start, and its instrumented code would crash there.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define BALLSCHICHT_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define BALLSCHICHT_CLONES
@@ -24,7 +28,9 @@
 // its texture is), tinted by its colour, and blended over those below in the order of the line.
 // The balls are laid band by band of the target's rows, so the pixels being laid stay in the
 // processor's cache instead of each ball reaching into a window-sized layer at random; within a
-// row, four pixels at a time.
+// row, four pixels at a time. The bands share no pixel, so where the processor has cores to
+// spare, a few threads lay them side by side, each band wholly by one of them, and all are
+// joined before the layer is sent: the pixels are the same however many there are.
 class Ballschicht : public sf::Drawable {
 public:
     explicit Ballschicht(const std::vector<Ball>& balls) : m_balls(balls) {}
@@ -58,20 +64,33 @@ private:
         bool round;                     // whether all it shows lies within the circle:
         float centreX, centreY, reach2; // its centre in pixels, and the square of its radius
         int firstRow, lastRow, firstColumn, lastColumn;
-        const sf::Texture* texture;
+        unsigned picture; // in m_pictures
+    };
+    // What a thread laying bands keeps for the band in hand: its pixels' light, row by row, each
+    // row four runs of m_stride values (the light of the balls above a pixel, red, green and blue,
+    // premultiplied, and how much of what lies below still shows through; runs rather than
+    // pixels, so four pixels side by side are worked on at once, and a run is a little longer
+    // than a row, for the last four), and, a tile of the band, its pixels something below still
+    // shows through.
+    struct Bench {
+        std::vector<float> light;
+        std::vector<int> open;
     };
 
     void prepare(sf::Vector2u size) const;
-    const Picture& pictureOf(const sf::Texture& texture) const;
+    unsigned pictureOf(const sf::Texture& texture) const;
     void place(const Ball& ball, const sf::Transform& toPixels) const;
+    void layAll() const;
+    void layBands(Bench& bench) const;
+    void layBand(unsigned band, Bench& bench) const;
     // Built twice where the processor may have wider registers: the same sums, in fewer steps.
-    BALLSCHICHT_CLONES void lay(const Placement& ball, const Picture& picture, int firstRow,
-                                int lastRow) const;
+    BALLSCHICHT_CLONES void lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow,
+                                Bench& bench) const;
     template <bool Smooth>
     __attribute__((always_inline)) inline void layRow(const Placement& ball, const Picture& picture, int y,
-                                                      int first, int last) const;
-    void touch(unsigned tileX, unsigned tileY) const;
-    void pack(unsigned tile) const;
+                                                      int first, int last, Bench& bench) const;
+    void touch(unsigned tileX, unsigned tileY, Bench& bench) const;
+    void pack(unsigned tile, const Bench& bench) const;
     void send(sf::RenderTarget& target) const;
 
     const std::vector<Ball>& m_balls;
@@ -81,20 +100,16 @@ private:
     mutable sf::Vector2u m_size;
     mutable int m_clipLeft = 0, m_clipTop = 0, m_clipRight = 0, m_clipBottom = 0; // the viewport's pixels
     mutable unsigned m_tilesAcross = 0, m_tilesDown = 0;
-    // The pixels of the band being laid, row by row, each row four runs of m_stride values:
-    // the light of the balls above a pixel (red, green, blue, premultiplied) and how much of
-    // what lies below still shows through. Runs rather than pixels, so four pixels side by
-    // side are worked on at once; a run is a little longer than a row, for the last four.
-    // Each band's tiles are packed into the layer's pixels as soon as the band is laid.
-    mutable std::vector<float> m_light;
+    // A bench for each thread that lays bands, the first the drawing thread's own. Each band's
+    // tiles are packed into the layer's pixels as soon as the band is laid.
+    mutable std::vector<Bench> m_benches;
+    mutable std::vector<std::thread> m_helpers;
+    mutable std::atomic<unsigned> m_nextBand{0}; // the next band no thread has taken yet
     mutable std::size_t m_stride = 0;
     mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
     mutable unsigned m_wordsPerRow = 0;
     mutable std::vector<std::vector<Placement>> m_bands; // a band of Tile rows: its balls, topmost first
-    mutable std::vector<int>
-        m_open; // a tile of the band being laid: its pixels something below still shows through
-    mutable std::vector<char> m_touched;            // a flag a tile, this frame
-    mutable std::vector<unsigned> m_touchedTiles;   // their numbers, in the order first touched
+    mutable std::vector<char> m_touched;                 // a flag a tile, this frame
     mutable std::vector<std::uint8_t> m_allPixels;  // the layer as sent: the target's pixels, a byte a value
     mutable std::vector<std::uint8_t> m_tilePixels; // one tile of them, when only a few are sent
     mutable std::vector<sf::Vertex> m_corners;
