@@ -21,6 +21,7 @@ constexpr unsigned Tile = 32;             // pixels a side: what is sent to the 
 constexpr float Covered = 1.f / 1024.f;   // less than this shows through: below a level of 255
 constexpr std::size_t CornersPerTile = 6; // two triangles
 constexpr unsigned MostThreads = 4;
+constexpr unsigned Parts = 16; // of the line of balls, placed each by one thread
 
 // The cores this process may run on besides the one it is on (a process may be held to fewer
 // than the machine has).
@@ -136,21 +137,41 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
     m_clipTop = std::max(0, port.top);
     m_clipRight = std::min(static_cast<int>(m_size.x), port.left + port.width) - 1;
     m_clipBottom = std::min(static_cast<int>(m_size.y), port.top + port.height) - 1;
+    // The pictures are read back from the renderer here, on the thread that draws: the threads
+    // only look them up.
+    const sf::Texture* last = nullptr;
+    for (const Ball& ball : m_balls)
+        if (ball.getTexture() != last) {
+            last = ball.getTexture();
+            if (last != nullptr && last->getSize().x > 0 && last->getSize().y > 0)
+                pictureOf(*last);
+        }
     const sf::Transform toPixels = pixelsOf(target, states.transform);
-    // The topmost ball is the last in the line: each band gets its balls topmost first.
-    for (auto ball = m_balls.rbegin(); ball != m_balls.rend(); ++ball)
-        place(*ball, toPixels);
-    layAll();
+    // The topmost ball is the last in the line: each band gets its balls topmost first. The
+    // line is placed in parts, each into lists of its own, and a band's balls are its lists
+    // taken in the order of the parts.
+    m_next = 0;
+    together([&](Bench&) {
+        for (unsigned part = m_next++; part < Parts; part = m_next++) {
+            const std::size_t from = m_balls.size() * part / Parts, to = m_balls.size() * (part + 1) / Parts;
+            std::vector<Placement>* bands = m_bands.data() + static_cast<std::size_t>(part) * m_tilesDown;
+            for (std::size_t topmost = from; topmost < to; ++topmost)
+                place(m_balls[m_balls.size() - 1 - topmost], toPixels, bands);
+        }
+    });
+    m_next = 0;
+    together([&](Bench& bench) {
+        for (unsigned band = m_next++; band < m_tilesDown; band = m_next++)
+            layBand(band, bench);
+    });
     send(target);
 }
 
-void Ballschicht::layAll() const {
-    m_nextBand = 0;
-    // As many threads as there are cores to lay on (the drawing thread one of them), a few at
-    // most: beyond that the bands are too few to share out evenly.
-    const unsigned threads = std::min({spareCores() + 1, MostThreads, static_cast<unsigned>(m_bands.size())});
-    // All made ready here, so no thread allocates, and nothing but a thread refused can fail
-    // once the first has started.
+template <class Work> void Ballschicht::together(Work work) const {
+    // As many threads as there are cores to work on (this one among them), a few at most:
+    // beyond that the bands are too few to share out evenly. All made ready first, so no
+    // thread allocates, and nothing but a thread refused can fail once the first has started.
+    const unsigned threads = std::min(spareCores() + 1, MostThreads);
     m_benches.resize(std::max<std::size_t>(m_benches.size(), threads));
     for (unsigned bench = 0; bench < threads; ++bench) {
         m_benches[bench].light.resize(m_stride * 4 * Tile);
@@ -160,20 +181,15 @@ void Ballschicht::layAll() const {
     for (unsigned helper = 1; helper < threads; ++helper) {
         Bench& bench = m_benches[helper];
         try {
-            m_helpers.emplace_back([this, &bench] { layBands(bench); });
+            m_helpers.emplace_back([&work, &bench] { work(bench); });
         } catch (const std::system_error&) {
-            break; // no more threads to be had: those running and this one lay the rest
+            break; // no more threads to be had: those running and this one do the rest
         }
     }
-    layBands(m_benches[0]);
+    work(m_benches[0]);
     for (std::thread& helper : m_helpers)
         helper.join();
     m_helpers.clear();
-}
-
-void Ballschicht::layBands(Bench& bench) const {
-    for (unsigned band = m_nextBand++; band < m_bands.size(); band = m_nextBand++)
-        layBand(band, bench);
 }
 
 void Ballschicht::layBand(unsigned band, Bench& bench) const {
@@ -187,14 +203,18 @@ void Ballschicht::layBand(unsigned band, Bench& bench) const {
         const int right = std::min(m_clipRight, static_cast<int>((tileX + 1) * Tile) - 1);
         bench.open[tileX] = rows * std::max(0, right - left + 1);
     }
-    for (const Placement& ball : m_bands[band]) {
-        if (std::all_of(bench.open.begin() + ball.firstColumn / Tile,
-                        bench.open.begin() + ball.lastColumn / Tile + 1, [](int open) { return open == 0; }))
-            continue;
-        lay(ball, m_pictures[ball.picture], std::max(firstRow, ball.firstRow),
-            std::min(lastRow, ball.lastRow), bench);
+    for (unsigned part = 0; part < Parts; ++part) {
+        std::vector<Placement>& balls = m_bands[static_cast<std::size_t>(part) * m_tilesDown + band];
+        for (const Placement& ball : balls) {
+            if (std::all_of(bench.open.begin() + ball.firstColumn / Tile,
+                            bench.open.begin() + ball.lastColumn / Tile + 1,
+                            [](int open) { return open == 0; }))
+                continue;
+            lay(ball, m_pictures[ball.picture], std::max(firstRow, ball.firstRow),
+                std::min(lastRow, ball.lastRow), bench);
+        }
+        balls.clear();
     }
-    m_bands[band].clear();
     // Packed while the band's light is still in the processor's cache.
     for (unsigned tile = band * m_tilesAcross; tile < (band + 1) * m_tilesAcross; ++tile)
         if (m_touched[tile])
@@ -209,7 +229,7 @@ void Ballschicht::prepare(sf::Vector2u size) const {
         m_stride = (size.x + 3) / 4 * 4 + 4;
         m_wordsPerRow = (size.x + 63) / 64;
         m_covered.assign(static_cast<std::size_t>(m_wordsPerRow) * size.y, 0);
-        m_bands.resize(m_tilesDown);
+        m_bands.resize(static_cast<std::size_t>(Parts) * m_tilesDown);
         m_touched.assign(static_cast<std::size_t>(m_tilesAcross) * m_tilesDown, 0);
         m_tilePixels.assign(static_cast<std::size_t>(Tile) * Tile * 4, 0);
         m_allPixels.assign(static_cast<std::size_t>(size.x) * size.y * 4, 0);
@@ -285,7 +305,8 @@ void Ballschicht::touch(unsigned tileX, unsigned tileY, Bench& bench) const {
     }
 }
 
-void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
+void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels,
+                        std::vector<Placement>* bands) const {
     const sf::Texture* texture = ball.getTexture();
     if (texture == nullptr || texture->getSize().x == 0 || texture->getSize().y == 0)
         return;
@@ -316,7 +337,7 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
     placed.vFrom = static_cast<float>(rect.top), placed.vStep = rect.height < 0 ? -1.f : 1.f;
     // A round picture shows nothing beyond its circle, wherever its part lies in the texture,
     // as long as that part stays in the texture (beyond it the edge texels would be taken).
-    placed.picture = pictureOf(*texture);
+    placed.picture = pictureOf(*texture); // met already: only looked up
     const Picture& picture = m_pictures[placed.picture];
     if (picture.reach < 0.f)
         return;
@@ -353,7 +374,7 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) const {
     placed.ta = tint.a / 255.f;
     for (unsigned band = static_cast<unsigned>(placed.firstRow) / Tile;
          band <= static_cast<unsigned>(placed.lastRow) / Tile; ++band)
-        m_bands[band].push_back(placed);
+        bands[band].push_back(placed);
 }
 
 void Ballschicht::lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow,

@@ -79,9 +79,11 @@ private:
 
     void prepare(sf::Vector2u size) const;
     unsigned pictureOf(const sf::Texture& texture) const;
-    void place(const Ball& ball, const sf::Transform& toPixels) const;
-    void layAll() const;
-    void layBands(Bench& bench) const;
+    // Runs the work on a few threads at once, this one among them, each with a bench of its
+    // own, and returns when all are done.
+    template <class Work> void together(Work work) const;
+    // Adds the ball to the lists of the bands it crosses.
+    void place(const Ball& ball, const sf::Transform& toPixels, std::vector<Placement>* bands) const;
     void layBand(unsigned band, Bench& bench) const;
     // Built twice where the processor may have wider registers: the same sums, in fewer steps.
     BALLSCHICHT_CLONES void lay(const Placement& ball, const Picture& picture, int firstRow, int lastRow,
@@ -104,12 +106,14 @@ private:
     // tiles are packed into the layer's pixels as soon as the band is laid.
     mutable std::vector<Bench> m_benches;
     mutable std::vector<std::thread> m_helpers;
-    mutable std::atomic<unsigned> m_nextBand{0}; // the next band no thread has taken yet
+    mutable std::atomic<unsigned> m_next{0}; // the next part of the line, or band, no thread has taken yet
     mutable std::size_t m_stride = 0;
     mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
     mutable unsigned m_wordsPerRow = 0;
-    mutable std::vector<std::vector<Placement>> m_bands; // a band of Tile rows: its balls, topmost first
-    mutable std::vector<char> m_touched;                 // a flag a tile, this frame
+    // A part of the line's balls in a band of Tile rows (the part's bands one after the
+    // other), topmost first.
+    mutable std::vector<std::vector<Placement>> m_bands;
+    mutable std::vector<char> m_touched;            // a flag a tile, this frame
     mutable std::vector<std::uint8_t> m_allPixels;  // the layer as sent: the target's pixels, a byte a value
     mutable std::vector<std::uint8_t> m_tilePixels; // one tile of them, when only a few are sent
     mutable std::vector<sf::Vertex> m_corners;
