@@ -17,9 +17,11 @@
 #endif
 
 namespace {
-constexpr unsigned Tile = 32;             // pixels a side: what is sent to the renderer, at least
-constexpr float Covered = 1.f / 1024.f;   // less than this shows through: below a level of 255
-constexpr std::size_t CornersPerTile = 6; // two triangles
+constexpr unsigned Tile = 32;           // pixels a side: what is sent to the renderer, at least
+constexpr float Covered = 1.f / 1024.f; // less than this shows through: below a level of 255
+// What the balls did to a tile of the layer this frame: nothing, touched it, or hid all that
+// lies below it (within the viewport).
+constexpr char Untouched = 0, Touched = 1, Hidden = 2;
 constexpr unsigned MostThreads = 4;
 constexpr unsigned Parts = 16; // of the line of balls, placed each by one thread
 
@@ -216,9 +218,14 @@ void Ballschicht::layBand(unsigned band, Bench& bench) const {
         balls.clear();
     }
     // Packed while the band's light is still in the processor's cache.
-    for (unsigned tile = band * m_tilesAcross; tile < (band + 1) * m_tilesAcross; ++tile)
-        if (m_touched[tile])
-            pack(tile, bench);
+    for (unsigned tileX = 0; tileX < m_tilesAcross; ++tileX) {
+        char& tile = m_touched[band * m_tilesAcross + tileX];
+        if (tile == Untouched)
+            continue;
+        pack(band * m_tilesAcross + tileX, bench);
+        if (bench.open[tileX] == 0)
+            tile = Hidden;
+    }
 }
 
 void Ballschicht::prepare(sf::Vector2u size) const {
@@ -289,9 +296,9 @@ unsigned Ballschicht::pictureOf(const sf::Texture& texture) const {
 
 void Ballschicht::touch(unsigned tileX, unsigned tileY, Bench& bench) const {
     const std::size_t tile = static_cast<std::size_t>(tileY) * m_tilesAcross + tileX;
-    if (m_touched[tile])
+    if (m_touched[tile] != Untouched)
         return;
-    m_touched[tile] = 1;
+    m_touched[tile] = Touched;
     const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
     const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
     for (unsigned y = tileY * Tile; y < bottom; ++y) {
@@ -546,14 +553,16 @@ void Ballschicht::pack(unsigned tile, const Bench& bench) const {
 }
 
 void Ballschicht::send(sf::RenderTarget& target) const {
-    const std::size_t touched = static_cast<std::size_t>(std::count(m_touched.begin(), m_touched.end(), 1));
+    const std::size_t touched =
+        m_touched.size() -
+        static_cast<std::size_t>(std::count(m_touched.begin(), m_touched.end(), Untouched));
     if (touched == 0)
         return;
     const bool most = touched * 2 > m_touched.size();
     m_corners.clear();
-    m_corners.reserve(touched * CornersPerTile);
+    m_coveredCorners.clear();
     for (unsigned tile = 0; tile < m_touched.size(); ++tile) {
-        if (!m_touched[tile])
+        if (m_touched[tile] == Untouched)
             continue;
         const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
         const unsigned x = tileX * Tile, y = tileY * Tile;
@@ -565,13 +574,18 @@ void Ballschicht::send(sf::RenderTarget& target) const {
                             w * 4);
             m_layer.update(m_tilePixels.data(), w, h, x, y);
         }
-        const float l = static_cast<float>(x), t = static_cast<float>(y);
-        const float r = static_cast<float>(x + w), b = static_cast<float>(y + h);
-        const sf::Vertex corners[4] = {
-            {{l, t}, {l, t}}, {{l, b}, {l, b}}, {{r, t}, {r, t}}, {{r, b}, {r, b}}};
-        m_corners.insert(m_corners.end(),
-                         {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
-        m_touched[tile] = 0;
+        // Within the viewport: beyond it the layer is clear, and a covered tile is not blended.
+        const float l = static_cast<float>(std::max(m_clipLeft, static_cast<int>(x)));
+        const float t = static_cast<float>(std::max(m_clipTop, static_cast<int>(y)));
+        const float r = static_cast<float>(std::min(m_clipRight + 1, static_cast<int>(x + w)));
+        const float b = static_cast<float>(std::min(m_clipBottom + 1, static_cast<int>(y + h)));
+        if (l < r && t < b) {
+            std::vector<sf::Vertex>& corners = m_touched[tile] == Hidden ? m_coveredCorners : m_corners;
+            corners.insert(corners.end(), {sf::Vertex({l, t}, {l, t}), sf::Vertex({l, b}, {l, b}),
+                                           sf::Vertex({r, t}, {r, t}), sf::Vertex({r, t}, {r, t}),
+                                           sf::Vertex({l, b}, {l, b}), sf::Vertex({r, b}, {r, b})});
+        }
+        m_touched[tile] = Untouched;
     }
     // Tiles no ball touched keep whatever they held: they are not laid.
     if (most)
@@ -580,8 +594,15 @@ void Ballschicht::send(sf::RenderTarget& target) const {
     const sf::View scene = target.getView();
     target.setView(
         sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(m_size.x), static_cast<float>(m_size.y))));
-    sf::RenderStates states(sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha));
+    // Where nothing below shows through, the layer replaces the scene: without blending, the
+    // renderer need not read the scene back. Elsewhere it is laid premultiplied, with (one, one
+    // minus alpha).
+    sf::RenderStates states(sf::BlendNone);
     states.texture = &m_layer;
-    target.draw(m_corners.data(), m_corners.size(), sf::Triangles, states);
+    if (!m_coveredCorners.empty())
+        target.draw(m_coveredCorners.data(), m_coveredCorners.size(), sf::Triangles, states);
+    states.blendMode = sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
+    if (!m_corners.empty())
+        target.draw(m_corners.data(), m_corners.size(), sf::Triangles, states);
     target.setView(scene);
 }

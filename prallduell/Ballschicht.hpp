@@ -113,10 +113,11 @@ private:
     // A part of the line's balls in a band of Tile rows (the part's bands one after the
     // other), topmost first.
     mutable std::vector<std::vector<Placement>> m_bands;
-    mutable std::vector<char> m_touched;            // a flag a tile, this frame
+    mutable std::vector<char> m_touched;            // what the balls did to a tile this frame
     mutable std::vector<std::uint8_t> m_allPixels;  // the layer as sent: the target's pixels, a byte a value
     mutable std::vector<std::uint8_t> m_tilePixels; // one tile of them, when only a few are sent
-    mutable std::vector<sf::Vertex> m_corners;
+    mutable std::vector<sf::Vertex> m_corners;      // of the tiles to be blended
+    mutable std::vector<sf::Vertex> m_coveredCorners; // of those that hide what lies below
     mutable std::vector<Picture> m_pictures;
     mutable sf::Texture m_layer;
 };
