@@ -138,6 +138,54 @@ TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour
     picture.setSmooth(true);
 }
 
+// Deep in a long match: balls everywhere on the court, most of it hidden under several of them.
+std::vector<Ball> courtFullOfBalls() {
+    resources().get<sf::Texture>("Grafik/Ball.png").setSmooth(true);
+    std::srand(11);
+    std::vector<Ball> balls(12000);
+    for (Ball& ball : balls) {
+        ball.setPosition(static_cast<float>(std::rand() % 8200) / 10.f - 10.f,
+                         static_cast<float>(std::rand() % 6200) / 10.f - 10.f);
+        ball.setRotation(static_cast<float>(std::rand() % 3600) / 10.f);
+    }
+    return balls;
+}
+
+// Squares of 32 x 32 pixels of the target in which nothing of the ground shows through: the
+// balls drawn one by one on black and on white give the same pixels there.
+int hiddenSquares(const sf::Image& onBlack, const sf::Image& onWhite) {
+    int hidden = 0;
+    for (unsigned top = 0; top + 32 <= onBlack.getSize().y; top += 32)
+        for (unsigned left = 0; left + 32 <= onBlack.getSize().x; left += 32) {
+            bool same = true;
+            for (unsigned y = top; y < top + 32 && same; ++y)
+                for (unsigned x = left; x < left + 32 && same; ++x)
+                    same = onBlack.getPixel(x, y) == onWhite.getPixel(x, y);
+            hidden += same ? 1 : 0;
+        }
+    return hidden;
+}
+
+TEST_F(PrallduellBallbild, ACourtFullOfBallsLooksAsTheBallsDrawnOneByOne) {
+    const std::vector<Ball> balls = courtFullOfBalls();
+    const Ballschicht layered(balls);
+    // The window as it opens, and full screen on a wide and on a tall display: the bars beside
+    // the court keep the ground.
+    const sf::Vector2u windows[] = {{800, 600}, {1280, 720}, {600, 800}};
+    for (const sf::Vector2u window : windows) {
+        const sf::Image onBlack = throughTheCourt(OneByOne(balls), window.x, window.y, sf::Color::Black);
+        const sf::Image onWhite = throughTheCourt(OneByOne(balls), window.x, window.y, sf::Color::White);
+        ASSERT_GT(hiddenSquares(onBlack, onWhite), 20) << "the court is to be hidden in places";
+        for (const sf::Color ground : {sf::Color::Black, sf::Color::White}) {
+            const Difference d = compare(throughTheCourt(layered, window.x, window.y, ground),
+                                         ground == sf::Color::Black ? onBlack : onWhite, 3);
+            EXPECT_EQ(d.beyond, 0) << "in " << window.x << " x " << window.y << " on "
+                                   << (ground == sf::Color::Black ? "black" : "white")
+                                   << ": largest difference " << d.largest;
+        }
+    }
+}
+
 TEST_F(PrallduellBallbild, NoBallsDrawNothingAndAMissingPictureDrawsNoBall) {
     const sf::Color ground(30, 60, 30);
     std::vector<Ball> balls;
