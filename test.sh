@@ -46,7 +46,7 @@ run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON || status=1
 # its own (as its CTest tests are), beside the others on this one.
 THREADED_TESTS=(WabenfallFaeden WabenfallTests KitTests PrallduellTests)
 THREADED_WINDOW_TESTS=(WabenfallFenster)
-declare -A THREADED_FILTER=([KitTests]='ResourcemanagerTest.*' [PrallduellTests]='PrallduellBallbild.*')
+declare -A THREADED_FILTER=([KitTests]='ResourcemanagerTest.*' [PrallduellTests]='PrallduellBallbild.*:PrallduellHelfer.*')
 run_threaded() {
     local dir=build-tsan test failed=0 window_tests=() window_output
     echo "== Building in $dir (ThreadSanitizer)"

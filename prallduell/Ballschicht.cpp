@@ -8,10 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <system_error>
-#if defined(__linux__)
-#include <sched.h>
-#endif
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -22,19 +18,7 @@ constexpr float Covered = 1.f / 1024.f; // less than this shows through: below a
 // What the balls did to a tile of the layer this frame: nothing, touched it, or hid all that
 // lies below it (within the viewport).
 constexpr char Untouched = 0, Touched = 1, Hidden = 2;
-constexpr unsigned MostThreads = 4;
 constexpr unsigned Parts = 16; // of the line of balls, placed each by one thread
-
-// The cores this process may run on besides the one it is on (a process may be held to fewer
-// than the machine has).
-unsigned spareCores() {
-#if defined(__linux__)
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
-        return static_cast<unsigned>(std::max(1, CPU_COUNT(&cores))) - 1;
-#endif
-    return std::max(1u, std::thread::hardware_concurrency()) - 1;
-}
 
 // The pixels of the target a view shows its world in: the view's transform to the unit square,
 // then to the viewport's pixels, with y downward.
@@ -170,28 +154,17 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
 }
 
 template <class Work> void Ballschicht::together(Work work) const {
-    // As many threads as there are cores to work on (this one among them), a few at most:
-    // beyond that the bands are too few to share out evenly. All made ready first, so no
-    // thread allocates, and nothing but a thread refused can fail once the first has started.
-    const unsigned threads = std::min(spareCores() + 1, MostThreads);
+    // All made ready first, so no thread allocates.
+    const unsigned threads = m_helpers.threads();
     m_benches.resize(std::max<std::size_t>(m_benches.size(), threads));
     for (unsigned bench = 0; bench < threads; ++bench) {
         m_benches[bench].light.resize(m_stride * 4 * Tile);
         m_benches[bench].open.resize(m_tilesAcross);
     }
-    m_helpers.reserve(threads);
-    for (unsigned helper = 1; helper < threads; ++helper) {
-        Bench& bench = m_benches[helper];
-        try {
-            m_helpers.emplace_back([&work, &bench] { work(bench); });
-        } catch (const std::system_error&) {
-            break; // no more threads to be had: those running and this one do the rest
-        }
-    }
-    work(m_benches[0]);
-    for (std::thread& helper : m_helpers)
-        helper.join();
-    m_helpers.clear();
+    auto onItsBench = [&](unsigned thread) {
+        work(m_benches[thread]);
+    };
+    m_helpers.together(onItsBench);
 }
 
 void Ballschicht::layBand(unsigned band, Bench& bench) const {

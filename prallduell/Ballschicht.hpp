@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ball.hpp"
+#include "Helfer.hpp"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -8,7 +9,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 // (Not under ThreadSanitizer: the choice is made as the program is loaded, before the
@@ -105,7 +105,8 @@ private:
     // A bench for each thread that lays bands, the first the drawing thread's own. Each band's
     // tiles are packed into the layer's pixels as soon as the band is laid.
     mutable std::vector<Bench> m_benches;
-    mutable std::vector<std::thread> m_helpers;
+    // A few at most: beyond that the bands are too few to share out evenly.
+    mutable Helfer m_helpers{4};
     mutable std::atomic<unsigned> m_next{0}; // the next part of the line, or band, no thread has taken yet
     mutable std::size_t m_stride = 0;
     mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
