@@ -130,7 +130,7 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
         if (ball.getTexture() != last) {
             last = ball.getTexture();
             if (last != nullptr && last->getSize().x > 0 && last->getSize().y > 0)
-                pictureOf(*last);
+                meet(*last);
         }
     const sf::Transform toPixels = pixelsOf(target, states.transform);
     // The topmost ball is the last in the line: each band gets its balls topmost first. The
@@ -219,11 +219,17 @@ void Ballschicht::prepare(sf::Vector2u size) const {
     std::fill(m_covered.begin(), m_covered.end(), 0);
 }
 
-unsigned Ballschicht::pictureOf(const sf::Texture& texture) const {
+int Ballschicht::known(const sf::Texture& texture) const {
     for (std::size_t known = 0; known < m_pictures.size(); ++known)
         if (m_pictures[known].texture == &texture && m_pictures[known].id == texture.getNativeHandle() &&
             m_pictures[known].width == texture.getSize().x && m_pictures[known].height == texture.getSize().y)
-            return static_cast<unsigned>(known);
+            return static_cast<int>(known);
+    return -1;
+}
+
+void Ballschicht::meet(const sf::Texture& texture) const {
+    if (known(texture) >= 0)
+        return;
     Picture picture;
     picture.texture = &texture;
     picture.id = texture.getNativeHandle();
@@ -256,15 +262,14 @@ unsigned Ballschicht::pictureOf(const sf::Texture& texture) const {
                                                                    static_cast<float>(y) + 0.5f - centreY));
     if (picture.reach >= 0.f)
         picture.reach += std::sqrt(2.f) + 1e-3f;
-    // A texture freed and another made at its address gets the old entry's place, so the
-    // placements of this frame keep theirs; the list stays short, as the balls share one picture.
-    for (std::size_t old = 0; old < m_pictures.size(); ++old)
-        if (m_pictures[old].texture == &texture) {
-            m_pictures[old] = std::move(picture);
-            return static_cast<unsigned>(old);
+    // A texture freed and another made at its address takes the old one's entry; the list
+    // stays short, as the balls share one picture.
+    for (Picture& old : m_pictures)
+        if (old.texture == &texture) {
+            old = std::move(picture);
+            return;
         }
     m_pictures.push_back(std::move(picture));
-    return static_cast<unsigned>(m_pictures.size() - 1);
 }
 
 void Ballschicht::touch(unsigned tileX, unsigned tileY, Bench& bench) const {
@@ -315,12 +320,12 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels,
     // The picture's texel of a point of the ball: a part of the texture, perhaps mirrored.
     placed.uFrom = static_cast<float>(rect.left), placed.uStep = rect.width < 0 ? -1.f : 1.f;
     placed.vFrom = static_cast<float>(rect.top), placed.vStep = rect.height < 0 ? -1.f : 1.f;
+    const int picture = known(*texture);
+    if (picture < 0 || m_pictures[picture].reach < 0.f)
+        return; // nothing of it shows
+    placed.picture = static_cast<unsigned>(picture);
     // A round picture shows nothing beyond its circle, wherever its part lies in the texture,
     // as long as that part stays in the texture (beyond it the edge texels would be taken).
-    placed.picture = pictureOf(*texture); // met already: only looked up
-    const Picture& picture = m_pictures[placed.picture];
-    if (picture.reach < 0.f)
-        return;
     const sf::Vector2u size = texture->getSize();
     placed.round = std::min(rect.left, rect.left + rect.width) >= 0 &&
                    std::min(rect.top, rect.top + rect.height) >= 0 &&
@@ -335,7 +340,7 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels,
         placed.centreY = d * ownX + e * ownY + f;
         const float sum = a * a + b * b + d * d + e * e;
         const float stretch = std::sqrt((sum + std::sqrt(std::max(0.f, sum * sum - 4.f * det * det))) / 2.f);
-        const float reach = picture.reach * stretch;
+        const float reach = m_pictures[placed.picture].reach * stretch;
         placed.reach2 = reach * reach;
         top = std::max(top, placed.centreY - reach), bottom = std::min(bottom, placed.centreY + reach);
         left = std::max(left, placed.centreX - reach), right = std::min(right, placed.centreX + reach);

@@ -78,7 +78,11 @@ private:
     };
 
     void prepare(sf::Vector2u size) const;
-    unsigned pictureOf(const sf::Texture& texture) const;
+    // Reads a texture's picture back from the renderer, unless it is known already: only on
+    // the thread that draws.
+    void meet(const sf::Texture& texture) const;
+    // Where the texture's picture is in m_pictures, or -1 if it was never met.
+    int known(const sf::Texture& texture) const;
     // Runs the work on a few threads at once, this one among them, each with a bench of its
     // own, and returns when all are done.
     template <class Work> void together(Work work) const;
