@@ -141,6 +141,8 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
         for (unsigned part = m_next++; part < Parts; part = m_next++) {
             const std::size_t from = m_balls.size() * part / Parts, to = m_balls.size() * (part + 1) / Parts;
             std::vector<Placement>* bands = m_bands.data() + static_cast<std::size_t>(part) * m_tilesDown;
+            for (unsigned band = 0; band < m_tilesDown; ++band)
+                bands[band].clear(); // a frame that failed may have left some
             for (std::size_t topmost = from; topmost < to; ++topmost)
                 place(m_balls[m_balls.size() - 1 - topmost], toPixels, bands);
         }
@@ -179,8 +181,7 @@ void Ballschicht::layBand(unsigned band, Bench& bench) const {
         bench.open[tileX] = rows * std::max(0, right - left + 1);
     }
     for (unsigned part = 0; part < Parts; ++part) {
-        std::vector<Placement>& balls = m_bands[static_cast<std::size_t>(part) * m_tilesDown + band];
-        for (const Placement& ball : balls) {
+        for (const Placement& ball : m_bands[static_cast<std::size_t>(part) * m_tilesDown + band]) {
             if (std::all_of(bench.open.begin() + ball.firstColumn / Tile,
                             bench.open.begin() + ball.lastColumn / Tile + 1,
                             [](int open) { return open == 0; }))
@@ -188,7 +189,6 @@ void Ballschicht::layBand(unsigned band, Bench& bench) const {
             lay(ball, m_pictures[ball.picture], std::max(firstRow, ball.firstRow),
                 std::min(lastRow, ball.lastRow), bench);
         }
-        balls.clear();
     }
     // Packed while the band's light is still in the processor's cache.
     for (unsigned tileX = 0; tileX < m_tilesAcross; ++tileX) {

@@ -51,12 +51,25 @@ void Helfer::together(void* work, void (*run)(void*, unsigned)) {
         m_work = work;
         m_run = run;
         m_working = static_cast<unsigned>(m_threads.size());
+        m_failure = nullptr;
         ++m_round;
     }
     m_call.notify_all();
-    run(work, 0);
+    // Whatever fails, the helpers are waited for: their work lives on the caller's stack.
+    std::exception_ptr failure;
+    try {
+        run(work, 0);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     std::unique_lock<std::mutex> lock(m_mutex);
     m_done.wait(lock, [this] { return m_working == 0; });
+    if (!failure)
+        failure = m_failure;
+    m_failure = nullptr;
+    lock.unlock();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Helfer::serve(unsigned thread) {
@@ -73,8 +86,15 @@ void Helfer::serve(unsigned thread) {
             work = m_work;
             run = m_run;
         }
-        run(work, thread);
+        std::exception_ptr failure;
+        try {
+            run(work, thread);
+        } catch (...) {
+            failure = std::current_exception(); // for the caller, rather than ending the program here
+        }
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (failure && !m_failure)
+            m_failure = failure;
         if (--m_working == 0)
             m_done.notify_one();
     }

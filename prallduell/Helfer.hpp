@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     unsigned threads();
 
     // Runs work(i) on each of threads() threads, i = 0 on the caller, and returns when all
-    // are done. The work must not throw.
+    // are done. What one of them throws is thrown here, once all are done.
     template <class Work> void together(Work& work) {
         together(&work, [](void* what, unsigned thread) { (*static_cast<Work*>(what))(thread); });
     }
@@ -39,6 +40,7 @@ private:
     unsigned long m_round = 0;      // rounds called so far
     unsigned m_working = 0;         // helpers still at this round's work
     bool m_stop = false;
+    std::exception_ptr m_failure; // the first thrown by a helper in this round
     void* m_work = nullptr;
     void (*m_run)(void*, unsigned) = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #if defined(__linux__)
 #include <sched.h>
@@ -49,6 +51,34 @@ TEST(PrallduellHelfer, EveryPartIsDoneOnceARoundAndTheCallerWaitsForAll) {
                     << "thread " << thread << " of " << threads << ", round " << round;
         }
         EXPECT_TRUE(onTheCaller) << "the first part is the caller's, the others its helpers'";
+    }
+}
+
+TEST(PrallduellHelfer, WhatAPartThrowsReachesTheCallerOnceAllPartsAreDone) {
+    Helfer helpers(2);
+    const unsigned threads = helpers.threads();
+    for (unsigned thrower = 0; thrower < threads; ++thrower) {
+        std::atomic<int> others{0};
+        auto part = [&](unsigned thread) {
+            if (thread == thrower)
+                throw std::runtime_error("part " + std::to_string(thread));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2)); // still at work as the other throws
+            ++others;
+        };
+        try {
+            helpers.together(part);
+            ADD_FAILURE() << "nothing thrown by part " << thrower;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_STREQ(failure.what(), ("part " + std::to_string(thrower)).c_str());
+        }
+        EXPECT_EQ(others, static_cast<int>(threads) - 1) << "part " << thrower << " threw";
+        // And the helpers still take the next round.
+        std::atomic<int> all{0};
+        auto count = [&](unsigned) {
+            ++all;
+        };
+        helpers.together(count);
+        EXPECT_EQ(all, static_cast<int>(threads));
     }
 }
 
