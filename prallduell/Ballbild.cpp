@@ -3,8 +3,12 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
+#include <SFML/OpenGL.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr std::size_t CornersPerBall = 6; // two triangles
@@ -12,7 +16,32 @@ constexpr std::size_t CornersPerBall = 6; // two triangles
 // costs less than painting them: below it, the few pixels the balls cover are soon painted,
 // and sending a layer as large as the field would cost more.
 constexpr float CrowdedFrom = 4.f;
+
+// Whether the renderer of the drawing thread's context paints on the processor; asked once,
+// when a context is there to answer.
+bool paintedOnTheProcessor() {
+    static int known = -1;
+    if (known < 0) {
+        const GLubyte* renderer = glGetString(GL_RENDERER);
+        if (renderer == nullptr)
+            return true;
+        known = Ballbild::paintsOnTheProcessor(reinterpret_cast<const char*>(renderer)) ? 1 : 0;
+    }
+    return known == 1;
+}
 } // namespace
+
+bool Ballbild::paintsOnTheProcessor(const char* renderer) {
+    std::string name = renderer != nullptr ? renderer : "";
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // Mesa's llvmpipe and softpipe and its older "Software Rasterizer"; the software renderers
+    // of other systems, which say so; and the one that comes with Windows.
+    for (const char* painter : {"llvmpipe", "softpipe", "software", "gdi generic"})
+        if (name.find(painter) != std::string::npos)
+            return true;
+    return false;
+}
 
 bool Ballbild::crowded(const sf::RenderTarget& target) const {
     const sf::Vector2f view = target.getView().getSize();
@@ -21,9 +50,10 @@ bool Ballbild::crowded(const sf::RenderTarget& target) const {
     for (const Ball& ball : m_balls) {
         const sf::IntRect rect = ball.getTextureRect();
         const sf::Vector2f scale = ball.getScale();
-        covered += std::fabs(static_cast<float>(rect.width) * static_cast<float>(rect.height) * scale.x * scale.y);
+        covered +=
+            std::fabs(static_cast<float>(rect.width) * static_cast<float>(rect.height) * scale.x * scale.y);
     }
-    return covered > CrowdedFrom * field;
+    return covered > CrowdedFrom * field && paintedOnTheProcessor();
 }
 
 void Ballbild::draw(sf::RenderTarget& target, sf::RenderStates states) const {

@@ -13,12 +13,17 @@
 // becomes two triangles with the corners, the turn, the picture and the colour its own sprite
 // would draw, in the order of the line, so the picture is the one the balls drawn one by one
 // would give. A field so crowded that the balls would cover it many times over is laid as one
-// layer instead (Ballschicht), which paints each pixel only until it is covered.
+// layer instead (Ballschicht), which paints each pixel only until it is covered, where the
+// renderer paints on the processor: a graphics card paints all the layers faster than the
+// processor lays one.
 class Ballbild : public sf::Drawable {
 public:
     explicit Ballbild(const std::vector<Ball>& balls) : m_balls(balls), m_layer(balls) {}
     Ballbild(const Ballbild&) = delete;
     Ballbild& operator=(const Ballbild&) = delete;
+
+    // Whether the renderer of this name (OpenGL's GL_RENDERER) paints on the processor.
+    static bool paintsOnTheProcessor(const char* renderer);
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

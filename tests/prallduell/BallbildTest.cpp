@@ -186,6 +186,28 @@ TEST_F(PrallduellBallbild, ACourtFullOfBallsLooksAsTheBallsDrawnOneByOne) {
     }
 }
 
+// The layer is only for renderers that paint on the processor, as the tests' own does; a
+// graphics card paints the balls' vertex array faster than the processor lays the layer.
+TEST(PrallduellMaler, TheRenderersThatPaintOnTheProcessorAreKnownByName) {
+    const struct {
+        const char* renderer;
+        bool onTheProcessor;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Apple Software Renderer", true},
+        {"GDI Generic", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"virgl (Mesa Intel(R) Iris(R) Xe Graphics)", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Ballbild::paintsOnTheProcessor(c.renderer), c.onTheProcessor) << c.renderer;
+}
+
 TEST_F(PrallduellBallbild, NoBallsDrawNothingAndAMissingPictureDrawsNoBall) {
     const sf::Color ground(30, 60, 30);
     std::vector<Ball> balls;
