@@ -12,6 +12,9 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -19,6 +22,33 @@ using namespace std::chrono_literals;
 namespace {
 const int StartHour = 18; // 2026-12-24 18:00:00
 const int ReadEverySeconds = 1; // how often the program reads the standing time anew
+// libfaketime reads the file again once a whole second more than that has passed, so within
+// two; a program that has not read it by this time has stopped asking for the time.
+const auto ReadAtLatest = 10s;
+// After the reading, time for the frames that see the jump to be drawn: several frames, even
+// slow ones under AddressSanitizer on a busy machine.
+const auto FramesAfterReading = 300ms;
+
+// Whether a reading of the watched file (opened, read and closed again) comes before the
+// deadline.
+bool readBefore(int watch, GameProcess::Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - GameProcess::Clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd ready{watch, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+            continue;
+        alignas(inotify_event) char events[4096];
+        const ssize_t length = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->mask & IN_CLOSE_NOWRITE)
+                return true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
 } // namespace
 
 Schaubild::Schaubild() {
@@ -30,21 +60,24 @@ Schaubild::Schaubild() {
         throw std::runtime_error("no file for the standing clock");
     close(fd);
     m_file = name;
-    write();
+    write(-1);
 }
 
 Schaubild::~Schaubild() {
     std::remove(m_file.c_str());
 }
 
-void Schaubild::write() const {
-    // Written beside and renamed, so the program never reads half a time.
+void Schaubild::write(int watch) const {
+    // Written beside and renamed, so the program never reads half a time. The new file is
+    // watched before it takes the old one's place, so no reading of it slips by.
     const std::string temp = m_file + ".neu";
     const long whole = static_cast<long>(m_seconds);
     char line[64];
     std::snprintf(line, sizeof line, "2026-12-24 %02ld:%02ld:%02ld\n", StartHour + whole / 3600, whole / 60 % 60,
                   whole % 60);
     std::ofstream(temp) << line;
+    if (watch >= 0 && inotify_add_watch(watch, temp.c_str(), IN_CLOSE_NOWRITE) < 0)
+        throw std::runtime_error("cannot watch the standing clock's file " + temp);
     std::rename(temp.c_str(), m_file.c_str());
 }
 
@@ -67,9 +100,21 @@ GameProcess::Options Schaubild::options() const {
 
 void Schaubild::advance(double seconds) {
     m_seconds += seconds;
-    write();
-    // The program reads the file again within a second; after this it has.
-    std::this_thread::sleep_for(std::chrono::seconds(ReadEverySeconds) + 1s);
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0)
+        throw std::runtime_error("no inotify to see the program read the standing clock");
+    try {
+        write(watch);
+    } catch (...) {
+        close(watch);
+        throw;
+    }
+    // Once the program has read the new time, its next frames see the jump. One that never
+    // reads it is stuck or gone, which the test's own looks then tell.
+    const bool read = readBefore(watch, GameProcess::Clock::now() + ReadAtLatest);
+    close(watch);
+    if (read)
+        std::this_thread::sleep_for(FramesAfterReading);
 }
 
 namespace {

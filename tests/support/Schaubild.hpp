@@ -24,8 +24,9 @@ public:
     // Options that start a program with its clocks standing at 2026-12-24 18:00:00.
     GameProcess::Options options() const;
 
-    // The clocks jump this far and stand again; returns once the program has seen the jump
-    // (some two seconds). The clock file holds whole seconds: a jump shows once the jumps
+    // The clocks jump this far and stand again; returns once the program has read the new
+    // time and drawn some frames with it (within some two seconds: it reads the time anew
+    // every other second). The clock file holds whole seconds: a jump shows once the jumps
     // together make up a whole second more.
     void advance(double seconds);
 
@@ -43,7 +44,8 @@ public:
     static std::string takenTwiceAlike(const std::string& name, const std::function<std::string()>& take);
 
 private:
-    void write() const;
+    // watch: an inotify descriptor that is to watch the new file, or -1.
+    void write(int watch) const;
 
     std::string m_file;
     double m_seconds = 0.0; // since the start moment
