@@ -4,6 +4,7 @@
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Installation.hpp"
+#include "Schaubild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -134,16 +135,21 @@ TEST_F(Starter, bothGamesPlayThroughTheirLaunchersAndSaveOnlyIntoTheUsersTree) {
         EXPECT_TRUE(ende->success()) << ende->describe();
     }
     {
-        // A whole run of the trainer, its clocks ten times as fast, up to its saved list.
+        // A whole run of the trainer up to its saved list, its clocks standing: each of three
+        // jumps of theirs ends one exercise of 30 s.
         GameProcess spiel(installation.starter("zeigerkunst"));
         vorbereiten(spiel);
+        Schaubild uhr;
         GameProcess::Options optionen = fuer(home, xdg.string());
-        optionen.timeFactor = 10.0;
+        for (const auto& eintrag : uhr.options().environment)
+            optionen.environment.push_back(eintrag);
         spiel.start(optionen);
         spiel.waitForWindow("Zeigerkunst", FirstWindow);
         spiel.moveMouse(400, 300);
+        for (int uebung = 0; uebung < 3; ++uebung)
+            uhr.advance(31.0);
         const fs::path liste = baum / "Daten" / Highscore;
-        ASSERT_TRUE(GameProcess::waitUntil([&] { return fs::is_regular_file(fs::symlink_status(liste)); }, 30s))
+        ASSERT_TRUE(GameProcess::waitUntil([&] { return fs::is_regular_file(fs::symlink_status(liste)); }, Reaction))
             << "no highscore file in the user's tree\n" << spiel.evidence();
         spiel.closeWindow();
         const std::optional<GameProcess::ExitStatus> ende = spiel.waitForExit(Reaction);

@@ -1,9 +1,10 @@
-// The real trainer in a real window. Most runs have its clocks five times as fast: a whole run
-// takes about 24 seconds instead of two minutes, and its end screen still stands for six, time
+// The real trainer in a real window. A whole run has its clocks five times as fast: it takes
+// about 24 seconds instead of two minutes, and its end screen still stands for six, time
 // enough for a busy machine to look and press a key.
 #include "Box.hpp"
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
+#include "Schaubild.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -137,12 +137,14 @@ TEST(ZeigerkunstDurchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
     const std::string handWritten = "100000.0\r\n  7\r\n";
     GameProcess game("Zeigerkunst");
     game.writeDataFile(File, handWritten);
-    game.start(faster());
+    // Into the third exercise with the clocks standing: each jump of theirs ends one exercise
+    // of 30 s, and the third lasts until the key comes, however slow the machine.
+    Schaubild clock;
+    game.start(clock.options());
     game.waitForWindow("Zeigerkunst");
     game.moveMouse(200, 200);
-    // Into the third exercise: past 60 s of the trainer's time, well before 90 s, which leaves
-    // a slow start some seconds to spare.
-    std::this_thread::sleep_until(game.startedAt() + 14s);
+    for (int exercise = 0; exercise < 2; ++exercise)
+        clock.advance(31.0);
     game.pressKey("Escape");
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(5s);
     ASSERT_TRUE(status.has_value()) << "Escape did not end the trainer";

@@ -3,6 +3,7 @@
 // does, with exit status 0: during an exercise the highscore file stays as it was, and on the
 // end screen it keeps the list saved when the end screen began.
 #include "GameProcess.hpp"
+#include "Schaubild.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,19 +42,22 @@ TEST_P(ZeigerkunstSignal, EndsTheRunAsTheCloseBoxDoes) {
     const Farewell& farewell = GetParam();
     GameProcess game("Zeigerkunst");
     game.writeDataFile(File, HandWritten);
+    // On the end screen the clocks stand: each of three jumps of theirs ends one exercise of
+    // 30 s, and the end screen, which would end the program by itself 30 s later, stays until
+    // the signal ends it.
+    std::optional<Schaubild> clock;
     GameProcess::Options options;
-    // The end screen begins after three exercises of 30 s and ends the program by itself 30 s
-    // later: five times as fast, after 18 s and 6 s more. The signal has to end it well before.
-    const double pace = 5.0;
     if (farewell.onEndScreen)
-        options.timeFactor = pace;
+        options = clock.emplace().options();
     game.start(options);
     game.waitForWindow("Zeigerkunst");
     game.moveMouse(400, 300);
 
     std::string expected = HandWritten;
     if (farewell.onEndScreen) {
-        ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != HandWritten; }, 60s))
+        for (int exercise = 0; exercise < 3; ++exercise)
+            clock->advance(31.0);
+        ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != HandWritten; }, 10s))
             << "the end screen did not save the list\n"
             << game.evidence();
         expected = game.readDataFile(File).value_or("");
@@ -63,10 +67,7 @@ TEST_P(ZeigerkunstSignal, EndsTheRunAsTheCloseBoxDoes) {
             << expected;
     }
     ASSERT_EQ(::kill(game.programPid(), farewell.signal), 0);
-    // On the end screen, half of what is left of it: not the end screen's own end.
-    const auto patience =
-        farewell.onEndScreen ? std::chrono::milliseconds(static_cast<int>(15000 / pace)) : 10000ms;
-    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(patience);
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(10s);
     ASSERT_TRUE(status) << farewell.from << ": still running\n" << game.evidence();
     EXPECT_TRUE(status->success()) << farewell.from << ": " << status->describe() << "\n" << game.evidence();
     EXPECT_EQ(game.readDataFile(File), expected) << farewell.from;
