@@ -44,6 +44,8 @@ bool Ballbild::paintsOnTheProcessor(const char* renderer) {
 }
 
 bool Ballbild::crowded(const sf::RenderTarget& target) const {
+    if (!paintedOnTheProcessor())
+        return false; // nor need the balls be counted on a graphics card
     const sf::Vector2f view = target.getView().getSize();
     const float field = std::fabs(view.x * view.y);
     float covered = 0.f;
@@ -53,7 +55,7 @@ bool Ballbild::crowded(const sf::RenderTarget& target) const {
         covered +=
             std::fabs(static_cast<float>(rect.width) * static_cast<float>(rect.height) * scale.x * scale.y);
     }
-    return covered > CrowdedFrom * field && paintedOnTheProcessor();
+    return covered > CrowdedFrom * field;
 }
 
 void Ballbild::draw(sf::RenderTarget& target, sf::RenderStates states) const {
