@@ -58,6 +58,16 @@ bool Ballbild::crowded(const sf::RenderTarget& target) const {
     return covered > CrowdedFrom * field;
 }
 
+void Ballbild::drawOnCourt(sf::RenderTarget& target, const sf::Sprite& court,
+                           std::initializer_list<OnCourt> onCourt) const {
+    if (crowded(target)) {
+        m_layer.drawOnCourt(target, court, onCourt);
+        return;
+    }
+    Ballschicht::drawCourt(target, court, onCourt);
+    target.draw(*this);
+}
+
 void Ballbild::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     if (crowded(target)) {
         target.draw(m_layer, states);

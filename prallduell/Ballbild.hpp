@@ -22,6 +22,13 @@ public:
     Ballbild(const Ballbild&) = delete;
     Ballbild& operator=(const Ballbild&) = delete;
 
+    using OnCourt = Ballschicht::OnCourt;
+    // The court, what lies on it under the balls, and the balls, as drawing them one after the
+    // other would show them; the court is opaque, covers the view and replaces what was there.
+    // A crowded field lays the court into its layer where nothing else lies on it.
+    void drawOnCourt(sf::RenderTarget& target, const sf::Sprite& court,
+                     std::initializer_list<OnCourt> onCourt) const;
+
     // Whether the renderer of this name (OpenGL's GL_RENDERER) paints on the processor.
     static bool paintsOnTheProcessor(const char* renderer);
 

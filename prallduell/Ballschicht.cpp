@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <algorithm>
@@ -115,6 +116,32 @@ std::uint8_t level(float v) {
 void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     if (m_balls.empty())
         return;
+    m_courtLaid = false;
+    layAll(target, states, {});
+    send(target, {});
+}
+
+void Ballschicht::drawOnCourt(sf::RenderTarget& target, const sf::Sprite& court,
+                              std::initializer_list<OnCourt> onCourt) const {
+    if (!seeCourt(target, court)) {
+        drawCourt(target, court, onCourt);
+        draw(target, sf::RenderStates::Default);
+        return;
+    }
+    m_courtLaid = true;
+    layAll(target, sf::RenderStates::Default, onCourt);
+    send(target, onCourt);
+}
+
+void Ballschicht::drawCourt(sf::RenderTarget& target, const sf::Sprite& court,
+                            std::initializer_list<OnCourt> onCourt) {
+    target.draw(court, sf::RenderStates(sf::BlendNone));
+    for (const OnCourt& thing : onCourt)
+        target.draw(*thing.thing);
+}
+
+void Ballschicht::layAll(const sf::RenderTarget& target, const sf::RenderStates& states,
+                         std::initializer_list<OnCourt> onCourt) const {
     prepare(target.getSize());
     // The renderer draws nothing outside the view's viewport (the bars beside a letterboxed
     // court); neither does the layer.
@@ -133,6 +160,25 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
                 meet(*last);
         }
     const sf::Transform toPixels = pixelsOf(target, states.transform);
+    // The tiles something else on the court shows in keep the renderer's court, that thing over
+    // it and the balls blended over both. A pixel the thing's box only grazes may still take a
+    // little of it, where its edges are smoothed.
+    std::fill(m_underThings.begin(), m_underThings.end(), 0);
+    for (const OnCourt& thing : onCourt) {
+        const sf::FloatRect box = toPixels.transformRect(thing.bounds);
+        if (!(box.width > 0.f && box.height > 0.f))
+            continue;
+        const int left = std::max(0, static_cast<int>(std::floor(box.left)) - 1);
+        const int top = std::max(0, static_cast<int>(std::floor(box.top)) - 1);
+        const int right =
+            std::min(static_cast<int>(m_size.x) - 1, static_cast<int>(std::ceil(box.left + box.width)));
+        const int bottom =
+            std::min(static_cast<int>(m_size.y) - 1, static_cast<int>(std::ceil(box.top + box.height)));
+        for (int tileY = top / static_cast<int>(Tile); tileY <= bottom / static_cast<int>(Tile); ++tileY)
+            for (int tileX = left / static_cast<int>(Tile); tileX <= right / static_cast<int>(Tile); ++tileX)
+                m_underThings[static_cast<std::size_t>(tileY) * m_tilesAcross +
+                              static_cast<std::size_t>(tileX)] = 1;
+    }
     // The topmost ball is the last in the line: each band gets its balls topmost first. The
     // line is placed in parts, each into lists of its own, and a band's balls are its lists
     // taken in the order of the parts.
@@ -152,7 +198,6 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
         for (unsigned band = m_next++; band < m_tilesDown; band = m_next++)
             layBand(band, bench);
     });
-    send(target);
 }
 
 template <class Work> void Ballschicht::together(Work work) const {
@@ -193,8 +238,11 @@ void Ballschicht::layBand(unsigned band, Bench& bench) const {
     // Packed while the band's light is still in the processor's cache.
     for (unsigned tileX = 0; tileX < m_tilesAcross; ++tileX) {
         char& tile = m_touched[band * m_tilesAcross + tileX];
-        if (tile == Untouched)
+        if (tile == Untouched) {
+            if (onTheCourt(band * m_tilesAcross + tileX))
+                packCourt(band * m_tilesAcross + tileX);
             continue;
+        }
         pack(band * m_tilesAcross + tileX, bench);
         if (bench.open[tileX] == 0)
             tile = Hidden;
@@ -211,6 +259,7 @@ void Ballschicht::prepare(sf::Vector2u size) const {
         m_covered.assign(static_cast<std::size_t>(m_wordsPerRow) * size.y, 0);
         m_bands.resize(static_cast<std::size_t>(Parts) * m_tilesDown);
         m_touched.assign(static_cast<std::size_t>(m_tilesAcross) * m_tilesDown, 0);
+        m_underThings.assign(static_cast<std::size_t>(m_tilesAcross) * m_tilesDown, 0);
         m_tilePixels.assign(static_cast<std::size_t>(Tile) * Tile * 4, 0);
         m_allPixels.assign(static_cast<std::size_t>(size.x) * size.y * 4, 0);
         if (m_layer.create(size.x, size.y))
@@ -500,7 +549,9 @@ void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, i
 
 void Ballschicht::pack(unsigned tile, const Bench& bench) const {
     // Premultiplied: laid with (one, one minus alpha), a pixel no ball touched leaves the scene
-    // as it was, and one a ball covers shows that ball alone.
+    // as it was, and one a ball covers shows that ball alone. On the court, the court shows
+    // through as much as the balls leave open, and the pixel is opaque.
+    const bool onCourt = onTheCourt(tile);
     const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
     const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
     const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
@@ -508,13 +559,30 @@ void Ballschicht::pack(unsigned tile, const Bench& bench) const {
         const float* red = bench.light.data() + m_stride * 4 * (y % Tile);
         const float *green = red + m_stride, *blue = green + m_stride, *through = blue + m_stride;
         unsigned x = tileX * Tile;
-        std::uint8_t* out = m_allPixels.data() + (static_cast<std::size_t>(y) * m_size.x + x) * 4;
+        const std::size_t at = (static_cast<std::size_t>(y) * m_size.x + x) * 4;
+        std::uint8_t* out = m_allPixels.data() + at;
+        const std::uint8_t* court = onCourt ? m_court.data() + at : nullptr;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         // Four pixels at a time, each as one word: r in its lowest byte.
         const auto levels = [](Four v) {
             return __builtin_convertvector(between(v, 0.f, 1.f) * 255.f + 0.5f, FourMask);
         };
-        for (; x + 4 <= right; x += 4, out += 16) {
+        if (onCourt) {
+            const auto value = [](FourMask words, int shift) {
+                return __builtin_convertvector(words >> shift & 0xFF, Four) / 255.f;
+            };
+            constexpr FourMask Opaque = FourMask{} + static_cast<std::int32_t>(0xFF000000u);
+            for (; x + 4 <= right; x += 4, out += 16, court += 16) {
+                FourMask below;
+                std::memcpy(&below, court, sizeof below);
+                const Four open = loadFour(through + x);
+                const FourMask pixels = levels(loadFour(red + x) + open * value(below, 0)) |
+                                        levels(loadFour(green + x) + open * value(below, 8)) << 8 |
+                                        levels(loadFour(blue + x) + open * value(below, 16)) << 16 | Opaque;
+                std::memcpy(out, &pixels, sizeof pixels);
+            }
+        }
+        for (; !onCourt && x + 4 <= right; x += 4, out += 16) {
             const FourMask pixels = levels(loadFour(red + x)) | levels(loadFour(green + x)) << 8 |
                                     levels(loadFour(blue + x)) << 16 |
                                     levels(1.f - loadFour(through + x)) << 24;
@@ -522,25 +590,85 @@ void Ballschicht::pack(unsigned tile, const Bench& bench) const {
         }
 #endif
         for (; x < right; ++x, out += 4) {
-            out[0] = level(red[x]);
-            out[1] = level(green[x]);
-            out[2] = level(blue[x]);
-            out[3] = level(1.f - through[x]);
+            if (onCourt) {
+                out[0] = level(red[x] + through[x] * static_cast<float>(court[0]) / 255.f);
+                out[1] = level(green[x] + through[x] * static_cast<float>(court[1]) / 255.f);
+                out[2] = level(blue[x] + through[x] * static_cast<float>(court[2]) / 255.f);
+                out[3] = 255;
+                court += 4;
+            } else {
+                out[0] = level(red[x]);
+                out[1] = level(green[x]);
+                out[2] = level(blue[x]);
+                out[3] = level(1.f - through[x]);
+            }
         }
     }
 }
 
-void Ballschicht::send(sf::RenderTarget& target) const {
+void Ballschicht::packCourt(unsigned tile) const {
+    const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
+    const unsigned x = tileX * Tile, width = std::min(m_size.x, x + Tile) - x;
+    const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
+    for (unsigned y = tileY * Tile; y < bottom; ++y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * m_size.x + x) * 4;
+        std::memcpy(m_allPixels.data() + at, m_court.data() + at, width * 4);
+    }
+}
+
+bool Ballschicht::Ground::operator==(const Ground& other) const {
+    return texture == other.texture && id == other.id && textureSize == other.textureSize &&
+           size == other.size && rect == other.rect && colour == other.colour && place == other.place;
+}
+
+bool Ballschicht::seeCourt(const sf::RenderTarget& target, const sf::Sprite& court) const {
+    Ground now;
+    now.texture = court.getTexture();
+    if (now.texture != nullptr) {
+        now.id = now.texture->getNativeHandle();
+        now.textureSize = now.texture->getSize();
+    }
+    now.size = target.getSize();
+    now.rect = court.getTextureRect();
+    now.colour = court.getColor();
+    const float* place = pixelsOf(target, court.getTransform()).getMatrix();
+    std::copy(place, place + 16, now.place.begin());
+    const std::size_t bytes = static_cast<std::size_t>(now.size.x) * now.size.y * 4;
+    if (now == m_seen && m_court.size() == bytes)
+        return true;
+    // Drawn as the target would draw it, by the same renderer: the same pixels, to the level.
+    sf::RenderTexture canvas;
+    if (!canvas.create(now.size.x, now.size.y))
+        return false;
+    canvas.setView(target.getView());
+    canvas.clear(sf::Color::Black);
+    canvas.draw(court, sf::RenderStates(sf::BlendNone));
+    canvas.display();
+    const sf::Image pixels = canvas.getTexture().copyToImage();
+    if (pixels.getSize() != now.size || !m_courtPicture.loadFromImage(pixels))
+        return false;
+    m_court.assign(pixels.getPixelsPtr(), pixels.getPixelsPtr() + bytes);
+    m_seen = now;
+    return true;
+}
+
+void Ballschicht::send(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const {
     const std::size_t touched =
         m_touched.size() -
         static_cast<std::size_t>(std::count(m_touched.begin(), m_touched.end(), Untouched));
-    if (touched == 0)
+    if (touched == 0 && !m_courtLaid)
         return;
-    const bool most = touched * 2 > m_touched.size();
+    const bool most = m_courtLaid || touched * 2 > m_touched.size();
     m_corners.clear();
     m_coveredCorners.clear();
+    m_courtCorners.clear();
     for (unsigned tile = 0; tile < m_touched.size(); ++tile) {
-        if (m_touched[tile] == Untouched)
+        const char balls = m_touched[tile];
+        m_touched[tile] = Untouched;
+        // On the court the layer is the whole picture; under other things the renderer paints
+        // the court, and the balls over it.
+        const bool onCourt = onTheCourt(tile), courtBelow = m_courtLaid && !onCourt;
+        if (balls == Untouched && !m_courtLaid)
             continue;
         const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
         const unsigned x = tileX * Tile, y = tileY * Tile;
@@ -557,25 +685,52 @@ void Ballschicht::send(sf::RenderTarget& target) const {
         const float t = static_cast<float>(std::max(m_clipTop, static_cast<int>(y)));
         const float r = static_cast<float>(std::min(m_clipRight + 1, static_cast<int>(x + w)));
         const float b = static_cast<float>(std::min(m_clipBottom + 1, static_cast<int>(y + h)));
-        if (l < r && t < b) {
-            std::vector<sf::Vertex>& corners = m_touched[tile] == Hidden ? m_coveredCorners : m_corners;
+        if (!(l < r && t < b))
+            continue;
+        const auto add = [&](std::vector<sf::Vertex>& corners) {
             corners.insert(corners.end(), {sf::Vertex({l, t}, {l, t}), sf::Vertex({l, b}, {l, b}),
                                            sf::Vertex({r, t}, {r, t}), sf::Vertex({r, t}, {r, t}),
                                            sf::Vertex({l, b}, {l, b}), sf::Vertex({r, b}, {r, b})});
+        };
+        if (courtBelow)
+            add(m_courtCorners);
+        if (onCourt || balls == Hidden) {
+            // Tiles replacing the scene side by side in a row are one rectangle: on the court,
+            // that is most of each row.
+            const std::size_t n = m_coveredCorners.size();
+            if (n >= 6 && m_coveredCorners[n - 6].position.y == t &&
+                m_coveredCorners[n - 1].position.y == b && m_coveredCorners[n - 1].position.x == l) {
+                for (const std::size_t right : {n - 4, n - 3, n - 1})
+                    m_coveredCorners[right].position.x = m_coveredCorners[right].texCoords.x = r;
+            } else {
+                add(m_coveredCorners);
+            }
+        } else if (balls == Touched) {
+            add(m_corners);
         }
-        m_touched[tile] = Untouched;
     }
     // Tiles no ball touched keep whatever they held: they are not laid.
     if (most)
         m_layer.update(m_allPixels.data());
 
     const sf::View scene = target.getView();
-    target.setView(
-        sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(m_size.x), static_cast<float>(m_size.y))));
+    const sf::View pixels(
+        sf::FloatRect(0.f, 0.f, static_cast<float>(m_size.x), static_cast<float>(m_size.y)));
+    target.setView(pixels);
     // Where nothing below shows through, the layer replaces the scene: without blending, the
     // renderer need not read the scene back. Elsewhere it is laid premultiplied, with (one, one
     // minus alpha).
     sf::RenderStates states(sf::BlendNone);
+    if (!m_courtCorners.empty()) {
+        states.texture = &m_courtPicture;
+        target.draw(m_courtCorners.data(), m_courtCorners.size(), sf::Triangles, states);
+    }
+    if (onCourt.size() > 0) {
+        target.setView(scene);
+        for (const OnCourt& thing : onCourt)
+            target.draw(*thing.thing);
+        target.setView(pixels);
+    }
     states.texture = &m_layer;
     if (!m_coveredCorners.empty())
         target.draw(m_coveredCorners.data(), m_coveredCorners.size(), sf::Triangles, states);

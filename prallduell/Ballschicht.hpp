@@ -4,11 +4,15 @@
 #include "Helfer.hpp"
 
 #include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // (Not under ThreadSanitizer: the choice is made as the program is loaded, before the
@@ -31,11 +35,29 @@
 // row, four pixels at a time. The bands share no pixel, so where the processor has cores to
 // spare, a few threads lay them side by side, each band wholly by one of them, and all are
 // joined before the layer is sent: the pixels are the same however many there are.
+// Laid on the court, the layer takes the court's own pixels in as well, wherever nothing else
+// lies on the court under the balls: there the renderer paints the frame's pixels once, not the
+// court and then the layer over it.
 class Ballschicht : public sf::Drawable {
 public:
     explicit Ballschicht(const std::vector<Ball>& balls) : m_balls(balls) {}
     Ballschicht(const Ballschicht&) = delete;
     Ballschicht& operator=(const Ballschicht&) = delete;
+
+    // Something that lies on the court under the balls (a text, a paddle), and the box it
+    // draws in, in the view's world.
+    struct OnCourt {
+        const sf::Drawable* thing;
+        sf::FloatRect bounds;
+    };
+    // The court, what lies on it and the balls, as drawing them one after the other would
+    // show them. The court is opaque and covers the view, and is drawn replacing what was there.
+    // Its pixels are read back from the renderer once for each view and window size.
+    void drawOnCourt(sf::RenderTarget& target, const sf::Sprite& court,
+                     std::initializer_list<OnCourt> onCourt) const;
+    // The court and what lies on it, as the renderer draws them.
+    static void drawCourt(sf::RenderTarget& target, const sf::Sprite& court,
+                          std::initializer_list<OnCourt> onCourt);
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
@@ -77,7 +99,24 @@ private:
         std::vector<int> open;
     };
 
+    // The court as the target shows it, and what it was got from.
+    struct Ground {
+        const sf::Texture* texture = nullptr;
+        unsigned id = 0;
+        sf::Vector2u textureSize, size;
+        sf::IntRect rect;
+        sf::Color colour;
+        std::array<float, 16> place{}; // from the court's own corner to the target's pixels
+        bool operator==(const Ground& other) const;
+    };
+
     void prepare(sf::Vector2u size) const;
+    // Places and lays the balls, band by band, into the layer's pixels, on the court's where
+    // it is laid on the court and nothing else lies there.
+    void layAll(const sf::RenderTarget& target, const sf::RenderStates& states,
+                std::initializer_list<OnCourt> onCourt) const;
+    // Makes sure the court's pixels are those the target would show; false where they cannot be had.
+    bool seeCourt(const sf::RenderTarget& target, const sf::Sprite& court) const;
     // Reads a texture's picture back from the renderer, unless it is known already: only on
     // the thread that draws.
     void meet(const sf::Texture& texture) const;
@@ -97,7 +136,10 @@ private:
                                                       int first, int last, Bench& bench) const;
     void touch(unsigned tileX, unsigned tileY, Bench& bench) const;
     void pack(unsigned tile, const Bench& bench) const;
-    void send(sf::RenderTarget& target) const;
+    // A tile's pixels on the court where no ball touched it.
+    void packCourt(unsigned tile) const;
+    bool onTheCourt(unsigned tile) const { return m_courtLaid && m_underThings[tile] == 0; }
+    void send(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const;
 
     const std::vector<Ball>& m_balls;
 
@@ -125,6 +167,14 @@ private:
     mutable std::vector<sf::Vertex> m_coveredCorners; // of those that hide what lies below
     mutable std::vector<Picture> m_pictures;
     mutable sf::Texture m_layer;
+    // Laid on the court this frame: tiles with nothing else on the court under the balls take
+    // the court's pixels in, and replace the scene.
+    mutable bool m_courtLaid = false;
+    mutable std::vector<char> m_underThings;   // a tile something else on the court shows in
+    mutable Ground m_seen;                     // what the court's pixels were got from
+    mutable std::vector<std::uint8_t> m_court; // the court's pixels, as the layer's
+    mutable sf::Texture m_courtPicture;        // the same, for the tiles the renderer paints
+    mutable std::vector<sf::Vertex> m_courtCorners;
 };
 
 // Used only in the declaration above: not for those who include this.

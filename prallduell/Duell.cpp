@@ -428,8 +428,8 @@ void Duell::draw(sf::RenderTarget& target) const {
     // Never cleared: the background covers the whole window. It is opaque all over, so it
     // replaces what was there without blending, which spares a software renderer the
     // window's worth of blending it would otherwise do every frame.
-    target.draw(m_background, sf::RenderStates(sf::BlendNone));
     if (!m_inGame) {
+        target.draw(m_background, sf::RenderStates(sf::BlendNone));
         target.draw(m_quit);
         target.draw(m_easy);
         target.draw(m_hard);
@@ -438,19 +438,26 @@ void Duell::draw(sf::RenderTarget& target) const {
         target.draw(m_wobblingBalls);
         return;
     }
+    // The court with the texts and paddles on it, and the balls over them all.
+    const auto onCourt = [&](std::initializer_list<Ballbild::OnCourt> lying) {
+        if (m_wonShown) {
+            Ballschicht::drawCourt(target, m_background, lying);
+            target.draw(scoreLeft > scoreRight ? m_leftWon : m_rightWon);
+        } else {
+            m_ballPicture.drawOnCourt(target, m_background, lying);
+            if (m_powerupShown)
+                target.draw(m_powerup);
+        }
+    };
+    const Ballbild::OnCourt count{&m_ballCount, m_ballCount.getGlobalBounds()};
+    const Ballbild::OnCourt left{&m_leftScore, m_leftScore.getGlobalBounds()};
+    const Ballbild::OnCourt right{&m_rightScore, m_rightScore.getGlobalBounds()};
+    const Ballbild::OnCourt rightPaddle{&m_rightPaddle, m_rightPaddle.getGlobalBounds()};
+    const Ballbild::OnCourt leftPaddle{&m_leftPaddle, m_leftPaddle.getGlobalBounds()};
     if (multiBallMode())
-        target.draw(m_ballCount);
-    target.draw(m_leftScore);
-    target.draw(m_rightScore);
-    target.draw(m_rightPaddle);
-    target.draw(m_leftPaddle);
-    if (m_wonShown) {
-        target.draw(scoreLeft > scoreRight ? m_leftWon : m_rightWon);
-    } else {
-        target.draw(m_ballPicture);
-        if (m_powerupShown)
-            target.draw(m_powerup);
-    }
+        onCourt({count, left, right, rightPaddle, leftPaddle});
+    else
+        onCourt({left, right, rightPaddle, leftPaddle});
     if (!m_rightFree)
         target.draw(m_rightJam);
     if (!m_leftFree)

@@ -6,14 +6,19 @@
 #include "Ballschicht.hpp"
 #include "Offscreen.hpp"
 #include "Resourcemanager.hpp"
+#include "Utf8.hpp"
 
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -87,9 +92,10 @@ std::vector<Ball> crowd() {
 
 // The field drawn into a window of the given size through the duel's view of its 800 x 600
 // court, letterboxed as in full screen where the window's shape differs.
-sf::Image throughTheCourt(const sf::Drawable& balls, unsigned width, unsigned height, sf::Color ground) {
+sf::Image throughTheCourt(const std::function<void(sf::RenderTarget&)>& drawing, unsigned width,
+                          unsigned height, sf::Color ground, unsigned antialiasing = 0) {
     sf::RenderTexture canvas;
-    if (!canvas.create(width, height))
+    if (!canvas.create(width, height, sf::ContextSettings(0, 0, antialiasing)))
         throw std::runtime_error("no off-screen texture: is a display running?");
     sf::View court(sf::FloatRect(0.f, 0.f, 800.f, 600.f));
     const float wide = static_cast<float>(width) / static_cast<float>(height) / (800.f / 600.f);
@@ -99,9 +105,13 @@ sf::Image throughTheCourt(const sf::Drawable& balls, unsigned width, unsigned he
         court.setViewport(sf::FloatRect(0.f, (1.f - wide) / 2.f, 1.f, wide));
     canvas.setView(court);
     canvas.clear(ground);
-    canvas.draw(balls);
+    drawing(canvas);
     canvas.display();
     return canvas.getTexture().copyToImage();
+}
+
+sf::Image throughTheCourt(const sf::Drawable& balls, unsigned width, unsigned height, sf::Color ground) {
+    return throughTheCourt([&](sf::RenderTarget& target) { target.draw(balls); }, width, height, ground);
 }
 
 TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour) {
@@ -184,6 +194,102 @@ TEST_F(PrallduellBallbild, ACourtFullOfBallsLooksAsTheBallsDrawnOneByOne) {
                                    << ": largest difference " << d.largest;
         }
     }
+}
+
+// The duel's court with what lies on it under the balls: the scores, the count of balls, the
+// paddles. A crowded field lays the court into its layer where nothing else lies on it.
+struct CourtWithThings {
+    CourtWithThings()
+        : court(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
+          leftPaddle(resources().get<sf::Texture>("Grafik/Schläger.png")),
+          rightPaddle(resources().get<sf::Texture>("Grafik/Schläger.png")),
+          score(utf8("Punkte: 12"), resources().get<sf::Font>("../Fonts/sansation.ttf"), 30),
+          count(utf8("Bälle: 12000"), resources().get<sf::Font>("../Fonts/sansation.ttf"), 30) {
+        leftPaddle.setPosition(4.f, 260.f);
+        rightPaddle.setPosition(780.f, 133.f); // across the edge of two rows of the layer's tiles
+        score.setPosition(10.f, 5.f);
+        count.setPosition(690.f, 557.f); // partly beyond the court, right and below
+    }
+    // Drawn as the duel draws them.
+    void laid(sf::RenderTarget& target, const Ballbild& balls) const {
+        balls.drawOnCourt(target, court,
+                          {{&count, count.getGlobalBounds()},
+                           {&score, score.getGlobalBounds()},
+                           {&rightPaddle, rightPaddle.getGlobalBounds()},
+                           {&leftPaddle, leftPaddle.getGlobalBounds()}});
+    }
+    // All drawn by the renderer, one after the other, with or without the things on the court.
+    void oneAfterTheOther(sf::RenderTarget& target, const std::vector<Ball>& balls,
+                          bool things = true) const {
+        target.draw(court, sf::RenderStates(sf::BlendNone));
+        if (things)
+            for (const sf::Drawable* thing :
+                 {static_cast<const sf::Drawable*>(&count), static_cast<const sf::Drawable*>(&score),
+                  static_cast<const sf::Drawable*>(&rightPaddle),
+                  static_cast<const sf::Drawable*>(&leftPaddle)})
+                target.draw(*thing);
+        for (const Ball& ball : balls)
+            target.draw(ball);
+    }
+    sf::Sprite court, leftPaddle, rightPaddle;
+    sf::Text score, count;
+};
+
+// A court crowded in its middle, and with fewer balls beside it, over the paddles and texts,
+// so these show between the balls.
+std::vector<Ball> crowdedMiddle() {
+    std::vector<Ball> balls = courtFullOfBalls();
+    for (std::size_t i = 0; i < balls.size(); ++i)
+        if (i % 12 != 0)
+            balls[i].setPosition(150.f + static_cast<float>(std::rand() % 5000) / 10.f,
+                                 static_cast<float>(std::rand() % 6200) / 10.f - 10.f);
+    return balls;
+}
+
+TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
+    const std::vector<Ball> full = crowdedMiddle(), few = crowd();
+    const Ballbild crowded(full), sparse(few);
+    CourtWithThings court;
+    // The window as it opens, with and without its samples, and full screen on a wide and on
+    // a tall display, whose bars stay as the window was cleared; and on a display of 1680 x
+    // 1050 turned upright, whose rows end in part of four pixels.
+    const struct {
+        unsigned width, height, antialiasing;
+    } windows[] = {{800, 600, 0}, {800, 600, 4}, {1280, 720, 0}, {600, 800, 0}, {1050, 1680, 0}};
+    for (const auto& window : windows) {
+        const auto drawn = [&](const std::function<void(sf::RenderTarget&)>& drawing) {
+            return throughTheCourt(drawing, window.width, window.height, sf::Color::Black,
+                                   window.antialiasing);
+        };
+        const sf::Image each = drawn([&](sf::RenderTarget& target) { court.oneAfterTheOther(target, full); });
+        const sf::Image withoutThings =
+            drawn([&](sf::RenderTarget& target) { court.oneAfterTheOther(target, full, false); });
+        ASSERT_GT(compare(each, withoutThings, 3).beyond, 2000)
+            << "the things on the court show between the balls";
+        // Drawn one by one, a pixel is rounded to whole levels after every ball; in the layer
+        // once, after all of them: under ten layers of balls that may come to four levels.
+        const Difference d =
+            compare(drawn([&](sf::RenderTarget& target) { court.laid(target, crowded); }), each, 4);
+        EXPECT_EQ(d.beyond, 0) << "in " << window.width << " x " << window.height << " with "
+                               << window.antialiasing << " samples: largest difference " << d.largest;
+    }
+    // A field of few balls is drawn as it was.
+    const Difference d =
+        compare(throughTheCourt([&](sf::RenderTarget& target) { court.laid(target, sparse); }, 800, 600,
+                                sf::Color::Black),
+                throughTheCourt([&](sf::RenderTarget& target) { court.oneAfterTheOther(target, few); }, 800,
+                                600, sf::Color::Black),
+                3);
+    EXPECT_EQ(d.beyond, 0) << "few balls: largest difference " << d.largest;
+    // The court's own pixels are taken anew when it changes.
+    court.court.setColor(sf::Color(255, 160, 160));
+    const Difference tinted =
+        compare(throughTheCourt([&](sf::RenderTarget& target) { court.laid(target, crowded); }, 600, 800,
+                                sf::Color::Black),
+                throughTheCourt([&](sf::RenderTarget& target) { court.oneAfterTheOther(target, full); }, 600,
+                                800, sf::Color::Black),
+                3);
+    EXPECT_EQ(tinted.beyond, 0) << "a tinted court: largest difference " << tinted.largest;
 }
 
 // The layer is only for renderers that paint on the processor, as the tests' own does; a
