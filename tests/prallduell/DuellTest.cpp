@@ -602,6 +602,31 @@ TEST_F(PrallduellDuell, BallsAreDrawnWhileTheMatchRunsAndNotOnceItIsDecided) {
     }
 }
 
+// Deep in a long match the balls are laid as one layer, with the court in it; the scores, the
+// count of balls and the paddles must still show on the court beside the balls, as they do in a
+// match of one ball.
+TEST_F(PrallduellDuell, ACrowdedMatchShowsTheTextsAndPaddlesOnTheCourtBesideItsBalls) {
+    start(sf::Keyboard::F);
+    std::srand(5);
+    std::vector<Ball> crowd(12000);
+    for (Ball& b : crowd) { // a ball turned about its corner reaches 28 pixels beyond it
+        b.setPosition(static_cast<float>(200 + std::rand() % 380), static_cast<float>(std::rand() % 580));
+        b.setRotation(static_cast<float>(std::rand() % 360));
+    }
+    duell.balls() = crowd;
+    duell.step(None); // no time passes: the balls stay, and the count reads 12000
+    const sf::Image crowded = renderToImage(DuellPicture(duell));
+    duell.balls().resize(1); // the count not counted again: no step
+    const sf::Image one = renderToImage(DuellPicture(duell));
+    EXPECT_GT(drawnIn(one, sf::IntRect(10, 557, 200, 40)), 50) << "\"Bälle: 12000\" is there to be seen";
+    int differ = 0;
+    for (unsigned y = 0; y < 600; ++y)
+        for (unsigned x = 0; x < 800; ++x)
+            if (x < 160 || x >= 620)
+                differ += colourDistance(crowded.getPixel(x, y), one.getPixel(x, y)) > 9 ? 1 : 0;
+    EXPECT_EQ(differ, 0) << "pixels beside the balls that differ from the match of one ball";
+}
+
 TEST_F(PrallduellDuell, APowerUpIsDrawnWithItsKindsPictureWhileItActsAndNotAfter) {
     const sf::Image court = committedPicture("Prallduell/Grafik/Hintergrund.png");
     const sf::IntRect square(300, 200, 40, 40);
