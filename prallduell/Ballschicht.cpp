@@ -631,8 +631,8 @@ bool Ballschicht::seeCourt(const sf::RenderTarget& target, const sf::Sprite& cou
     now.size = target.getSize();
     now.rect = court.getTextureRect();
     now.colour = court.getColor();
-    const float* place = pixelsOf(target, court.getTransform()).getMatrix();
-    std::copy(place, place + 16, now.place.begin());
+    const sf::Transform place = pixelsOf(target, court.getTransform());
+    std::copy(place.getMatrix(), place.getMatrix() + 16, now.place.begin());
     const std::size_t bytes = static_cast<std::size_t>(now.size.x) * now.size.y * 4;
     if (now == m_seen && m_court.size() == bytes)
         return true;
