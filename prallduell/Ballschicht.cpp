@@ -4,6 +4,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/View.hpp>
+#include <SFML/OpenGL.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,11 @@ sf::Transform pixelsOf(const sf::RenderTarget& target, const sf::Transform& own)
     const sf::Transform toPort(halfWidth, 0.f, static_cast<float>(port.left) + halfWidth, 0.f, -halfHeight,
                                static_cast<float>(port.top) + halfHeight, 0.f, 0.f, 1.f);
     return toPort * view.getTransform() * own;
+}
+
+// The view that shows the target's own pixels, one to one.
+sf::View pixelView(sf::Vector2u size) {
+    return sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y)));
 }
 
 // Narrows [lo, hi) to the x where 0 <= p + q x < limit.
@@ -117,8 +123,8 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
     if (m_balls.empty())
         return;
     m_courtLaid = false;
-    layAll(target, states, {});
-    send(target, {});
+    placeAll(target, states, {});
+    layAndSend(target, {});
 }
 
 void Ballschicht::drawOnCourt(sf::RenderTarget& target, const sf::Sprite& court,
@@ -129,8 +135,8 @@ void Ballschicht::drawOnCourt(sf::RenderTarget& target, const sf::Sprite& court,
         return;
     }
     m_courtLaid = true;
-    layAll(target, sf::RenderStates::Default, onCourt);
-    send(target, onCourt);
+    placeAll(target, sf::RenderStates::Default, onCourt);
+    layAndSend(target, onCourt);
 }
 
 void Ballschicht::drawCourt(sf::RenderTarget& target, const sf::Sprite& court,
@@ -140,8 +146,8 @@ void Ballschicht::drawCourt(sf::RenderTarget& target, const sf::Sprite& court,
         target.draw(*thing.thing);
 }
 
-void Ballschicht::layAll(const sf::RenderTarget& target, const sf::RenderStates& states,
-                         std::initializer_list<OnCourt> onCourt) const {
+void Ballschicht::placeAll(const sf::RenderTarget& target, const sf::RenderStates& states,
+                           std::initializer_list<OnCourt> onCourt) const {
     prepare(target.getSize());
     // The renderer draws nothing outside the view's viewport (the bars beside a letterboxed
     // court); neither does the layer.
@@ -183,7 +189,7 @@ void Ballschicht::layAll(const sf::RenderTarget& target, const sf::RenderStates&
     // line is placed in parts, each into lists of its own, and a band's balls are its lists
     // taken in the order of the parts.
     m_next = 0;
-    together([&](Bench&) {
+    together([&](Bench&, unsigned) {
         for (unsigned part = m_next++; part < Parts; part = m_next++) {
             const std::size_t from = m_balls.size() * part / Parts, to = m_balls.size() * (part + 1) / Parts;
             std::vector<Placement>* bands = m_bands.data() + static_cast<std::size_t>(part) * m_tilesDown;
@@ -193,10 +199,58 @@ void Ballschicht::layAll(const sf::RenderTarget& target, const sf::RenderStates&
                 place(m_balls[m_balls.size() - 1 - topmost], toPixels, bands);
         }
     });
+}
+
+void Ballschicht::layAndSend(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const {
+    // The helpers lay the bands from the top down; the drawing thread sends each run of bands
+    // laid to the renderer as soon as it is there, so the renderer paints the top of the layer
+    // while the bottom is still being laid. Where nothing is there to be sent it lays a band
+    // itself, rather than wait.
     m_next = 0;
-    together([&](Bench& bench) {
-        for (unsigned band = m_next++; band < m_tilesDown; band = m_next++)
+    std::fill(m_laid.begin(), m_laid.end(), 0);
+    const auto laid = [this](unsigned band) {
+        {
+            std::lock_guard<std::mutex> lock(m_laidMutex);
+            m_laid[band] = 1;
+        }
+        m_bandLaid.notify_one();
+    };
+    const auto lay = [&](unsigned band, Bench& bench) {
+        try {
             layBand(band, bench);
+        } catch (...) {
+            laid(band); // not to be waited for: what it threw reaches the caller
+            throw;
+        }
+        laid(band);
+    };
+    together([&](Bench& bench, unsigned thread) {
+        if (thread != 0) {
+            for (unsigned band = m_next++; band < m_tilesDown; band = m_next++)
+                lay(band, bench);
+            return;
+        }
+        const sf::View scene = target.getView();
+        startSending(target, onCourt);
+        for (unsigned sent = 0; sent < m_tilesDown;) {
+            unsigned ready = sent;
+            {
+                std::lock_guard<std::mutex> lock(m_laidMutex);
+                while (ready < m_tilesDown && m_laid[ready] != 0)
+                    ++ready;
+            }
+            const unsigned band = ready - sent < 2 && ready < m_tilesDown ? m_next++ : m_tilesDown;
+            if (band < m_tilesDown) {
+                lay(band, bench);
+            } else if (ready > sent) {
+                sendBands(target, sent, ready);
+                sent = ready;
+            } else {
+                std::unique_lock<std::mutex> lock(m_laidMutex);
+                m_bandLaid.wait(lock, [&] { return m_laid[sent] != 0; });
+            }
+        }
+        target.setView(scene);
     });
 }
 
@@ -209,7 +263,7 @@ template <class Work> void Ballschicht::together(Work work) const {
         m_benches[bench].open.resize(m_tilesAcross);
     }
     auto onItsBench = [&](unsigned thread) {
-        work(m_benches[thread]);
+        work(m_benches[thread], thread);
     };
     m_helpers.together(onItsBench);
 }
@@ -260,7 +314,7 @@ void Ballschicht::prepare(sf::Vector2u size) const {
         m_bands.resize(static_cast<std::size_t>(Parts) * m_tilesDown);
         m_touched.assign(static_cast<std::size_t>(m_tilesAcross) * m_tilesDown, 0);
         m_underThings.assign(static_cast<std::size_t>(m_tilesAcross) * m_tilesDown, 0);
-        m_tilePixels.assign(static_cast<std::size_t>(Tile) * Tile * 4, 0);
+        m_laid.assign(m_tilesDown, 0);
         m_allPixels.assign(static_cast<std::size_t>(size.x) * size.y * 4, 0);
         if (m_layer.create(size.x, size.y))
             m_layer.setSmooth(false);
@@ -652,90 +706,83 @@ bool Ballschicht::seeCourt(const sf::RenderTarget& target, const sf::Sprite& cou
     return true;
 }
 
-void Ballschicht::send(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const {
-    const std::size_t touched =
-        m_touched.size() -
-        static_cast<std::size_t>(std::count(m_touched.begin(), m_touched.end(), Untouched));
-    if (touched == 0 && !m_courtLaid)
-        return;
-    const bool most = m_courtLaid || touched * 2 > m_touched.size();
-    m_corners.clear();
-    m_coveredCorners.clear();
-    m_courtCorners.clear();
-    for (unsigned tile = 0; tile < m_touched.size(); ++tile) {
-        const char balls = m_touched[tile];
-        m_touched[tile] = Untouched;
-        // On the court the layer is the whole picture; under other things the renderer paints
-        // the court, and the balls over it.
-        const bool onCourt = onTheCourt(tile), courtBelow = m_courtLaid && !onCourt;
-        if (balls == Untouched && !m_courtLaid)
-            continue;
-        const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
-        const unsigned x = tileX * Tile, y = tileY * Tile;
-        const unsigned w = std::min(Tile, m_size.x - x), h = std::min(Tile, m_size.y - y);
-        if (!most) {
-            for (unsigned row = 0; row < h; ++row)
-                std::memcpy(m_tilePixels.data() + row * w * 4,
-                            m_allPixels.data() + ((static_cast<std::size_t>(y) + row) * m_size.x + x) * 4,
-                            w * 4);
-            m_layer.update(m_tilePixels.data(), w, h, x, y);
-        }
-        // Within the viewport: beyond it the layer is clear, and a covered tile is not blended.
-        const float l = static_cast<float>(std::max(m_clipLeft, static_cast<int>(x)));
-        const float t = static_cast<float>(std::max(m_clipTop, static_cast<int>(y)));
-        const float r = static_cast<float>(std::min(m_clipRight + 1, static_cast<int>(x + w)));
-        const float b = static_cast<float>(std::min(m_clipBottom + 1, static_cast<int>(y + h)));
-        if (!(l < r && t < b))
-            continue;
-        const auto add = [&](std::vector<sf::Vertex>& corners) {
-            corners.insert(corners.end(), {sf::Vertex({l, t}, {l, t}), sf::Vertex({l, b}, {l, b}),
-                                           sf::Vertex({r, t}, {r, t}), sf::Vertex({r, t}, {r, t}),
-                                           sf::Vertex({l, b}, {l, b}), sf::Vertex({r, b}, {r, b})});
-        };
-        if (courtBelow)
-            add(m_courtCorners);
-        if (onCourt || balls == Hidden) {
-            // Tiles replacing the scene side by side in a row are one rectangle: on the court,
-            // that is most of each row.
-            const std::size_t n = m_coveredCorners.size();
-            if (n >= 6 && m_coveredCorners[n - 6].position.y == t &&
-                m_coveredCorners[n - 1].position.y == b && m_coveredCorners[n - 1].position.x == l) {
-                for (const std::size_t right : {n - 4, n - 3, n - 1})
-                    m_coveredCorners[right].position.x = m_coveredCorners[right].texCoords.x = r;
-            } else {
-                add(m_coveredCorners);
-            }
-        } else if (balls == Touched) {
-            add(m_corners);
-        }
-    }
-    // Tiles no ball touched keep whatever they held: they are not laid.
-    if (most)
-        m_layer.update(m_allPixels.data());
-
+void Ballschicht::startSending(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const {
+    // Under other things on the court the renderer paints the court, and those things over
+    // it, before any of the layer. The layer's tiles there are laid over them, blended; none of
+    // the layer's other tiles meets them.
     const sf::View scene = target.getView();
-    const sf::View pixels(
-        sf::FloatRect(0.f, 0.f, static_cast<float>(m_size.x), static_cast<float>(m_size.y)));
-    target.setView(pixels);
-    // Where nothing below shows through, the layer replaces the scene: without blending, the
-    // renderer need not read the scene back. Elsewhere it is laid premultiplied, with (one, one
-    // minus alpha).
-    sf::RenderStates states(sf::BlendNone);
-    if (!m_courtCorners.empty()) {
+    target.setView(pixelView(m_size));
+    if (m_courtLaid) {
+        m_courtCorners.clear();
+        for (unsigned tile = 0; tile < m_underThings.size(); ++tile)
+            if (!onTheCourt(tile))
+                addTile(tile, m_courtCorners);
+        sf::RenderStates states(sf::BlendNone);
         states.texture = &m_courtPicture;
-        target.draw(m_courtCorners.data(), m_courtCorners.size(), sf::Triangles, states);
+        if (!m_courtCorners.empty())
+            target.draw(m_courtCorners.data(), m_courtCorners.size(), sf::Triangles, states);
     }
     if (onCourt.size() > 0) {
         target.setView(scene);
         for (const OnCourt& thing : onCourt)
             target.draw(*thing.thing);
-        target.setView(pixels);
+        target.setView(pixelView(m_size));
     }
+}
+
+void Ballschicht::addTile(unsigned tile, std::vector<sf::Vertex>& corners) const {
+    // Within the viewport: beyond it the layer is clear.
+    const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
+    const int x = static_cast<int>(tileX * Tile), y = static_cast<int>(tileY * Tile);
+    const float l = static_cast<float>(std::max(m_clipLeft, x));
+    const float t = static_cast<float>(std::max(m_clipTop, y));
+    const float r = static_cast<float>(
+        std::min(m_clipRight + 1, std::min(x + static_cast<int>(Tile), static_cast<int>(m_size.x))));
+    const float b = static_cast<float>(
+        std::min(m_clipBottom + 1, std::min(y + static_cast<int>(Tile), static_cast<int>(m_size.y))));
+    if (!(l < r && t < b))
+        return;
+    // Tiles side by side in a row are one rectangle: on the court, that is most of each row.
+    const std::size_t n = corners.size();
+    if (n >= 6 && corners[n - 6].position.y == t && corners[n - 1].position.y == b &&
+        corners[n - 1].position.x == l) {
+        for (const std::size_t right : {n - 4, n - 3, n - 1})
+            corners[right].position.x = corners[right].texCoords.x = r;
+    } else {
+        corners.insert(corners.end(),
+                       {sf::Vertex({l, t}, {l, t}), sf::Vertex({l, b}, {l, b}), sf::Vertex({r, t}, {r, t}),
+                        sf::Vertex({r, t}, {r, t}), sf::Vertex({l, b}, {l, b}), sf::Vertex({r, b}, {r, b})});
+    }
+}
+
+void Ballschicht::sendBands(sf::RenderTarget& target, unsigned first, unsigned last) const {
+    m_corners.clear();
+    m_coveredCorners.clear();
+    for (unsigned tile = first * m_tilesAcross; tile < last * m_tilesAcross; ++tile) {
+        const char balls = m_touched[tile];
+        m_touched[tile] = Untouched;
+        // On the court the layer is the whole picture, and replaces the scene; so it does where
+        // nothing below shows through. Elsewhere what the balls touched is blended.
+        if (onTheCourt(tile) || balls == Hidden)
+            addTile(tile, m_coveredCorners);
+        else if (balls == Touched)
+            addTile(tile, m_corners);
+    }
+    if (m_corners.empty() && m_coveredCorners.empty())
+        return;
+    // Whole rows; where no ball touched a tile off the court, it is not laid.
+    const unsigned top = first * Tile, bottom = std::min(m_size.y, last * Tile);
+    m_layer.update(m_allPixels.data() + static_cast<std::size_t>(top) * m_size.x * 4, m_size.x, bottom - top,
+                   0, top);
+    // Without blending the renderer need not read the scene back. Blended, the layer is laid
+    // premultiplied, with (one, one minus alpha).
+    sf::RenderStates states(sf::BlendNone);
     states.texture = &m_layer;
     if (!m_coveredCorners.empty())
         target.draw(m_coveredCorners.data(), m_coveredCorners.size(), sf::Triangles, states);
     states.blendMode = sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
     if (!m_corners.empty())
         target.draw(m_corners.data(), m_corners.size(), sf::Triangles, states);
-    target.setView(scene);
+    // Painted now, while the helpers lay the bands below; a renderer of its own threads starts on it.
+    glFlush();
 }

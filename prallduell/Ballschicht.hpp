@@ -11,8 +11,10 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <initializer_list>
+#include <mutex>
 #include <vector>
 
 // (Not under ThreadSanitizer: the choice is made as the program is loaded, before the
@@ -33,8 +35,10 @@
 // The balls are laid band by band of the target's rows, so the pixels being laid stay in the
 // processor's cache instead of each ball reaching into a window-sized layer at random; within a
 // row, four pixels at a time. The bands share no pixel, so where the processor has cores to
-// spare, a few threads lay them side by side, each band wholly by one of them, and all are
-// joined before the layer is sent: the pixels are the same however many there are.
+// spare, a few threads lay them side by side, each band wholly by one of them: the pixels are
+// the same however many there are. The drawing thread sends the bands from the top down as
+// soon as they are laid, so the renderer paints the top of the layer while the threads still
+// lay the bottom.
 // Laid on the court, the layer takes the court's own pixels in as well, wherever nothing else
 // lies on the court under the balls: there the renderer paints the frame's pixels once, not the
 // court and then the layer over it.
@@ -111,10 +115,12 @@ private:
     };
 
     void prepare(sf::Vector2u size) const;
-    // Places and lays the balls, band by band, into the layer's pixels, on the court's where
-    // it is laid on the court and nothing else lies there.
-    void layAll(const sf::RenderTarget& target, const sf::RenderStates& states,
-                std::initializer_list<OnCourt> onCourt) const;
+    // Places the balls into the lists of the bands they cross.
+    void placeAll(const sf::RenderTarget& target, const sf::RenderStates& states,
+                  std::initializer_list<OnCourt> onCourt) const;
+    // Lays the bands into the layer's pixels, on the court's where it is laid on the court and
+    // nothing else lies there, and sends them to the renderer.
+    void layAndSend(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const;
     // Makes sure the court's pixels are those the target would show; false where they cannot be had.
     bool seeCourt(const sf::RenderTarget& target, const sf::Sprite& court) const;
     // Reads a texture's picture back from the renderer, unless it is known already: only on
@@ -139,7 +145,12 @@ private:
     // A tile's pixels on the court where no ball touched it.
     void packCourt(unsigned tile) const;
     bool onTheCourt(unsigned tile) const { return m_courtLaid && m_underThings[tile] == 0; }
-    void send(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const;
+    // What comes before the layer: the court and the things on it, where they lie.
+    void startSending(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const;
+    // The corners of the tile's part within the viewport, if any, added to the list.
+    void addTile(unsigned tile, std::vector<sf::Vertex>& corners) const;
+    // The bands from first to before last, to the renderer, in the view of the target's pixels.
+    void sendBands(sf::RenderTarget& target, unsigned first, unsigned last) const;
 
     const std::vector<Ball>& m_balls;
 
@@ -154,16 +165,18 @@ private:
     // A few at most: beyond that the bands are too few to share out evenly.
     mutable Helfer m_helpers{4};
     mutable std::atomic<unsigned> m_next{0}; // the next part of the line, or band, no thread has taken yet
+    mutable std::vector<char> m_laid;        // the bands laid this frame
+    mutable std::mutex m_laidMutex;          // over m_laid
+    mutable std::condition_variable m_bandLaid;
     mutable std::size_t m_stride = 0;
     mutable std::vector<std::uint64_t> m_covered; // a bit a pixel that nothing below shows through
     mutable unsigned m_wordsPerRow = 0;
     // A part of the line's balls in a band of Tile rows (the part's bands one after the
     // other), topmost first.
     mutable std::vector<std::vector<Placement>> m_bands;
-    mutable std::vector<char> m_touched;            // what the balls did to a tile this frame
-    mutable std::vector<std::uint8_t> m_allPixels;  // the layer as sent: the target's pixels, a byte a value
-    mutable std::vector<std::uint8_t> m_tilePixels; // one tile of them, when only a few are sent
-    mutable std::vector<sf::Vertex> m_corners;      // of the tiles to be blended
+    mutable std::vector<char> m_touched;           // what the balls did to a tile this frame
+    mutable std::vector<std::uint8_t> m_allPixels; // the layer as sent: the target's pixels, a byte a value
+    mutable std::vector<sf::Vertex> m_corners;     // of the tiles to be blended
     mutable std::vector<sf::Vertex> m_coveredCorners; // of those that hide what lies below
     mutable std::vector<Picture> m_pictures;
     mutable sf::Texture m_layer;
