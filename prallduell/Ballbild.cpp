@@ -13,9 +13,11 @@
 namespace {
 constexpr std::size_t CornersPerBall = 6; // two triangles
 // From how many times over the balls' pictures would cover the view, laying them as a layer
-// costs less than painting them: below it, the few pixels the balls cover are soon painted,
-// and sending a layer as large as the field would cost more.
-constexpr float CrowdedFrom = 4.f;
+// costs less than painting them. The layer, with the court in it, costs the renderer the
+// view's pixels once, where the balls cost it every pixel each of them covers, at several
+// times the price of the layer's: below half the view, the few pixels the balls cover are
+// soon painted.
+constexpr float CrowdedFrom = 0.5f;
 
 // Whether the renderer of the drawing thread's context paints on the processor; asked once,
 // when a context is there to answer.

@@ -65,7 +65,8 @@ int inked(const sf::Image& picture) {
 
 // Many balls crowded into a small part of the field, so most overlap: drawn in another order,
 // the colours on top would differ. Some stand over the edges of the field. And one whose
-// picture is a part of its texture, mirrored, as a sprite may show it.
+// picture is a part of its texture, mirrored, as a sprite may show it. All of them would cover
+// less than half the field, which the duel still draws in one draw, not as a layer.
 std::vector<Ball> crowd() {
     // The match's own picture, smoothed as the duel smooths it for the wobble.
     resources().get<sf::Texture>("Grafik/Ball.png").setSmooth(true);
@@ -73,7 +74,7 @@ std::vector<Ball> crowd() {
                                  sf::Color(80, 80, 255, 160)};
     std::srand(7);
     std::vector<Ball> balls;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 500; ++i) {
         Ball ball;
         ball.setPosition(static_cast<float>(std::rand() % 4000) / 10.f - 10.f,
                          static_cast<float>(std::rand() % 3000) / 10.f - 10.f);
@@ -125,13 +126,17 @@ TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour
         const sf::Image each = throughTheCourt(OneByOne(balls), window.x, window.y, ground);
         const unsigned size = window.x * window.y;
         ASSERT_GT(inked(each), static_cast<int>(size / 16)) << "the balls are there to be compared";
+        // In one draw the renderer blends ball after ball as it does them one by one. The layer
+        // rounds a pixel to whole levels once, after all its balls, where the balls one by one
+        // are rounded after each of them.
         const struct {
             const char* name;
             const sf::Drawable& drawing;
-        } ways[] = {{"in one draw", batched}, {"as one layer", layered}};
+            int levels;
+        } ways[] = {{"in one draw", batched, 3}, {"as one layer", layered, 4}};
         for (const auto& way : ways) {
             const sf::Image got = throughTheCourt(way.drawing, window.x, window.y, ground);
-            const Difference d = compare(got, each, 3);
+            const Difference d = compare(got, each, way.levels);
             EXPECT_EQ(d.beyond, 0) << way.name << " in " << window.x << " x " << window.y
                                    << ": largest difference " << d.largest;
         }
@@ -143,7 +148,7 @@ TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour
     const sf::Image each = throughTheCourt(OneByOne(balls), 800, 600, ground);
     const Difference once = compare(throughTheCourt(batched, 800, 600, ground), each, 3);
     EXPECT_EQ(once.beyond, 0) << "in one draw, unsmoothed: largest difference " << once.largest;
-    const Difference layer = compare(throughTheCourt(layered, 800, 600, ground), each, 3);
+    const Difference layer = compare(throughTheCourt(layered, 800, 600, ground), each, 4);
     EXPECT_EQ(layer.beyond, 0) << "as one layer, unsmoothed: largest difference " << layer.largest;
     picture.setSmooth(true);
 }
@@ -266,8 +271,7 @@ TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
             drawn([&](sf::RenderTarget& target) { court.oneAfterTheOther(target, full, false); });
         ASSERT_GT(compare(each, withoutThings, 3).beyond, 2000)
             << "the things on the court show between the balls";
-        // Drawn one by one, a pixel is rounded to whole levels after every ball; in the layer
-        // once, after all of them: under ten layers of balls that may come to four levels.
+        // Rounded once in the layer, after every ball one by one: four levels at most.
         const Difference d =
             compare(drawn([&](sf::RenderTarget& target) { court.laid(target, crowded); }), each, 4);
         EXPECT_EQ(d.beyond, 0) << "in " << window.width << " x " << window.height << " with "
