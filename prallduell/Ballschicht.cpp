@@ -224,6 +224,7 @@ void Ballschicht::layAndSend(sf::RenderTarget& target, std::initializer_list<OnC
         }
         laid(band);
     };
+    const bool alone = m_helpers.threads() == 1;
     together([&](Bench& bench, unsigned thread) {
         if (thread != 0) {
             for (unsigned band = m_next++; band < m_tilesDown; band = m_next++)
@@ -239,7 +240,10 @@ void Ballschicht::layAndSend(sf::RenderTarget& target, std::initializer_list<OnC
                 while (ready < m_tilesDown && m_laid[ready] != 0)
                     ++ready;
             }
-            const unsigned band = ready - sent < 2 && ready < m_tilesDown ? m_next++ : m_tilesDown;
+            // Alone, it lays all before it sends any: the renderer paints on this thread then,
+            // and each run sent costs it a start of its own.
+            const bool lays = ready < m_tilesDown && (alone || ready - sent < 2);
+            const unsigned band = lays ? m_next++ : m_tilesDown;
             if (band < m_tilesDown) {
                 lay(band, bench);
             } else if (ready > sent) {
