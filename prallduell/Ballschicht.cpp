@@ -180,6 +180,8 @@ void Ballschicht::placeAll(const sf::RenderTarget& target, const sf::RenderState
             std::min(static_cast<int>(m_size.x) - 1, static_cast<int>(std::ceil(box.left + box.width)));
         const int bottom =
             std::min(static_cast<int>(m_size.y) - 1, static_cast<int>(std::ceil(box.top + box.height)));
+        if (left > right || top > bottom)
+            continue; // beside the target
         for (int tileY = top / static_cast<int>(Tile); tileY <= bottom / static_cast<int>(Tile); ++tileY)
             for (int tileX = left / static_cast<int>(Tile); tileX <= right / static_cast<int>(Tile); ++tileX)
                 m_underThings[static_cast<std::size_t>(tileY) * m_tilesAcross +
