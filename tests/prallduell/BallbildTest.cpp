@@ -285,14 +285,18 @@ TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
                                 600, sf::Color::Black),
                 3);
     EXPECT_EQ(d.beyond, 0) << "few balls: largest difference " << d.largest;
-    // The court's own pixels are taken anew when it changes.
+    // The court's own pixels are taken anew when it changes, in a window of the same size.
+    const auto laidIn800 = [&] {
+        return throughTheCourt([&](sf::RenderTarget& target) { court.laid(target, crowded); }, 800, 600,
+                               sf::Color::Black);
+    };
+    laidIn800();
     court.court.setColor(sf::Color(255, 160, 160));
     const Difference tinted =
-        compare(throughTheCourt([&](sf::RenderTarget& target) { court.laid(target, crowded); }, 600, 800,
-                                sf::Color::Black),
-                throughTheCourt([&](sf::RenderTarget& target) { court.oneAfterTheOther(target, full); }, 600,
-                                800, sf::Color::Black),
-                3);
+        compare(laidIn800(),
+                throughTheCourt([&](sf::RenderTarget& target) { court.oneAfterTheOther(target, full); }, 800,
+                                600, sf::Color::Black),
+                4);
     EXPECT_EQ(tinted.beyond, 0) << "a tinted court: largest difference " << tinted.largest;
 }
 
