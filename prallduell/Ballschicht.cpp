@@ -2,7 +2,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/OpenGL.hpp>
 
@@ -129,7 +128,7 @@ void Ballschicht::draw(sf::RenderTarget& target, sf::RenderStates states) const 
 
 void Ballschicht::drawOnCourt(sf::RenderTarget& target, const sf::Sprite& court,
                               std::initializer_list<OnCourt> onCourt) const {
-    if (!seeCourt(target, court)) {
+    if (!m_court.see(target, court)) {
         drawCourt(target, court, onCourt);
         draw(target, sf::RenderStates::Default);
         return;
@@ -621,7 +620,7 @@ void Ballschicht::pack(unsigned tile, const Bench& bench) const {
         unsigned x = tileX * Tile;
         const std::size_t at = (static_cast<std::size_t>(y) * m_size.x + x) * 4;
         std::uint8_t* out = m_allPixels.data() + at;
-        const std::uint8_t* court = onCourt ? m_court.data() + at : nullptr;
+        const std::uint8_t* court = onCourt ? m_court.pixels() + at : nullptr;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         // Four pixels at a time, each as one word: r in its lowest byte.
         const auto levels = [](Four v) {
@@ -672,44 +671,8 @@ void Ballschicht::packCourt(unsigned tile) const {
     const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
     for (unsigned y = tileY * Tile; y < bottom; ++y) {
         const std::size_t at = (static_cast<std::size_t>(y) * m_size.x + x) * 4;
-        std::memcpy(m_allPixels.data() + at, m_court.data() + at, width * 4);
+        std::memcpy(m_allPixels.data() + at, m_court.pixels() + at, width * 4);
     }
-}
-
-bool Ballschicht::Ground::operator==(const Ground& other) const {
-    return texture == other.texture && id == other.id && textureSize == other.textureSize &&
-           size == other.size && rect == other.rect && colour == other.colour && place == other.place;
-}
-
-bool Ballschicht::seeCourt(const sf::RenderTarget& target, const sf::Sprite& court) const {
-    Ground now;
-    now.texture = court.getTexture();
-    if (now.texture != nullptr) {
-        now.id = now.texture->getNativeHandle();
-        now.textureSize = now.texture->getSize();
-    }
-    now.size = target.getSize();
-    now.rect = court.getTextureRect();
-    now.colour = court.getColor();
-    const sf::Transform place = pixelsOf(target, court.getTransform());
-    std::copy(place.getMatrix(), place.getMatrix() + 16, now.place.begin());
-    const std::size_t bytes = static_cast<std::size_t>(now.size.x) * now.size.y * 4;
-    if (now == m_seen && m_court.size() == bytes)
-        return true;
-    // Drawn as the target would draw it, by the same renderer: the same pixels, to the level.
-    sf::RenderTexture canvas;
-    if (!canvas.create(now.size.x, now.size.y))
-        return false;
-    canvas.setView(target.getView());
-    canvas.clear(sf::Color::Black);
-    canvas.draw(court, sf::RenderStates(sf::BlendNone));
-    canvas.display();
-    const sf::Image pixels = canvas.getTexture().copyToImage();
-    if (pixels.getSize() != now.size || !m_courtPicture.loadFromImage(pixels))
-        return false;
-    m_court.assign(pixels.getPixelsPtr(), pixels.getPixelsPtr() + bytes);
-    m_seen = now;
-    return true;
 }
 
 void Ballschicht::startSending(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const {
@@ -724,7 +687,7 @@ void Ballschicht::startSending(sf::RenderTarget& target, std::initializer_list<O
             if (!onTheCourt(tile))
                 addTile(tile, m_courtCorners);
         sf::RenderStates states(sf::BlendNone);
-        states.texture = &m_courtPicture;
+        states.texture = &m_court.texture();
         if (!m_courtCorners.empty())
             target.draw(m_courtCorners.data(), m_courtCorners.size(), sf::Triangles, states);
     }

@@ -2,6 +2,7 @@
 
 #include "Ball.hpp"
 #include "Helfer.hpp"
+#include "Platzbild.hpp"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -9,7 +10,6 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
-#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -103,17 +103,6 @@ private:
         std::vector<int> open;
     };
 
-    // The court as the target shows it, and what it was got from.
-    struct Ground {
-        const sf::Texture* texture = nullptr;
-        unsigned id = 0;
-        sf::Vector2u textureSize, size;
-        sf::IntRect rect;
-        sf::Color colour;
-        std::array<float, 16> place{}; // from the court's own corner to the target's pixels
-        bool operator==(const Ground& other) const;
-    };
-
     void prepare(sf::Vector2u size) const;
     // Places the balls into the lists of the bands they cross.
     void placeAll(const sf::RenderTarget& target, const sf::RenderStates& states,
@@ -121,8 +110,6 @@ private:
     // Lays the bands into the layer's pixels, on the court's where it is laid on the court and
     // nothing else lies there, and sends them to the renderer.
     void layAndSend(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const;
-    // Makes sure the court's pixels are those the target would show; false where they cannot be had.
-    bool seeCourt(const sf::RenderTarget& target, const sf::Sprite& court) const;
     // Reads a texture's picture back from the renderer, unless it is known already: only on
     // the thread that draws.
     void meet(const sf::Texture& texture) const;
@@ -183,10 +170,8 @@ private:
     // Laid on the court this frame: tiles with nothing else on the court under the balls take
     // the court's pixels in, and replace the scene.
     mutable bool m_courtLaid = false;
-    mutable std::vector<char> m_underThings;   // a tile something else on the court shows in
-    mutable Ground m_seen;                     // what the court's pixels were got from
-    mutable std::vector<std::uint8_t> m_court; // the court's pixels, as the layer's
-    mutable sf::Texture m_courtPicture;        // the same, for the tiles the renderer paints
+    mutable std::vector<char> m_underThings; // a tile something else on the court shows in
+    mutable Platzbild m_court; // its pixels, for the layer and for the tiles the renderer paints
     mutable std::vector<sf::Vertex> m_courtCorners;
 };
 
