@@ -679,24 +679,22 @@ void Ballschicht::startSending(sf::RenderTarget& target, std::initializer_list<O
     // Under other things on the court the renderer paints the court, and those things over
     // it, before any of the layer. The layer's tiles there are laid over them, blended; none of
     // the layer's other tiles meets them.
-    const sf::View scene = target.getView();
-    target.setView(pixelView(m_size));
     if (m_courtLaid) {
         m_courtCorners.clear();
         for (unsigned tile = 0; tile < m_underThings.size(); ++tile)
             if (!onTheCourt(tile))
                 addTile(tile, m_courtCorners);
+        const sf::View scene = target.getView();
+        target.setView(pixelView(m_size));
         sf::RenderStates states(sf::BlendNone);
         states.texture = &m_court.texture();
         if (!m_courtCorners.empty())
             target.draw(m_courtCorners.data(), m_courtCorners.size(), sf::Triangles, states);
-    }
-    if (onCourt.size() > 0) {
         target.setView(scene);
-        for (const OnCourt& thing : onCourt)
-            target.draw(*thing.thing);
-        target.setView(pixelView(m_size));
     }
+    for (const OnCourt& thing : onCourt)
+        target.draw(*thing.thing);
+    target.setView(pixelView(m_size));
 }
 
 void Ballschicht::addTile(unsigned tile, std::vector<sf::Vertex>& corners) const {
