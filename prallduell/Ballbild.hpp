@@ -12,9 +12,9 @@
 // doubling the balls, and one draw a ball would soon cost more than a frame has. Each ball
 // becomes two triangles with the corners, the turn, the picture and the colour its own sprite
 // would draw, in the order of the line, so the picture is the one the balls drawn one by one
-// would give. A field so crowded that the balls would cover it many times over is laid as one
-// layer instead (Ballschicht), which paints each pixel only until it is covered, where the
-// renderer paints on the processor: a graphics card paints all the layers faster than the
+// would give. A field whose balls would cover half of it or more is laid as one layer instead
+// (Ballschicht), with the court in it, which paints each pixel only until it is covered, where
+// the renderer paints on the processor: a graphics card paints all the layers faster than the
 // processor lays one.
 class Ballbild : public sf::Drawable {
 public:
