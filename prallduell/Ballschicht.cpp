@@ -20,6 +20,9 @@ constexpr float Covered = 1.f / 1024.f; // less than this shows through: below a
 // lies below it (within the viewport).
 constexpr char Untouched = 0, Touched = 1, Hidden = 2;
 constexpr unsigned Parts = 16; // of the line of balls, placed each by one thread
+// The texel under each pixel, nothing else.
+const char* const AsItIs = "uniform sampler2D layer;\n"
+                           "void main() { gl_FragColor = texture2D(layer, gl_TexCoord[0].xy); }\n";
 
 // The pixels of the target a view shows its world in: the view's transform to the unit square,
 // then to the viewport's pixels, with y downward.
@@ -688,6 +691,7 @@ void Ballschicht::startSending(sf::RenderTarget& target, std::initializer_list<O
         target.setView(pixelView(m_size));
         sf::RenderStates states(sf::BlendNone);
         states.texture = &m_court.texture();
+        states.shader = asItIs();
         if (!m_courtCorners.empty())
             target.draw(m_courtCorners.data(), m_courtCorners.size(), sf::Triangles, states);
         target.setView(scene);
@@ -695,6 +699,17 @@ void Ballschicht::startSending(sf::RenderTarget& target, std::initializer_list<O
     for (const OnCourt& thing : onCourt)
         target.draw(*thing.thing);
     target.setView(pixelView(m_size));
+}
+
+const sf::Shader* Ballschicht::asItIs() const {
+    if (m_asItIsMade == Made::NotYet) {
+        m_asItIsMade = sf::Shader::isAvailable() && m_asItIs.loadFromMemory(AsItIs, sf::Shader::Fragment)
+                           ? Made::Yes
+                           : Made::No;
+        if (m_asItIsMade == Made::Yes)
+            m_asItIs.setUniform("layer", sf::Shader::CurrentTexture);
+    }
+    return m_asItIsMade == Made::Yes ? &m_asItIs : nullptr;
 }
 
 void Ballschicht::addTile(unsigned tile, std::vector<sf::Vertex>& corners) const {
@@ -745,6 +760,7 @@ void Ballschicht::sendBands(sf::RenderTarget& target, unsigned first, unsigned l
     // premultiplied, with (one, one minus alpha).
     sf::RenderStates states(sf::BlendNone);
     states.texture = &m_layer;
+    states.shader = asItIs();
     if (!m_coveredCorners.empty())
         target.draw(m_coveredCorners.data(), m_coveredCorners.size(), sf::Triangles, states);
     states.blendMode = sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);

@@ -6,6 +6,7 @@
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Vertex.hpp>
@@ -138,6 +139,9 @@ private:
     void addTile(unsigned tile, std::vector<sf::Vertex>& corners) const;
     // The bands from first to before last, to the renderer, in the view of the target's pixels.
     void sendBands(sf::RenderTarget& target, unsigned first, unsigned last) const;
+    // What draws the layer's texels and the court's as they are; none where the renderer has
+    // no shaders. Made with the first frame that needs it, on the thread that draws.
+    const sf::Shader* asItIs() const;
 
     const std::vector<Ball>& m_balls;
 
@@ -173,6 +177,10 @@ private:
     mutable std::vector<char> m_underThings; // a tile something else on the court shows in
     mutable Platzbild m_court; // its pixels, for the layer and for the tiles the renderer paints
     mutable std::vector<sf::Vertex> m_courtCorners;
+    // The fixed pipeline would also weigh each texel by the corners' colour (white): a
+    // software renderer pays for that in every pixel the layer covers, every frame.
+    mutable sf::Shader m_asItIs;
+    mutable enum class Made { NotYet, Yes, No } m_asItIsMade = Made::NotYet;
 };
 
 // Used only in the declaration above: not for those who include this.
