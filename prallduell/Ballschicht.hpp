@@ -153,8 +153,9 @@ private:
     // A bench for each thread that lays bands, the first the drawing thread's own. Each band's
     // tiles are packed into the layer's pixels as soon as the band is laid.
     mutable std::vector<Bench> m_benches;
-    // A few at most: beyond that the bands are too few to share out evenly.
-    mutable Helfer m_helpers{4};
+    // Six at most: with five helping, the drawing thread mostly sends the bands to the
+    // renderer, and it, not the laying, sets the pace; the bands are few to share out.
+    mutable Helfer m_helpers{6};
     mutable std::atomic<unsigned> m_next{0}; // the next part of the line, or band, no thread has taken yet
     mutable std::vector<char> m_laid;        // the bands laid this frame
     mutable std::mutex m_laidMutex;          // over m_laid
