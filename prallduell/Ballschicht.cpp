@@ -297,16 +297,19 @@ void Ballschicht::layBand(unsigned band, Bench& bench) const {
                 std::min(lastRow, ball.lastRow), bench);
         }
     }
-    // Packed while the band's light is still in the processor's cache.
+    // Packed while the band's light is still in the processor's cache, row by row across the
+    // band, so the court and the layer are read and written in the order they lie in memory.
+    const unsigned bottom = std::min(m_size.y, (band + 1) * Tile);
+    for (unsigned y = band * Tile; y < bottom; ++y)
+        for (unsigned tile = band * m_tilesAcross; tile < (band + 1) * m_tilesAcross; ++tile) {
+            if (m_touched[tile] != Untouched)
+                pack(tile, y, bench);
+            else if (onTheCourt(tile))
+                packCourt(tile, y);
+        }
     for (unsigned tileX = 0; tileX < m_tilesAcross; ++tileX) {
         char& tile = m_touched[band * m_tilesAcross + tileX];
-        if (tile == Untouched) {
-            if (onTheCourt(band * m_tilesAcross + tileX))
-                packCourt(band * m_tilesAcross + tileX);
-            continue;
-        }
-        pack(band * m_tilesAcross + tileX, bench);
-        if (bench.open[tileX] == 0)
+        if (tile != Untouched && bench.open[tileX] == 0)
             tile = Hidden;
     }
 }
@@ -609,73 +612,66 @@ void Ballschicht::layRow(const Placement& ball, const Picture& picture, int y, i
     }
 }
 
-void Ballschicht::pack(unsigned tile, const Bench& bench) const {
+void Ballschicht::pack(unsigned tile, unsigned y, const Bench& bench) const {
     // Premultiplied: laid with (one, one minus alpha), a pixel no ball touched leaves the scene
     // as it was, and one a ball covers shows that ball alone. On the court, the court shows
     // through as much as the balls leave open, and the pixel is opaque.
     const bool onCourt = onTheCourt(tile);
-    const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
+    const unsigned tileX = tile % m_tilesAcross;
     const unsigned right = std::min(m_size.x, (tileX + 1) * Tile);
-    const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
-    for (unsigned y = tileY * Tile; y < bottom; ++y) {
-        const float* red = bench.light.data() + m_stride * 4 * (y % Tile);
-        const float *green = red + m_stride, *blue = green + m_stride, *through = blue + m_stride;
-        unsigned x = tileX * Tile;
-        const std::size_t at = (static_cast<std::size_t>(y) * m_size.x + x) * 4;
-        std::uint8_t* out = m_allPixels.data() + at;
-        const std::uint8_t* court = onCourt ? m_court.pixels() + at : nullptr;
+    const float* red = bench.light.data() + m_stride * 4 * (y % Tile);
+    const float *green = red + m_stride, *blue = green + m_stride, *through = blue + m_stride;
+    unsigned x = tileX * Tile;
+    const std::size_t at = (static_cast<std::size_t>(y) * m_size.x + x) * 4;
+    std::uint8_t* out = m_allPixels.data() + at;
+    const std::uint8_t* court = onCourt ? m_court.pixels() + at : nullptr;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        // Four pixels at a time, each as one word: r in its lowest byte.
-        const auto levels = [](Four v) {
-            return __builtin_convertvector(between(v, 0.f, 1.f) * 255.f + 0.5f, FourMask);
+    // Four pixels at a time, each as one word: r in its lowest byte.
+    const auto levels = [](Four v) {
+        return __builtin_convertvector(between(v, 0.f, 1.f) * 255.f + 0.5f, FourMask);
+    };
+    if (onCourt) {
+        const auto value = [](FourMask words, int shift) {
+            return __builtin_convertvector(words >> shift & 0xFF, Four) / 255.f;
         };
-        if (onCourt) {
-            const auto value = [](FourMask words, int shift) {
-                return __builtin_convertvector(words >> shift & 0xFF, Four) / 255.f;
-            };
-            constexpr FourMask Opaque = FourMask{} + static_cast<std::int32_t>(0xFF000000u);
-            for (; x + 4 <= right; x += 4, out += 16, court += 16) {
-                FourMask below;
-                std::memcpy(&below, court, sizeof below);
-                const Four open = loadFour(through + x);
-                const FourMask pixels = levels(loadFour(red + x) + open * value(below, 0)) |
-                                        levels(loadFour(green + x) + open * value(below, 8)) << 8 |
-                                        levels(loadFour(blue + x) + open * value(below, 16)) << 16 | Opaque;
-                std::memcpy(out, &pixels, sizeof pixels);
-            }
-        }
-        for (; !onCourt && x + 4 <= right; x += 4, out += 16) {
-            const FourMask pixels = levels(loadFour(red + x)) | levels(loadFour(green + x)) << 8 |
-                                    levels(loadFour(blue + x)) << 16 |
-                                    levels(1.f - loadFour(through + x)) << 24;
+        constexpr FourMask Opaque = FourMask{} + static_cast<std::int32_t>(0xFF000000u);
+        for (; x + 4 <= right; x += 4, out += 16, court += 16) {
+            FourMask below;
+            std::memcpy(&below, court, sizeof below);
+            const Four open = loadFour(through + x);
+            const FourMask pixels = levels(loadFour(red + x) + open * value(below, 0)) |
+                                    levels(loadFour(green + x) + open * value(below, 8)) << 8 |
+                                    levels(loadFour(blue + x) + open * value(below, 16)) << 16 | Opaque;
             std::memcpy(out, &pixels, sizeof pixels);
         }
+    }
+    for (; !onCourt && x + 4 <= right; x += 4, out += 16) {
+        const FourMask pixels = levels(loadFour(red + x)) | levels(loadFour(green + x)) << 8 |
+                                levels(loadFour(blue + x)) << 16 |
+                                levels(1.f - loadFour(through + x)) << 24;
+        std::memcpy(out, &pixels, sizeof pixels);
+    }
 #endif
-        for (; x < right; ++x, out += 4) {
-            if (onCourt) {
-                out[0] = level(red[x] + through[x] * static_cast<float>(court[0]) / 255.f);
-                out[1] = level(green[x] + through[x] * static_cast<float>(court[1]) / 255.f);
-                out[2] = level(blue[x] + through[x] * static_cast<float>(court[2]) / 255.f);
-                out[3] = 255;
-                court += 4;
-            } else {
-                out[0] = level(red[x]);
-                out[1] = level(green[x]);
-                out[2] = level(blue[x]);
-                out[3] = level(1.f - through[x]);
-            }
+    for (; x < right; ++x, out += 4) {
+        if (onCourt) {
+            out[0] = level(red[x] + through[x] * static_cast<float>(court[0]) / 255.f);
+            out[1] = level(green[x] + through[x] * static_cast<float>(court[1]) / 255.f);
+            out[2] = level(blue[x] + through[x] * static_cast<float>(court[2]) / 255.f);
+            out[3] = 255;
+            court += 4;
+        } else {
+            out[0] = level(red[x]);
+            out[1] = level(green[x]);
+            out[2] = level(blue[x]);
+            out[3] = level(1.f - through[x]);
         }
     }
 }
 
-void Ballschicht::packCourt(unsigned tile) const {
-    const unsigned tileX = tile % m_tilesAcross, tileY = tile / m_tilesAcross;
-    const unsigned x = tileX * Tile, width = std::min(m_size.x, x + Tile) - x;
-    const unsigned bottom = std::min(m_size.y, (tileY + 1) * Tile);
-    for (unsigned y = tileY * Tile; y < bottom; ++y) {
-        const std::size_t at = (static_cast<std::size_t>(y) * m_size.x + x) * 4;
-        std::memcpy(m_allPixels.data() + at, m_court.pixels() + at, width * 4);
-    }
+void Ballschicht::packCourt(unsigned tile, unsigned y) const {
+    const unsigned x = tile % m_tilesAcross * Tile, width = std::min(m_size.x, x + Tile) - x;
+    const std::size_t at = (static_cast<std::size_t>(y) * m_size.x + x) * 4;
+    std::memcpy(m_allPixels.data() + at, m_court.pixels() + at, width * 4);
 }
 
 void Ballschicht::startSending(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const {

@@ -129,9 +129,10 @@ private:
     __attribute__((always_inline)) inline void layRow(const Placement& ball, const Picture& picture, int y,
                                                       int first, int last, Bench& bench) const;
     void touch(unsigned tileX, unsigned tileY, Bench& bench) const;
-    void pack(unsigned tile, const Bench& bench) const;
-    // A tile's pixels on the court where no ball touched it.
-    void packCourt(unsigned tile) const;
+    // A row of a tile's pixels, from the bench.
+    void pack(unsigned tile, unsigned y, const Bench& bench) const;
+    // A row of a tile's pixels on the court where no ball touched it.
+    void packCourt(unsigned tile, unsigned y) const;
     bool onTheCourt(unsigned tile) const { return m_courtLaid && m_underThings[tile] == 0; }
     // What comes before the layer: the court and the things on it, where they lie.
     void startSending(sf::RenderTarget& target, std::initializer_list<OnCourt> onCourt) const;
