@@ -2,6 +2,7 @@
 
 #include "Leveldatei.hpp"
 #include "Resourcemanager.hpp"
+#include "SoftwareRenderer.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -13,9 +14,6 @@ const float PitchX = 46.f; // from one cell to the next
 const float PitchY = 34.f;
 const unsigned CanvasWidth = 1024; // the window
 const unsigned CanvasHeight = 768;
-// The canvas's texel under each pixel, nothing else.
-const char* const AsItIs = "uniform sampler2D canvas;\n"
-                           "void main() { gl_FragColor = texture2D(canvas, gl_TexCoord[0].xy); }\n";
 static_assert(Feld::Columns == LevelColumns && Feld::Rows == LevelRows, "a level file fills the whole field");
 } // namespace
 
@@ -24,10 +22,6 @@ Feld::Feld()
       m_backdrop(resources().get<sf::Texture>("Grafik/Hintergrund.png")) {
     m_canvasMade = m_canvas.create(CanvasWidth, CanvasHeight);
     m_canvasSprite.setTexture(m_canvas.getTexture(), true);
-    if (sf::Shader::isAvailable() && m_asItIs.loadFromMemory(AsItIs, sf::Shader::Fragment)) {
-        m_asItIs.setUniform("canvas", sf::Shader::CurrentTexture);
-        m_asItIsMade = true;
-    }
     // The backdrop from the start, also for a game that begins with no level to load.
     redraw();
 }
@@ -112,8 +106,12 @@ void Feld::erase(const sf::FloatRect& where) {
 void Feld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     // The canvas is opaque: it replaces what is below instead of being blended over it.
     states.blendMode = sf::BlendNone;
-    if (m_asItIsMade)
-        states.shader = &m_asItIs;
+    // On a graphics card, simply as a sprite.
+    if (!SoftwareRenderer::drawsInto(target)) {
+        target.draw(m_canvasSprite, states);
+        return;
+    }
+    states.shader = m_asItIs.get();
     const auto lay = [&] {
         target.draw(m_canvasSprite, states);
     };

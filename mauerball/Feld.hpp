@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Fensterkopie.hpp"
+#include "PassThroughShader.hpp"
 #include "Stein.hpp"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
@@ -72,11 +72,8 @@ private:
     std::array<std::array<std::unique_ptr<Stein>, Rows>, Columns> cells;
     unsigned m_repaints = 0;
     bool m_canvasMade = false;
-    // Lays the canvas's pixels down as they are. The fixed pipeline would also weigh each by
-    // the sprite's colour (white): a software renderer pays for that in every pixel of the
-    // window, every frame.
-    sf::Shader m_asItIs;
-    bool m_asItIsMade = false;
+    // Lays the canvas's pixels down as they are, for a software renderer.
+    PassThroughShader m_asItIs;
     // The canvas as the window keeps it, painted anew when the canvas was (m_repaints). After
     // the canvas, so that it goes first, while the canvas still keeps SFML's OpenGL alive.
     mutable Fensterkopie m_windowCopy;
