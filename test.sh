@@ -44,7 +44,7 @@ run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON || status=1
 # between threads, once more under ThreadSanitizer. Only those test programs are built, and
 # they are run directly from where the games run; the one that opens windows on a display of
 # its own (as its CTest tests are), beside the others on this one.
-THREADED_TESTS=(WabenfallFaeden WabenfallTests KitTests PrallduellFaeden)
+THREADED_TESTS=(WabenfallFaeden WabenfallTests KitTests)
 THREADED_WINDOW_TESTS=(WabenfallFenster)
 declare -A THREADED_FILTER=([KitTests]='ResourcemanagerTest.*')
 run_threaded() {

@@ -1,53 +1,23 @@
 #include "Ballbild.hpp"
 
+#include "SoftwareRenderer.hpp"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
-#include <SFML/OpenGL.hpp>
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string>
 
 namespace {
 constexpr std::size_t CornersPerBall = 6; // two triangles
-// From how many times over the balls' pictures would cover the view, laying them as a layer
-// costs less than painting them. The layer, with the court in it, costs the renderer the
-// view's pixels once, where the balls cost it every pixel each of them covers, at several
-// times the price of the layer's: below half the view, the few pixels the balls cover are
-// soon painted.
+// From how many times over the balls' pictures would cover the view, compositing them costs a
+// software renderer less than painting them. The composite, with the court in it, costs the
+// renderer the view's pixels once, where the balls cost it every pixel each of them covers:
+// below half the view, the few pixels the balls cover are soon painted.
 constexpr float CrowdedFrom = 0.5f;
-
-// Whether the renderer of the drawing thread's context paints on the processor; asked once,
-// when a context is there to answer.
-bool paintedOnTheProcessor() {
-    static int known = -1;
-    if (known < 0) {
-        const GLubyte* renderer = glGetString(GL_RENDERER);
-        if (renderer == nullptr)
-            return true;
-        known = Ballbild::paintsOnTheProcessor(reinterpret_cast<const char*>(renderer)) ? 1 : 0;
-    }
-    return known == 1;
-}
 } // namespace
 
-bool Ballbild::paintsOnTheProcessor(const char* renderer) {
-    std::string name = renderer != nullptr ? renderer : "";
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    // Mesa's llvmpipe and softpipe and its older "Software Rasterizer"; the software renderers
-    // of other systems, which say so; and the one that comes with Windows.
-    for (const char* painter : {"llvmpipe", "softpipe", "software", "gdi generic"})
-        if (name.find(painter) != std::string::npos)
-            return true;
-    return false;
-}
-
 bool Ballbild::crowded(const sf::RenderTarget& target) const {
-    if (!paintedOnTheProcessor())
-        return false; // nor need the balls be counted on a graphics card
     const sf::Vector2f view = target.getView().getSize();
     const float field = std::fabs(view.x * view.y);
     float covered = 0.f;
@@ -60,21 +30,20 @@ bool Ballbild::crowded(const sf::RenderTarget& target) const {
     return covered > CrowdedFrom * field;
 }
 
-void Ballbild::drawOnCourt(sf::RenderTarget& target, const sf::Sprite& court,
-                           std::initializer_list<OnCourt> onCourt) const {
-    if (crowded(target)) {
-        m_layer.drawOnCourt(target, court, onCourt);
+void Ballbild::render(sf::RenderTarget& target, const sf::Sprite& court,
+                      std::initializer_list<OnCourt> onCourt) {
+    m_composited = SoftwareRenderer::drawsInto(target) && crowded(target);
+    if (m_composited) {
+        m_layer.render(target, m_balls, court, onCourt);
         return;
     }
-    Ballschicht::drawCourt(target, court, onCourt);
-    target.draw(*this);
+    target.draw(court, sf::RenderStates(sf::BlendNone));
+    for (const OnCourt& thing : onCourt)
+        target.draw(*thing.thing);
+    drawBalls(target);
 }
 
-void Ballbild::draw(sf::RenderTarget& target, sf::RenderStates states) const {
-    if (crowded(target)) {
-        target.draw(m_layer, states);
-        return;
-    }
+void Ballbild::drawBalls(sf::RenderTarget& target) {
     m_corners.clear();
     m_corners.reserve(m_balls.size() * CornersPerBall);
     const sf::Texture* texture = nullptr;
@@ -85,7 +54,7 @@ void Ballbild::draw(sf::RenderTarget& target, sf::RenderStates states) const {
         if (own == nullptr)
             continue;
         if (own != texture) {
-            flush(target, states, texture);
+            flush(target, texture);
             texture = own;
         }
         const sf::IntRect rect = ball.getTextureRect();
@@ -105,19 +74,16 @@ void Ballbild::draw(sf::RenderTarget& target, sf::RenderStates states) const {
             sf::Vertex(place.transformPoint(width, 0.f), colour, sf::Vector2f(right, top)),
             sf::Vertex(place.transformPoint(width, height), colour, sf::Vector2f(right, bottom)),
         };
-        m_corners.push_back(corners[0]);
-        m_corners.push_back(corners[1]);
-        m_corners.push_back(corners[2]);
-        m_corners.push_back(corners[2]);
-        m_corners.push_back(corners[1]);
-        m_corners.push_back(corners[3]);
+        m_corners.insert(m_corners.end(),
+                         {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
     }
-    flush(target, states, texture);
+    flush(target, texture);
 }
 
-void Ballbild::flush(sf::RenderTarget& target, sf::RenderStates states, const sf::Texture* texture) const {
+void Ballbild::flush(sf::RenderTarget& target, const sf::Texture* texture) {
     if (m_corners.empty())
         return;
+    sf::RenderStates states;
     states.texture = texture;
     target.draw(m_corners.data(), m_corners.size(), sf::Triangles, states);
     m_corners.clear();

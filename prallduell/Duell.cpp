@@ -424,7 +424,7 @@ void Duell::collect(int result) {
     }
 }
 
-void Duell::draw(sf::RenderTarget& target) const {
+void Duell::draw(sf::RenderTarget& target) {
     // Never cleared: the background covers the whole window. It is opaque all over, so it
     // replaces what was there without blending, which spares a software renderer the
     // window's worth of blending it would otherwise do every frame.
@@ -441,10 +441,12 @@ void Duell::draw(sf::RenderTarget& target) const {
     // The court with the texts and paddles on it, and the balls over them all.
     const auto onCourt = [&](std::initializer_list<Ballbild::OnCourt> lying) {
         if (m_wonShown) {
-            Ballschicht::drawCourt(target, m_background, lying);
+            target.draw(m_background, sf::RenderStates(sf::BlendNone));
+            for (const Ballbild::OnCourt& thing : lying)
+                target.draw(*thing.thing);
             target.draw(scoreLeft > scoreRight ? m_leftWon : m_rightWon);
         } else {
-            m_ballPicture.drawOnCourt(target, m_background, lying);
+            m_ballPicture.render(target, m_background, lying);
             if (m_powerupShown)
                 target.draw(m_powerup);
         }

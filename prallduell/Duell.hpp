@@ -53,7 +53,7 @@ public:
     PaddleKeys steering(const PaddleKeys& held) const;
     // The rules of one frame, with the paddle keys held in it.
     void step(const PaddleKeys& keys);
-    void draw(sf::RenderTarget& target) const;
+    void draw(sf::RenderTarget& target);
 
     bool inGame() const { return m_inGame; }
     // The match stands still: P or the Pause key, or the window losing the keyboard focus.

@@ -1,11 +1,13 @@
-// The balls' picture: all balls in one draw, and a crowded field laid as one layer, must look
-// as the balls drawn one by one, in the order of the line, each at its place, turn and colour.
+// The balls' picture: all balls in one draw, and a crowded field composited on the processor,
+// must look as the balls drawn one by one, in the order of the line, each at its place, turn and
+// colour.
 #include "Spielfeld.hpp"
 
 #include "Ballbild.hpp"
 #include "Ballschicht.hpp"
 #include "Offscreen.hpp"
 #include "Resourcemanager.hpp"
+#include "SoftwareRenderer.hpp"
 #include "Utf8.hpp"
 
 #include <SFML/Graphics/Font.hpp>
@@ -25,14 +27,45 @@ namespace {
 
 using PrallduellBallbild = Spielfeld;
 
-// The balls drawn one by one, as sprites.
-struct OneByOne : sf::Drawable {
-    explicit OneByOne(const std::vector<Ball>& b) : balls(b) {}
-    void draw(sf::RenderTarget& target, sf::RenderStates states) const override {
-        for (const Ball& ball : balls)
-            target.draw(ball, states);
+// A court of one colour over the duel's whole 800 x 600 view (and beyond, in a smaller one).
+struct PlainCourt {
+    explicit PlainCourt(sf::Color colour) {
+        sf::Image ground;
+        ground.create(8, 8, colour);
+        texture.loadFromImage(ground);
+        sprite.setTexture(texture, true);
+        sprite.setScale(100.f, 75.f);
     }
-    const std::vector<Ball>& balls;
+    PlainCourt(const PlainCourt&) = delete;
+    sf::Texture texture;
+    sf::Sprite sprite;
+};
+
+using Drawing = std::function<void(sf::RenderTarget&)>;
+
+// The court and the balls drawn one by one, as sprites.
+Drawing oneByOne(const std::vector<Ball>& balls, const sf::Sprite& court) {
+    return [&balls, &court](sf::RenderTarget& target) {
+        target.draw(court, sf::RenderStates(sf::BlendNone));
+        for (const Ball& ball : balls)
+            target.draw(ball);
+    };
+}
+Drawing rendered(Ballbild& picture, const sf::Sprite& court) {
+    return [&picture, &court](sf::RenderTarget& target) {
+        picture.render(target, court, {});
+    };
+}
+Drawing composited(Ballschicht& layer, const std::vector<Ball>& balls, const sf::Sprite& court) {
+    return [&layer, &balls, &court](sf::RenderTarget& target) {
+        layer.render(target, balls, court, {});
+    };
+}
+
+// The renderer's answer set for one test, and forgotten after it.
+struct Pretending {
+    explicit Pretending(bool software) { SoftwareRenderer::pretend(software); }
+    ~Pretending() { SoftwareRenderer::stopPretending(); }
 };
 
 // The largest difference of one channel between the two pictures, and how many pixels differ
@@ -93,8 +126,8 @@ std::vector<Ball> crowd() {
 
 // The field drawn into a window of the given size through the duel's view of its 800 x 600
 // court, letterboxed as in full screen where the window's shape differs.
-sf::Image throughTheCourt(const std::function<void(sf::RenderTarget&)>& drawing, unsigned width,
-                          unsigned height, sf::Color ground, unsigned antialiasing = 0) {
+sf::Image throughTheCourt(const Drawing& drawing, unsigned width, unsigned height, sf::Color ground,
+                          unsigned antialiasing = 0) {
     sf::RenderTexture canvas;
     if (!canvas.create(width, height, sf::ContextSettings(0, 0, antialiasing)))
         throw std::runtime_error("no off-screen texture: is a display running?");
@@ -111,45 +144,46 @@ sf::Image throughTheCourt(const std::function<void(sf::RenderTarget&)>& drawing,
     return canvas.getTexture().copyToImage();
 }
 
-sf::Image throughTheCourt(const sf::Drawable& balls, unsigned width, unsigned height, sf::Color ground) {
-    return throughTheCourt([&](sf::RenderTarget& target) { target.draw(balls); }, width, height, ground);
-}
-
 TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour) {
     const std::vector<Ball> balls = crowd();
-    const Ballbild batched(balls);
-    const Ballschicht layered(balls);
+    Ballbild batched(balls);
+    Ballschicht layered;
     const sf::Color ground(30, 60, 30);
+    const PlainCourt court(ground);
     // The window as it opens, and full screen on a wide and on a tall display.
     const sf::Vector2u windows[] = {{800, 600}, {1280, 720}, {600, 800}};
     for (const sf::Vector2u window : windows) {
-        const sf::Image each = throughTheCourt(OneByOne(balls), window.x, window.y, ground);
+        const sf::Image each = throughTheCourt(oneByOne(balls, court.sprite), window.x, window.y, ground);
         const unsigned size = window.x * window.y;
         ASSERT_GT(inked(each), static_cast<int>(size / 16)) << "the balls are there to be compared";
-        // In one draw the renderer blends ball after ball as it does them one by one. The layer
-        // rounds a pixel to whole levels once, after all its balls, where the balls one by one
-        // are rounded after each of them.
+        // In one draw the renderer blends ball after ball as it does them one by one. The
+        // composite rounds a pixel to whole levels once, after all its balls, where the balls
+        // one by one are rounded after each of them.
         const struct {
             const char* name;
-            const sf::Drawable& drawing;
+            Drawing drawing;
             int levels;
-        } ways[] = {{"in one draw", batched, 3}, {"as one layer", layered, 4}};
+        } ways[] = {{"in one draw", rendered(batched, court.sprite), 3},
+                    {"composited", composited(layered, balls, court.sprite), 4}};
         for (const auto& way : ways) {
             const sf::Image got = throughTheCourt(way.drawing, window.x, window.y, ground);
             const Difference d = compare(got, each, way.levels);
             EXPECT_EQ(d.beyond, 0) << way.name << " in " << window.x << " x " << window.y
                                    << ": largest difference " << d.largest;
         }
+        EXPECT_FALSE(batched.composited()) << "the balls cover less than half the view";
     }
 
     // The picture unsmoothed, as the games without the wobble draw it: each pixel the texel under it.
     sf::Texture& picture = resources().get<sf::Texture>("Grafik/Ball.png");
     picture.setSmooth(false);
-    const sf::Image each = throughTheCourt(OneByOne(balls), 800, 600, ground);
-    const Difference once = compare(throughTheCourt(batched, 800, 600, ground), each, 3);
+    const sf::Image each = throughTheCourt(oneByOne(balls, court.sprite), 800, 600, ground);
+    const Difference once =
+        compare(throughTheCourt(rendered(batched, court.sprite), 800, 600, ground), each, 3);
     EXPECT_EQ(once.beyond, 0) << "in one draw, unsmoothed: largest difference " << once.largest;
-    const Difference layer = compare(throughTheCourt(layered, 800, 600, ground), each, 4);
-    EXPECT_EQ(layer.beyond, 0) << "as one layer, unsmoothed: largest difference " << layer.largest;
+    const Difference layer =
+        compare(throughTheCourt(composited(layered, balls, court.sprite), 800, 600, ground), each, 4);
+    EXPECT_EQ(layer.beyond, 0) << "composited, unsmoothed: largest difference " << layer.largest;
     picture.setSmooth(true);
 }
 
@@ -183,20 +217,26 @@ int hiddenSquares(const sf::Image& onBlack, const sf::Image& onWhite) {
 
 TEST_F(PrallduellBallbild, ACourtFullOfBallsLooksAsTheBallsDrawnOneByOne) {
     const std::vector<Ball> balls = courtFullOfBalls();
-    const Ballschicht layered(balls);
+    Ballschicht layered;
+    const PlainCourt black(sf::Color::Black), white(sf::Color::White);
     // The window as it opens, and full screen on a wide and on a tall display: the bars beside
-    // the court keep the ground.
+    // the court keep what the window was cleared to.
     const sf::Vector2u windows[] = {{800, 600}, {1280, 720}, {600, 800}};
     for (const sf::Vector2u window : windows) {
-        const sf::Image onBlack = throughTheCourt(OneByOne(balls), window.x, window.y, sf::Color::Black);
-        const sf::Image onWhite = throughTheCourt(OneByOne(balls), window.x, window.y, sf::Color::White);
+        const sf::Image onBlack =
+            throughTheCourt(oneByOne(balls, black.sprite), window.x, window.y, sf::Color::Black);
+        const sf::Image onWhite =
+            throughTheCourt(oneByOne(balls, white.sprite), window.x, window.y, sf::Color::White);
         ASSERT_GT(hiddenSquares(onBlack, onWhite), 20) << "the court is to be hidden in places";
-        for (const sf::Color ground : {sf::Color::Black, sf::Color::White}) {
-            const Difference d = compare(throughTheCourt(layered, window.x, window.y, ground),
-                                         ground == sf::Color::Black ? onBlack : onWhite, 3);
+        for (const PlainCourt* court : {&black, &white}) {
+            const bool onTheBlack = court == &black;
+            const sf::Color ground = onTheBlack ? sf::Color::Black : sf::Color::White;
+            const Difference d = compare(
+                throughTheCourt(composited(layered, balls, court->sprite), window.x, window.y, ground),
+                onTheBlack ? onBlack : onWhite, 3);
             EXPECT_EQ(d.beyond, 0) << "in " << window.x << " x " << window.y << " on "
-                                   << (ground == sf::Color::Black ? "black" : "white")
-                                   << ": largest difference " << d.largest;
+                                   << (onTheBlack ? "black" : "white") << ": largest difference "
+                                   << d.largest;
         }
     }
 }
@@ -216,12 +256,12 @@ struct CourtWithThings {
         count.setPosition(690.f, 557.f); // partly beyond the court, right and below
     }
     // Drawn as the duel draws them.
-    void laid(sf::RenderTarget& target, const Ballbild& balls) const {
-        balls.drawOnCourt(target, court,
-                          {{&count, count.getGlobalBounds()},
-                           {&score, score.getGlobalBounds()},
-                           {&rightPaddle, rightPaddle.getGlobalBounds()},
-                           {&leftPaddle, leftPaddle.getGlobalBounds()}});
+    void laid(sf::RenderTarget& target, Ballbild& balls) const {
+        balls.render(target, court,
+                     {{&count, count.getGlobalBounds()},
+                      {&score, score.getGlobalBounds()},
+                      {&rightPaddle, rightPaddle.getGlobalBounds()},
+                      {&leftPaddle, leftPaddle.getGlobalBounds()}});
     }
     // All drawn by the renderer, one after the other, with or without the things on the court.
     void oneAfterTheOther(sf::RenderTarget& target, const std::vector<Ball>& balls,
@@ -253,7 +293,7 @@ std::vector<Ball> crowdedMiddle() {
 
 TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
     const std::vector<Ball> full = crowdedMiddle(), few = crowd();
-    const Ballbild crowded(full), sparse(few);
+    Ballbild crowded(full), sparse(few);
     CourtWithThings court;
     // The window as it opens, with and without its samples, and full screen on a wide and on
     // a tall display, whose bars stay as the window was cleared; and on a display of 1680 x
@@ -262,7 +302,7 @@ TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
         unsigned width, height, antialiasing;
     } windows[] = {{800, 600, 0}, {800, 600, 4}, {1280, 720, 0}, {600, 800, 0}, {1050, 1680, 0}};
     for (const auto& window : windows) {
-        const auto drawn = [&](const std::function<void(sf::RenderTarget&)>& drawing) {
+        const auto drawn = [&](const Drawing& drawing) {
             return throughTheCourt(drawing, window.width, window.height, sf::Color::Black,
                                    window.antialiasing);
         };
@@ -271,9 +311,10 @@ TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
             drawn([&](sf::RenderTarget& target) { court.oneAfterTheOther(target, full, false); });
         ASSERT_GT(compare(each, withoutThings, 3).beyond, 2000)
             << "the things on the court show between the balls";
-        // Rounded once in the layer, after every ball one by one: four levels at most.
+        // Rounded once in the composite, after every ball one by one: four levels at most.
         const Difference d =
             compare(drawn([&](sf::RenderTarget& target) { court.laid(target, crowded); }), each, 4);
+        EXPECT_TRUE(crowded.composited()) << "the test display's renderer paints on the processor";
         EXPECT_EQ(d.beyond, 0) << "in " << window.width << " x " << window.height << " with "
                                << window.antialiasing << " samples: largest difference " << d.largest;
     }
@@ -284,6 +325,7 @@ TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
                 throughTheCourt([&](sf::RenderTarget& target) { court.oneAfterTheOther(target, few); }, 800,
                                 600, sf::Color::Black),
                 3);
+    EXPECT_FALSE(sparse.composited());
     EXPECT_EQ(d.beyond, 0) << "few balls: largest difference " << d.largest;
     // The court's own pixels are taken anew when it changes, in a window of the same size.
     const auto laidIn800 = [&] {
@@ -300,33 +342,60 @@ TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
     EXPECT_EQ(tinted.beyond, 0) << "a tinted court: largest difference " << tinted.largest;
 }
 
-// The layer is only for renderers that paint on the processor, as the tests' own does; a
-// graphics card paints the balls' vertex array faster than the processor lays the layer.
-TEST(PrallduellMaler, TheRenderersThatPaintOnTheProcessorAreKnownByName) {
-    const struct {
-        const char* renderer;
-        bool onTheProcessor;
-    } cases[] = {
-        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
-        {"softpipe", true},
-        {"Software Rasterizer", true},
-        {"Apple Software Renderer", true},
-        {"GDI Generic", true},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
-        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
-        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
-        {"virgl (Mesa Intel(R) Iris(R) Xe Graphics)", false},
-        {"", false},
+// On a graphics card the balls are one vertex array, however crowded the field: it paints
+// them faster than the processor composites them.
+TEST_F(PrallduellBallbild, OnAGraphicsCardACrowdedFieldIsDrawnAsOneVertexArray) {
+    const std::vector<Ball> full = crowdedMiddle();
+    Ballbild picture(full);
+    CourtWithThings court;
+    const auto laid = [&] {
+        return throughTheCourt([&](sf::RenderTarget& target) { court.laid(target, picture); }, 800, 600,
+                               sf::Color::Black);
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Ballbild::paintsOnTheProcessor(c.renderer), c.onTheProcessor) << c.renderer;
+    const sf::Image each = throughTheCourt(
+        [&](sf::RenderTarget& target) { court.oneAfterTheOther(target, full); }, 800, 600, sf::Color::Black);
+    {
+        const Pretending card(false);
+        const Difference d = compare(laid(), each, 3);
+        EXPECT_FALSE(picture.composited());
+        EXPECT_EQ(d.beyond, 0) << "on a graphics card: largest difference " << d.largest;
+    }
+    {
+        const Pretending processor(true);
+        const Difference d = compare(laid(), each, 4);
+        EXPECT_TRUE(picture.composited());
+        EXPECT_EQ(d.beyond, 0) << "on the processor: largest difference " << d.largest;
+    }
 }
+
+// Drawn as the duel draws it, into a picture of the given size.
+struct Rendered : sf::Drawable {
+    Rendered(Ballbild& p, const sf::Sprite& c) : picture(p), court(c) {}
+    void draw(sf::RenderTarget& target, sf::RenderStates) const override {
+        picture.render(target, court, {});
+    }
+    Ballbild& picture;
+    const sf::Sprite& court;
+};
+struct Composited : sf::Drawable {
+    Composited(Ballschicht& l, const std::vector<Ball>& b, const sf::Sprite& c)
+        : layer(l), balls(b), court(c) {}
+    void draw(sf::RenderTarget& target, sf::RenderStates) const override {
+        layer.render(target, balls, court, {});
+    }
+    Ballschicht& layer;
+    const std::vector<Ball>& balls;
+    const sf::Sprite& court;
+};
 
 TEST_F(PrallduellBallbild, NoBallsDrawNothingAndAMissingPictureDrawsNoBall) {
     const sf::Color ground(30, 60, 30);
+    const PlainCourt court(ground);
     std::vector<Ball> balls;
-    const Ballbild batched(balls);
-    const Ballschicht layered(balls);
+    Ballbild batchedPicture(balls);
+    Ballschicht layer;
+    const Rendered batched(batchedPicture, court.sprite);
+    const Composited layered(layer, balls, court.sprite);
     for (const sf::Drawable* way :
          {static_cast<const sf::Drawable*>(&batched), static_cast<const sf::Drawable*>(&layered)})
         EXPECT_EQ(inked(renderToImage(*way, 100, 100, ground)), 0);

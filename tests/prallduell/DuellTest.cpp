@@ -72,9 +72,9 @@ int jamPixels(const sf::Image& shot, int left, int top, int width, int height) {
 }
 
 struct DuellPicture : sf::Drawable {
-    explicit DuellPicture(const Duell& d) : duell(d) {}
+    explicit DuellPicture(Duell& d) : duell(d) {}
     void draw(sf::RenderTarget& target, sf::RenderStates) const override { duell.draw(target); }
-    const Duell& duell;
+    Duell& duell;
 };
 
 // The leftmost column of the win text's row in which white letters stand, or -1.
