@@ -4,6 +4,7 @@
 #include "Bildvergleich.hpp"
 #include "Feld.hpp"
 #include "Levelordner.hpp"
+#include "SoftwareRenderer.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -117,9 +118,9 @@ TEST(Fensterkopie, laysWhatPaintingIntoTheWindowWouldShow) {
     const sf::Image straight = frameOf(window);
     window.display();
     window.clear(sf::Color::Red);
-    ASSERT_TRUE(copy.lay(window, window.getViewport(window.getView()), painting,
-                         [&] { window.draw(picture, sf::BlendNone); }))
-        << "no copy in the window made anew";
+    ASSERT_TRUE(copy.lay(window, window.getViewport(window.getView()), painting, [&] {
+        window.draw(picture, sf::BlendNone);
+    })) << "no copy in the window made anew";
     const Abstand found = abstand(frameOf(window), straight, 0);
     window.display();
     EXPECT_EQ(found.differing, 0) << "in the window made anew at 1200 x 900: first at " << found.where;
@@ -157,6 +158,35 @@ TEST(Fensterkopie, theFieldInTheWindowLooksAsItsCanvasDrawnAsASprite) {
     Feld another;
     load(another, cells({{3, 4, 'N'}}));
     expectAlike(another, "another field");
+}
+
+// On a graphics card the field is its canvas drawn as a sprite, into the window too: the
+// pixels the window's copy lays where the renderer paints on the processor.
+TEST(Fensterkopie, onAGraphicsCardTheFieldInTheWindowIsItsCanvasDrawnAsASprite) {
+    Levelordner ordner;
+    sf::RenderWindow window;
+    open(window);
+    Feld field;
+    load(field, cells({{0, 0, 'F'}, {7, 7, 'P'}, {8, 7, 'N'}, {14, 14, 'P'}}));
+    auto inWindow = [&] {
+        window.clear(sf::Color::Red);
+        window.draw(field);
+        const sf::Image frame = frameOf(window);
+        window.display();
+        return frame;
+    };
+    const sf::Image copied = inWindow();
+    struct Pretending {
+        Pretending() { SoftwareRenderer::pretend(false); }
+        ~Pretending() { SoftwareRenderer::stopPretending(); }
+    } card;
+    const sf::Image plain = inWindow();
+    const Abstand found = abstand(plain, copied, 0);
+    EXPECT_EQ(found.differing, 0) << "first at " << found.where;
+    sf::Image red;
+    red.create(Width, Height, sf::Color::Red);
+    EXPECT_EQ(abstand(plain, red, 0).differing, static_cast<int>(Width * Height))
+        << "the field covers the window";
 }
 
 } // namespace
