@@ -5,7 +5,9 @@
 // balls; and a frame's split of the balls alone.
 // Two players who keep the score level keep doubling the balls: some 10,000 after six
 // minutes, 100,000 after eight. Run from build/bin on a display (the pictures are textures),
-// as the tests run, with the software renderer on one thread:
+// as a player's machine runs it, the software renderer on threads of its own, here on two cores:
+//     cd build/bin && taskset -c 13,14 ./PrallduellRegeln --benchmark_filter='^matchFrame/'
+// or as the tests run, with the software renderer on one thread:
 //     cd build/bin && LP_NUM_THREADS=0 ./PrallduellRegeln
 #include "Duell.hpp"
 #include "Spielstand.hpp"

@@ -163,8 +163,8 @@ void Ballschicht::learn(const sf::Texture& texture) {
             const std::size_t inX = std::clamp<std::size_t>(x, 1, picture.width) - 1;
             const std::size_t inY = std::clamp<std::size_t>(y, 1, picture.height) - 1;
             const sf::Uint8* texel = from + (inY * picture.width + inX) * 4;
-            picture.texels[y * framedWidth + x] = {texel[0] / 255.f, texel[1] / 255.f, texel[2] / 255.f,
-                                                   texel[3] / 255.f};
+            for (int i = 0; i < 4; ++i)
+                picture.texels[y * framedWidth + x].c[i] = texel[i] / 255.f;
         }
     // A point sampled between four texels (or on one) lies less than the diagonal of a texel
     // from each of them, and shows nothing unless one of them does.
@@ -249,10 +249,11 @@ void Ballschicht::place(const Ball& ball, const sf::Transform& toPixels) {
     if (placed.firstRow > placed.lastRow || placed.firstColumn > placed.lastColumn)
         return;
     const sf::Color tint = ball.getColor();
-    placed.tr = tint.r / 255.f;
-    placed.tg = tint.g / 255.f;
-    placed.tb = tint.b / 255.f;
-    placed.ta = tint.a / 255.f;
+    placed.tint[0] = tint.r / 255.f;
+    placed.tint[1] = tint.g / 255.f;
+    placed.tint[2] = tint.b / 255.f;
+    placed.tint[3] = 1.f;
+    placed.alpha = tint.a / 255.f;
     for (unsigned band = static_cast<unsigned>(placed.firstRow) / TileSize;
          band <= static_cast<unsigned>(placed.lastRow) / TileSize; ++band)
         m_bands[band].push_back(placed);
@@ -297,7 +298,7 @@ void Ballschicht::clearTile(unsigned tileX, unsigned band) {
     const unsigned left = tileX * TileSize, right = std::min(m_size.x, left + TileSize);
     for (unsigned row = 0; row < TileSize; ++row)
         std::fill(m_scratch.begin() + row * m_size.x + left, m_scratch.begin() + row * m_size.x + right,
-                  Light{0.f, 0.f, 0.f, 1.f});
+                  Light{{0.f, 0.f, 0.f, 0.f}});
 }
 
 void Ballschicht::composite(const Placement& ball, int firstRow, int lastRow) {
@@ -350,14 +351,16 @@ void Ballschicht::compositeRow(const Placement& ball, const Picture& picture, in
     const std::size_t row = static_cast<std::size_t>(y) % TileSize;
     Light* light = m_scratch.data() + row * m_size.x;
     std::uint64_t* covered = m_covered.data() + row * m_wordsPerRow;
+    // Each pixel's four values worked on alike, which the optimiser may do at once.
     for (int x = first; x <= last; ++x) {
         Light& pixel = light[x];
-        if (pixel.open < CoveredBelow)
+        const float open = 1.f - pixel.c[3];
+        if (open < CoveredBelow)
             continue;
         const float cx = static_cast<float>(x) + 0.5f;
         const float u = ball.uFrom + (ball.ia * cx + lx0) * ball.uStep;
         const float v = ball.vFrom + (ball.id * cx + ly0) * ball.vStep;
-        Texel texel;
+        float texel[4];
         if (Smooth) {
             // Between the four nearest texel centres, the edges clamped, as the renderer does.
             // Texel centres lie at half texels; the framed picture starts one texel early, so
@@ -370,23 +373,21 @@ void Ballschicht::compositeRow(const Placement& ball, const Picture& picture, in
             const float w01 = (1.f - wu) * wv, w11 = wu * wv;
             const Texel* t0 = texels + static_cast<int>(iv) * framedWidth + static_cast<int>(iu);
             const Texel* t1 = t0 + framedWidth;
-            texel.r = t0[0].r * w00 + t0[1].r * w10 + t1[0].r * w01 + t1[1].r * w11;
-            texel.g = t0[0].g * w00 + t0[1].g * w10 + t1[0].g * w01 + t1[1].g * w11;
-            texel.b = t0[0].b * w00 + t0[1].b * w10 + t1[0].b * w01 + t1[1].b * w11;
-            texel.a = t0[0].a * w00 + t0[1].a * w10 + t1[0].a * w01 + t1[1].a * w11;
+            for (int i = 0; i < 4; ++i)
+                texel[i] = t0[0].c[i] * w00 + t0[1].c[i] * w10 + t1[0].c[i] * w01 + t1[1].c[i] * w11;
         } else {
             // The texel under the pixel's centre; the framed picture starts one texel early.
             const int tu = static_cast<int>(std::clamp(u, 0.f, texWidth - 1.f));
             const int tv = static_cast<int>(std::clamp(v, 0.f, texHeight - 1.f));
-            texel = texels[(tv + 1) * framedWidth + tu + 1];
+            std::copy(texels[(tv + 1) * framedWidth + tu + 1].c,
+                      texels[(tv + 1) * framedWidth + tu + 1].c + 4, texel);
         }
-        // Its light goes in as far as it is seen through those above; it covers as much.
-        const float lit = pixel.open * texel.a * ball.ta;
-        pixel.r += lit * texel.r * ball.tr;
-        pixel.g += lit * texel.g * ball.tg;
-        pixel.b += lit * texel.b * ball.tb;
-        pixel.open -= lit;
-        if (pixel.open < CoveredBelow) {
+        // Its light goes in as far as it is seen through those above, and covers as much.
+        const float lit = open * texel[3] * ball.alpha;
+        texel[3] = 1.f;
+        for (int i = 0; i < 4; ++i)
+            pixel.c[i] += lit * texel[i] * ball.tint[i];
+        if (1.f - pixel.c[3] < CoveredBelow) {
             covered[x / 64] |= std::uint64_t{1} << (x % 64);
             --m_open[static_cast<unsigned>(x) / TileSize];
         }
@@ -412,16 +413,14 @@ void Ballschicht::resolve(unsigned tile, unsigned y) {
     for (unsigned x = left; x < right; ++x, out += 4) {
         const Light& pixel = light[x];
         if (onCourt) {
-            out[0] = level(pixel.r + pixel.open * static_cast<float>(court[0]) / 255.f);
-            out[1] = level(pixel.g + pixel.open * static_cast<float>(court[1]) / 255.f);
-            out[2] = level(pixel.b + pixel.open * static_cast<float>(court[2]) / 255.f);
+            const float open = 1.f - pixel.c[3];
+            for (int i = 0; i < 3; ++i)
+                out[i] = level(pixel.c[i] + open * static_cast<float>(court[i]) / 255.f);
             out[3] = 255;
             court += 4;
         } else {
-            out[0] = level(pixel.r);
-            out[1] = level(pixel.g);
-            out[2] = level(pixel.b);
-            out[3] = level(1.f - pixel.open);
+            for (int i = 0; i < 4; ++i)
+                out[i] = level(pixel.c[i]);
         }
     }
 }

@@ -46,9 +46,9 @@ public:
                 std::initializer_list<OnCourt> onCourt);
 
 private:
-    // Straight colour and alpha, 0..1.
+    // Straight red, green, blue and alpha, 0..1.
     struct Texel {
-        float r, g, b, a;
+        float c[4];
     };
     // A ball's picture as the renderer samples it.
     struct Picture {
@@ -66,16 +66,17 @@ private:
         float ia, ib, ic, id, ie, jf; // pixel -> the ball's own point
         float width, height;          // of its part of the picture
         float uFrom, uStep, vFrom, vStep;
-        float tr, tg, tb, ta;           // its colour
+        float tint[4];                  // its colour's red, green and blue, and 1
+        float alpha;                    // its colour's
         bool round;                     // whether all it shows lies within the circle:
         float centreX, centreY, reach2; // its centre in pixels, and the square of its radius
         int firstRow, lastRow, firstColumn, lastColumn;
         unsigned picture; // in m_pictures
     };
-    // A pixel of the band in hand: the premultiplied colour of the balls over it so far, and
-    // its coverage's complement, how much of what lies below still shows through.
+    // A pixel of the band in hand: the premultiplied red, green and blue of the balls over it
+    // so far, and their coverage (what lies below shows through as much as it falls short of 1).
     struct Light {
-        float r, g, b, open;
+        float c[4];
     };
 
     void resize(sf::Vector2u size);
