@@ -91,6 +91,8 @@ void Ballschicht::render(sf::RenderTarget& target, const std::vector<Ball>& ball
             std::min(static_cast<int>(m_size.x) - 1, static_cast<int>(std::ceil(box.left + box.width)));
         const int bottom =
             std::min(static_cast<int>(m_size.y) - 1, static_cast<int>(std::ceil(box.top + box.height)));
+        if (left > right || top > bottom)
+            continue; // beside the target
         for (int tileY = top / static_cast<int>(TileSize); tileY <= bottom / static_cast<int>(TileSize);
              ++tileY)
             for (int tileX = left / static_cast<int>(TileSize); tileX <= right / static_cast<int>(TileSize);
