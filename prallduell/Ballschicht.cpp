@@ -107,7 +107,7 @@ void Ballschicht::render(sf::RenderTarget& target, const std::vector<Ball>& ball
         if (ball.getTexture() != last) {
             last = ball.getTexture();
             if (last != nullptr && last->getSize().x > 0 && last->getSize().y > 0)
-                learn(*last);
+                readBack(*last);
         }
     // The topmost ball is the last in the line.
     for (std::vector<Placement>& band : m_bands)
@@ -117,7 +117,7 @@ void Ballschicht::render(sf::RenderTarget& target, const std::vector<Ball>& ball
     std::fill(m_tiles.begin(), m_tiles.end(), Untouched);
     for (unsigned band = 0; band < m_tilesDown; ++band)
         compositeBand(band);
-    draw(target, court, onCourt);
+    uploadAndDraw(target, court, onCourt);
 }
 
 void Ballschicht::resize(sf::Vector2u size) {
@@ -146,7 +146,7 @@ int Ballschicht::pictureOf(const sf::Texture& texture) const {
     return -1;
 }
 
-void Ballschicht::learn(const sf::Texture& texture) {
+void Ballschicht::readBack(const sf::Texture& texture) {
     if (pictureOf(texture) >= 0)
         return;
     Picture picture;
@@ -450,8 +450,8 @@ void Ballschicht::addTile(unsigned tile, std::vector<sf::Vertex>& corners) const
     }
 }
 
-void Ballschicht::draw(sf::RenderTarget& target, const sf::Sprite& court,
-                       std::initializer_list<OnCourt> onCourt) {
+void Ballschicht::uploadAndDraw(sf::RenderTarget& target, const sf::Sprite& court,
+                                std::initializer_list<OnCourt> onCourt) {
     m_underCorners.clear();
     m_opaqueCorners.clear();
     m_blendedCorners.clear();

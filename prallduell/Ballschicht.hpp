@@ -81,7 +81,7 @@ private:
 
     void resize(sf::Vector2u size);
     // Reads a texture's picture back from the renderer, unless it is known already.
-    void learn(const sf::Texture& texture);
+    void readBack(const sf::Texture& texture);
     // Where the texture's picture is in m_pictures, or -1 if it was never read.
     int pictureOf(const sf::Texture& texture) const;
     // Adds the ball to the lists of the bands it crosses.
@@ -100,7 +100,8 @@ private:
     void addTile(unsigned tile, std::vector<sf::Vertex>& corners) const;
     // The court and what lies on it where the composite does not hold the court, then the
     // composite uploaded and laid over them.
-    void draw(sf::RenderTarget& target, const sf::Sprite& court, std::initializer_list<OnCourt> onCourt);
+    void uploadAndDraw(sf::RenderTarget& target, const sf::Sprite& court,
+                       std::initializer_list<OnCourt> onCourt);
 
     // All kept from frame to frame, so a frame allocates nothing once the line and the
     // window have stopped growing.
