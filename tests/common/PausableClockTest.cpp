@@ -4,6 +4,57 @@
 
 namespace {
 
+// The time as a pretend clock shows it, moved by hand only.
+sf::Time pretendNow;
+sf::Time readPretendTime() {
+    return pretendNow;
+}
+
+// Held against a time moved by hand, the clock shows to the microsecond what it ran: a pause
+// of five seconds adds nothing, neither while it lasts nor once the clock runs on.
+TEST(PausableClock, showsExactlyTheTimeItRanAndNothingOfItsPauses) {
+    enum Schritt { Pause, Resume, Restart, Nothing };
+    struct Fall {
+        const char* wie;
+        Schritt schritt;
+        int thenMs;  // the time that passes after the step
+        int showsMs; // what the clock shows then
+    };
+    const Fall faelle[] = {
+        {"running from its start", Nothing, 300, 300},
+        {"paused: it holds what it had", Pause, 5000, 300},
+        {"a second pause adds nothing", Pause, 1000, 300},
+        {"just after the resume: what it had at the pause", Resume, 0, 300},
+        {"running on from there", Nothing, 20, 320},
+        {"a second resume loses nothing", Resume, 40, 360},
+        {"paused once more", Pause, 2000, 360},
+        {"restarted while paused: zero until the resume", Restart, 3000, 0},
+        {"resumed from zero", Resume, 0, 0},
+        {"running from zero", Nothing, 70, 70},
+        {"restarted while running: on from zero", Restart, 15, 15},
+    };
+    pretendNow = sf::seconds(1000); // any start
+    PausableClock clock(readPretendTime);
+    for (const Fall& fall : faelle) {
+        switch (fall.schritt) {
+        case Pause:
+            clock.pause();
+            break;
+        case Resume:
+            clock.resume();
+            break;
+        case Restart:
+            clock.restart();
+            break;
+        case Nothing:
+            break;
+        }
+        pretendNow += sf::milliseconds(fall.thenMs);
+        EXPECT_EQ(clock.getElapsedTime().asMicroseconds(), sf::milliseconds(fall.showsMs).asMicroseconds())
+            << fall.wie;
+    }
+}
+
 // Waits until a running clock has shown some time, however little.
 sf::Time someTimePassed(const PausableClock& clock) {
     const sf::Time from = clock.getElapsedTime();
