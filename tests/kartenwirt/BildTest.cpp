@@ -1,7 +1,6 @@
 #include "Bildvergleich.hpp"
-#include "Button.hpp"
-#include "ButtonStyle.hpp"
 #include "Kartenwirt.hpp"
+#include "Knopfbild.hpp"
 #include "Resourcemanager.hpp"
 #include "Tischhilfe.hpp"
 
@@ -14,14 +13,15 @@ namespace {
 constexpr unsigned Width = 800; // the pub's window, antialiasing 4
 constexpr unsigned Height = 600;
 
-// The four buttons as the pub's layout names them, made here and drawn part by part, as a
-// frame drew them before they were painted once. "Passen" stands 20 under the resting pile
-// at x 10: 13 + 85.4 + 15 wide and 50 high for the 122 x 202 card back at 70 %.
+// The four buttons as the pub's layout names them, drawn here from the layout's numbers and
+// the pub's look of a button, not by the kit's Button, whose picture the game paints once.
+// "Passen" stands 20 under the resting pile at x 10: 13 + 85.4 + 15 wide and 50 high for the
+// 122 x 202 card back at 70 %.
 struct Buttons {
-    Button risky{"Riskanter Einsatz", {20.f, 270.f}, {255.f, 60.f}, ButtonStyle::kartenwirt()};
-    Button high{"Hoher Einsatz", {300.f, 270.f}, {215.f, 60.f}, ButtonStyle::kartenwirt()};
-    Button normal{"Normaler Einsatz", {540.f, 270.f}, {240.f, 60.f}, ButtonStyle::kartenwirt()};
-    Button pass{"Passen", {10.f, 370.7f}, {113.4f, 50.f}, ButtonStyle::kartenwirt()};
+    Knopfbild risky{"Riskanter Einsatz", {20.f, 270.f}, {255.f, 60.f}};
+    Knopfbild high{"Hoher Einsatz", {300.f, 270.f}, {215.f, 60.f}};
+    Knopfbild normal{"Normaler Einsatz", {540.f, 270.f}, {240.f, 60.f}};
+    Knopfbild pass{"Passen", {10.f, 370.7f}, {113.4f, 50.f}};
 };
 
 bool duringDeal() {
@@ -37,11 +37,11 @@ void drawTheOldWay(sf::RenderTarget& target, Kartenwirt& game, const Buttons& bu
     if (gameState == Result)
         target.draw(resultText);
     if (duringDeal())
-        target.draw(buttons.pass);
+        buttons.pass.draw(target, Knopfbild::Kartenwirt);
     if (gameState == Stake) {
-        target.draw(buttons.risky);
-        target.draw(buttons.high);
-        target.draw(buttons.normal);
+        buttons.risky.draw(target, Knopfbild::Kartenwirt);
+        buttons.high.draw(target, Knopfbild::Kartenwirt);
+        buttons.normal.draw(target, Knopfbild::Kartenwirt);
     }
     if (duringDeal() && game.table().compiPassed)
         target.draw(compiPassText);

@@ -1,11 +1,9 @@
 #include "Bildvergleich.hpp"
-#include "Button.hpp"
-#include "ButtonStyle.hpp"
+#include "Knopfbild.hpp"
 #include "Levelordner.hpp"
 #include "Mauerball.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
-#include "Utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +24,13 @@ sf::Event released(sf::Vector2i at) {
     return event;
 }
 
-// The three buttons as the game's layout names them, made here and drawn part by part:
-// frame, outline, label, as a frame drew them before they were painted once.
+// The three buttons as the game's layout names them, drawn here part by part from the layout's
+// numbers and the game's look of a button (frame, outline, label), not by the kit's Button,
+// whose picture the game paints once.
 struct Buttons {
-    Button reset{utf8("Zurücksetzen"), {10.f, 708.f}, {250.f, 50.f}, ButtonStyle::mauerball()};
-    Button restart{utf8("Neu starten"), {400.f, 708.f}, {244.f, 50.f}, ButtonStyle::mauerball()};
-    Button quit{utf8("Beenden"), {814.f, 708.f}, {200.f, 50.f}, ButtonStyle::mauerball()};
+    Knopfbild reset{"Zurücksetzen", {10.f, 708.f}, {250.f, 50.f}};
+    Knopfbild restart{"Neu starten", {400.f, 708.f}, {244.f, 50.f}};
+    Knopfbild quit{"Beenden", {814.f, 708.f}, {200.f, 50.f}};
 };
 
 // The frame drawn the old way, from the game's own parts: the field, the ball, the paddles,
@@ -58,9 +57,9 @@ void drawTheOldWay(sf::RenderTarget& target, Mauerball& game, const Buttons& but
         target.draw(game.completionText());
     target.draw(game.scoreText());
     target.draw(game.levelText());
-    target.draw(buttons.reset);
-    target.draw(buttons.restart);
-    target.draw(buttons.quit);
+    buttons.reset.draw(target, Knopfbild::Mauerball);
+    buttons.restart.draw(target, Knopfbild::Mauerball);
+    buttons.quit.draw(target, Knopfbild::Mauerball);
 }
 
 class MauerballBild : public testing::Test {
