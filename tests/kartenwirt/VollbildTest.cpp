@@ -1,6 +1,7 @@
 // The card game in full screen, in the real window on the test display.
 #include "Vollbild.hpp"
 #include "Farbvergleich.hpp"
+#include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
 #include "Schaubild.hpp"
 
@@ -73,6 +74,7 @@ TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     Schaubild clock;
     game.start(clock.options());
     game.waitForWindow("Kartenwirt", FirstWindow);
+    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
     clock.advance(4.0); // past the greeting's three seconds: the stake buttons
     // The stake buttons, drawn in the window's own size.
     ASSERT_TRUE(game.waitForScreen(

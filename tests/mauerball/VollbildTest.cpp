@@ -1,6 +1,7 @@
 // The brick game in full screen and paused, in the real window on the test display.
 #include "Vollbild.hpp"
 #include "Farbvergleich.hpp"
+#include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
 #include "Levelordner.hpp"
 #include "Mauerballprozess.hpp"
@@ -80,6 +81,7 @@ TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
     game.start();
     game.waitForWindow("Mauerball", FirstWindow);
+    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
     // The pointer on the same scene point in both modes, so the paddles stand alike.
     const sf::Vector2i pointer(300, 200);
     game.moveMouse(pointer.x, pointer.y);

@@ -3,6 +3,7 @@
 // and the ways out.
 #include "Bildtakt.hpp"
 #include "Farbvergleich.hpp"
+#include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
 #include "Schaubild.hpp"
 #include "Vollbild.hpp"
@@ -591,6 +592,7 @@ TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFoc
 TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndComesBack) {
     game.start();
     game.waitForWindow(Title, FirstWindow);
+    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
     const std::optional<sf::Image> inWindow = waitFor([&](const sf::Image& s) { return showsMenu(s); });
     ASSERT_TRUE(inWindow) << game.evidence();
 

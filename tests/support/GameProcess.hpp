@@ -66,6 +66,9 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    // The program as it was named at construction.
+    const std::string& program() const { return m_program; }
+
     // Folders of this run: <tmp>, <tmp>/Daten and <tmp>/build/bin.
     const std::string& tempDir() const { return m_tempDir; }
     std::string dataDir() const;

@@ -1,6 +1,7 @@
 #include "Vollbild.hpp"
 
 #include "Farbvergleich.hpp"
+#include "Fensterkennung.hpp"
 
 #include <chrono>
 
@@ -17,8 +18,10 @@ std::string switchWithF11(GameProcess& game, const std::string& title, sf::Vecto
             return size.first == expectedSize.x && size.second == expectedSize.y;
         },
         std::chrono::milliseconds(15000), std::chrono::milliseconds(50));
-    if (made)
-        return "";
+    if (made) {
+        const std::string unknown = Fensterkennung::wrong(game);
+        return unknown.empty() ? "" : "the window F11 made: " + unknown;
+    }
     const std::pair<unsigned, unsigned> size = game.windowSize();
     return "after F11 no new " + std::to_string(expectedSize.x) + " x " + std::to_string(expectedSize.y) +
            " window (the window is " + std::to_string(size.first) + " x " + std::to_string(size.second) +

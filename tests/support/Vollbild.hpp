@@ -20,7 +20,9 @@ constexpr float Scale800x600 = 1.6f;
 const sf::Vector2i Corner800x600(0, 32);
 
 // Presses F11 and waits for the window made anew (a new X window of the same title, of the
-// expected size); further input goes to it. Returns what went wrong, or an empty string.
+// expected size); further input goes to it. The new window must carry the game's icon and
+// class as the first did (Fensterkennung; the game started by its program's name). Returns
+// what went wrong, or an empty string.
 std::string switchWithF11(GameProcess& game, const std::string& title, sf::Vector2u expectedSize);
 
 // The scene as letterboxed: window pixel (x, y) shows scene pixel ((x - left) / scale,

@@ -2,6 +2,7 @@
 // steering, pausing, a new game, a lost game and the automatic restart, the full screen by
 // the box and by F11, and the three ways out.
 #include "Farbvergleich.hpp"
+#include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
 #include "Vollbild.hpp"
 #include "Wabenbild.hpp"
@@ -381,6 +382,7 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
         const std::string when = "switch " + std::to_string(round);
         game.click(7 + 9, 548 + 9); // inside the "Vollbild" square
         ASSERT_TRUE(windowOfSize(1280, 1024)) << when;
+        EXPECT_EQ(Fensterkennung::wrong(game), "") << "the full screen by the box, " << when;
         const sf::Image full = screenWhere(
             [&](const sf::Image& s) {
                 if (!showsScene(s, spots, origin, scale))
@@ -405,6 +407,7 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
         // The box sits at (7, 548) in the scene, at (11, 909) on the screen; its middle at (26, 923).
         game.click(26, 923);
         ASSERT_TRUE(windowOfSize(800, 600)) << when;
+        EXPECT_EQ(Fensterkennung::wrong(game), "") << "the window made anew by the box, " << when;
         const sf::Image back = screenWhere(
             [&](const sf::Image& s) {
                 return showsScene(s, spots, {0, 0}, 1.f) && !stones(s).empty();
@@ -420,6 +423,7 @@ TEST_F(WabenfallDurchlauf, f11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClic
     const std::vector<Spot> spots = unchangingScene();
     ASSERT_FALSE(spots.empty());
     start();
+    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
     screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
 
     // The display is 1280 x 1024: min(1280 / 800, 1024 / 600) = 1.6, the scene 1280 x 960 with

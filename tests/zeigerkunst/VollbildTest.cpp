@@ -1,6 +1,7 @@
 // The trainer in full screen, in the real window on the test display, with its clocks
 // standing: the target does not wander, and each jump of the clocks ends one phase.
 #include "Vollbild.hpp"
+#include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
 #include "Mauszeiger.hpp"
@@ -52,6 +53,7 @@ TEST(ZeigerkunstVollbild, f11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     Schaubild clock;
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst", FirstWindow);
+    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
     ASSERT_TRUE(
         game.waitForScreen([&](const sf::Image& s) { return pixelsOf(s, first.colour) > 0; }, Reaction))
         << "no first target in the window\n"
