@@ -11,6 +11,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -179,26 +180,45 @@ TEST_F(Programm, TheBarSaysWhatItShouldWhereItShould) {
     }
 }
 
-// The mean time of a few frames; the window keeps to its limit of 60 a second.
-float bildzeit(Wabenfall& spiel) {
+// The frames of a second and a half in the real window: their mean time and the middle one of
+// their times. The mean holds the limit from below over the whole span; the middle frame,
+// which a few frames held up on a busy machine do not move, shows the pace the loop keeps.
+struct Takt {
+    float mittel;
+    float mitte;
+};
+Takt takt(Wabenfall& spiel) {
     spiel.frame();
-    const sf::Clock uhr;
-    const int frames = 20;
-    for (int i = 0; i < frames; ++i)
+    const int frames = 90;
+    std::vector<float> zeiten;
+    sf::Clock ganz, uhr;
+    for (int i = 0; i < frames; ++i) {
         spiel.frame();
-    return uhr.getElapsedTime().asSeconds() / frames;
+        zeiten.push_back(uhr.restart().asSeconds());
+    }
+    const float mittel = ganz.getElapsedTime().asSeconds() / frames;
+    std::nth_element(zeiten.begin(), zeiten.begin() + frames / 2, zeiten.end());
+    return {mittel, zeiten[frames / 2]};
 }
 
+// Sixty frames a second, neither faster nor visibly slower: drawing a frame takes a few
+// milliseconds here, so without the limit frames would follow each other that fast, and with
+// a lower one they would come at its pace. The slow side allows 40 a second for a loaded
+// machine's late wake-ups; a limit of 30 or less shows beyond it.
 TEST_F(Programm, TheWindowKeepsToSixtyFramesASecondAlsoWhenMadeAnew) {
-    // Drawing a frame takes a few milliseconds here; without the limit frames would follow
-    // each other that fast. (A slower machine only makes them longer.)
     const float limit = 1.f / 60.f;
-    EXPECT_GE(bildzeit(*spiel), limit * 0.95f) << "the first window";
+    const float slowest = 1.f / 40.f;
+    const auto erwarteSechzig = [&](const char* wann) {
+        const Takt gemessen = takt(*spiel);
+        EXPECT_GE(gemessen.mittel, limit * 0.95f) << wann << ": faster than sixty a second";
+        EXPECT_LE(gemessen.mitte, slowest) << wann << ": the middle frame is slower than forty a second";
+    };
+    erwarteSechzig("the first window");
     spiel->handleEvent(klick(16, 557)); // "Vollbild" on
     ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(1280, 1024));
     spiel->handleEvent(klick(26, 923)); // and off, in the scaled scene
     ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600));
-    EXPECT_GE(bildzeit(*spiel), limit * 0.95f) << "the window made anew";
+    erwarteSechzig("the window made anew");
 }
 
 TEST_F(Programm, OnAFullScreenAClickHitsTheBoxUnderItInTheScaledScene) {
