@@ -3,6 +3,7 @@
 // up, until the player is broke and the pub closes by itself.
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
+#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -193,6 +194,14 @@ TEST_F(KartenwirtDurchlauf, AStakeACardPassingTheResultAndTheNextStakeChoice) {
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(Reaction);
     ASSERT_TRUE(status) << "still running after the close box\n" << game.evidence();
     EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.evidence();
+}
+
+// The test display has no vertical sync, so the pub keeps to its fallback limit of sixty
+// frames a second: in its first window, in the full screen and in the window made anew.
+TEST_F(KartenwirtDurchlauf, KeepsToSixtyFramesASecondInEveryWindowItMakes) {
+    game.start();
+    game.waitForWindow("Kartenwirt", FirstWindow);
+    EXPECT_EQ(Vollbild::paceInEveryWindow(game, "Kartenwirt", 60.0, 40.0, 2s), "") << game.evidence();
 }
 
 TEST_F(KartenwirtDurchlauf, WithoutPicturesAndFontThePubStillPlaysAndCloses) {

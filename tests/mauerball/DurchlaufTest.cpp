@@ -4,6 +4,7 @@
 #include "GameProcess.hpp"
 #include "Mauerballprozess.hpp"
 #include "Schaubild.hpp"
+#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -102,6 +103,16 @@ TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
         game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) == 0; }, Reaction))
         << "the countdown did not end";
     closeAndSeeItEndWell();
+}
+
+// Sixty frames a second while a level plays: in the first window, in the full screen and in
+// the window made anew.
+TEST_F(MauerballDurchlauf, keepsToSixtyFramesASecondInEveryWindowItMakes) {
+    game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
+    game.start();
+    game.waitForWindow("Mauerball", FirstWindow);
+    game.moveMouse(500, 400);
+    EXPECT_EQ(Vollbild::paceInEveryWindow(game, "Mauerball", 60.0, 40.0, 2s), "") << game.evidence();
 }
 
 TEST_F(MauerballDurchlauf, aLevelThatPlaysItselfAdvancesAndTheGameIsThrough) {

@@ -307,28 +307,27 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
     EXPECT_TRUE(status->success()) << status->describe();
 }
 
-// The menu waits at twenty frames a second, also back from a match: the frames the X server
-// gets from the window, counted over three seconds. A busy machine may show fewer, never more.
-TEST_F(PrallduellDurchlauf, TheMenuShowsTwentyFramesASecondAlsoBackFromAMatch) {
+// The menu waits at twenty frames a second, a match goes at sixty (the test display has no
+// vertical sync, so the duel keeps to its limit instead), and the menu back from a match at
+// twenty again: the frames the X server gets from the window, counted over a few seconds.
+// Never faster than the limit; and not slower either, by the middle of the frames' intervals,
+// which a few frames held up on a busy machine do not move: a menu at fifteen a second or a
+// match at thirty shows a limit lower than the game's.
+TEST_F(PrallduellDurchlauf, TheMenuShowsTwentyFramesASecondAMatchSixtyAndTheMenuTwentyAgain) {
     game.start();
     game.waitForWindow(Title, FirstWindow);
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
-    const auto frames = [&] {
-        Bildtakt seen(game.window());
-        seen.record(3s);
-        return seen.figures();
+    const auto pace = [&](double limit, double slowest, std::chrono::seconds span) {
+        return Bildtakt(game.window()).wrongPace(limit, slowest, span);
     };
-    const Bildtakt::Figures menu = frames();
-    EXPECT_GE(menu.frames, 15u) << "the menu is drawn on";
-    EXPECT_LE(menu.framesPerSecond, 22.0) << "the menu";
+    EXPECT_EQ(pace(20.0, 16.0, 3s), "") << "the menu";
 
     game.pressKey("l");
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.evidence();
+    EXPECT_EQ(pace(FramesPerSecond, 40.0, 2s), "") << "a match";
     game.pressKey("h");
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
-    const Bildtakt::Figures again = frames();
-    EXPECT_GE(again.frames, 15u) << "the menu is drawn on";
-    EXPECT_LE(again.framesPerSecond, 22.0) << "the menu back from a match";
+    EXPECT_EQ(pace(20.0, 16.0, 3s), "") << "the menu back from a match";
 }
 
 TEST_F(PrallduellDurchlauf, EachPaddleKeyMovesItsOwnPaddleItsOwnWayAndNothingElse) {

@@ -97,6 +97,22 @@ Bildtakt::Figures Bildtakt::figuresOf(const std::vector<Clock::time_point>& fram
     return figures;
 }
 
+std::string Bildtakt::wrongPace(double limit, double slowest, std::chrono::duration<double> span) {
+    record(span);
+    const Figures seen = figures();
+    const std::string figuresSeen = std::to_string(seen.frames) + " frames, " +
+                                    std::to_string(seen.framesPerSecond) + " a second, the middle one " +
+                                    std::to_string(seen.medianMs) + " ms";
+    // Too few frames to speak of a middle one: a loop that hardly draws.
+    if (static_cast<double>(seen.frames) < span.count() * slowest / 2.0)
+        return "hardly any frames: " + figuresSeen;
+    if (seen.framesPerSecond > limit * 1.1)
+        return "faster than " + std::to_string(limit) + " a second: " + figuresSeen;
+    if (seen.medianMs > 1000.0 / slowest)
+        return "slower than " + std::to_string(slowest) + " a second: " + figuresSeen;
+    return "";
+}
+
 void Bildtakt::writeIntervals(const std::string& path) const {
     std::ofstream out(path);
     for (std::size_t i = 1; i < m_frames.size(); ++i)

@@ -38,6 +38,12 @@ public:
     Figures figures() const;
     static Figures figuresOf(const std::vector<Clock::time_point>& frames);
 
+    // Records for span and holds the frames to a pace from both sides: not faster than limit
+    // frames a second (a tenth more for the clocks' rounding), and not slower than slowest a
+    // second by the middle of the frames' intervals, which a few frames held up on a busy
+    // machine do not move. Returns what is wrong, or an empty string.
+    std::string wrongPace(double limit, double slowest, std::chrono::duration<double> span);
+
     // One interval in milliseconds a line, for a closer look at a run.
     void writeIntervals(const std::string& path) const;
 

@@ -1,5 +1,6 @@
 #include "Vollbild.hpp"
 
+#include "Bildtakt.hpp"
 #include "Farbvergleich.hpp"
 #include "Fensterkennung.hpp"
 
@@ -89,6 +90,28 @@ std::string thereAndBack(GameProcess& game, const std::string& title, const sf::
             [&](const sf::Image& s) { return (differing = differingPixels(inWindow, s)) < 20; }, reaction))
         return "back in the window " + std::to_string(differing) + " pixels differ from its picture before";
     return "";
+}
+
+std::string paceInEveryWindow(GameProcess& game, const std::string& title, double limit, double slowest,
+                              std::chrono::duration<double> span) {
+    const std::pair<unsigned, unsigned> own = game.windowSize();
+    const auto pace = [&] {
+        return Bildtakt(game.window()).wrongPace(limit, slowest, span);
+    };
+    std::string wrong = pace();
+    if (!wrong.empty())
+        return "in the first window: " + wrong;
+    wrong = switchWithF11(game, title, TestDisplay);
+    // The full screen has more than twice the pixels to paint, which a software renderer on a
+    // busy machine may not keep up with at the window's pace: there the slow side is wider.
+    if (wrong.empty() && !(wrong = Bildtakt(game.window()).wrongPace(limit, slowest * 0.6, span)).empty())
+        wrong = "in full screen: " + wrong;
+    if (!wrong.empty())
+        return wrong;
+    wrong = switchWithF11(game, title, sf::Vector2u(own.first, own.second));
+    if (wrong.empty() && !(wrong = pace()).empty())
+        wrong = "in the window made anew: " + wrong;
+    return wrong;
 }
 
 sf::Vector2i scaled(sf::Vector2f scene, float scale, sf::Vector2i sceneCorner) {

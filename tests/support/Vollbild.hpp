@@ -5,6 +5,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +41,14 @@ std::string letterboxed(const sf::Image& inWindow, const sf::Image& fullScreen, 
 std::string thereAndBack(GameProcess& game, const std::string& title, const sf::Image& inWindow,
                          sf::Vector2u fullScreen, float scale, sf::Vector2i sceneCorner,
                          const std::function<void(bool fullScreen)>& settle = {});
+
+// The pace of the frames the X server gets from each window a game makes (Bildtakt): the
+// first, the full screen after F11 and the window F11 makes on the way back, each held for
+// span to limit frames a second at the most and, by its middle frame, to slowest at the
+// least (in the full screen, with more to paint, to 0.6 times slowest). Returns what went
+// wrong, or an empty string.
+std::string paceInEveryWindow(GameProcess& game, const std::string& title, double limit, double slowest,
+                              std::chrono::duration<double> span);
 
 // The window pixel that shows a scene point: (x * scale, y * scale) from the scene's corner,
 // rounded.

@@ -5,6 +5,7 @@
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
 #include "Schaubild.hpp"
+#include "Vollbild.hpp"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,15 @@ TEST(ZeigerkunstDurchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
     ASSERT_TRUE(status.has_value()) << "Escape did not end the trainer";
     EXPECT_TRUE(status->success()) << status->describe();
     EXPECT_EQ(game.readDataFile(File), handWritten);
+}
+
+// Sixty frames a second in the first exercise: in the first window, in the full screen and in
+// the window made anew.
+TEST(ZeigerkunstDurchlauf, keepsToSixtyFramesASecondInEveryWindowItMakes) {
+    GameProcess game("Zeigerkunst");
+    game.start();
+    game.waitForWindow("Zeigerkunst");
+    EXPECT_EQ(Vollbild::paceInEveryWindow(game, "Zeigerkunst", 60.0, 40.0, 2s), "") << game.evidence();
 }
 
 TEST(ZeigerkunstDurchlauf, closingTheWindowEndsTheTrainer) {
