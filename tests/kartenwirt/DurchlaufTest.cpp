@@ -197,7 +197,8 @@ TEST_F(KartenwirtDurchlauf, AStakeACardPassingTheResultAndTheNextStakeChoice) {
 }
 
 // The test display has no vertical sync, so the pub keeps to its fallback limit of sixty
-// frames a second: in its first window, in the full screen and in the window made anew.
+// frames a second: in its first window, in the full screen and in the window made anew, as
+// Vollbild::paceInEveryWindow holds each of them.
 TEST_F(KartenwirtDurchlauf, KeepsToSixtyFramesASecondInEveryWindowItMakes) {
     game.start();
     game.waitForWindow("Kartenwirt", FirstWindow);

@@ -106,7 +106,7 @@ TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
 }
 
 // Sixty frames a second while a level plays: in the first window, in the full screen and in
-// the window made anew.
+// the window made anew, as Vollbild::paceInEveryWindow holds each of them.
 TEST_F(MauerballDurchlauf, keepsToSixtyFramesASecondInEveryWindowItMakes) {
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
     game.start();

@@ -310,9 +310,9 @@ TEST_F(PrallduellDurchlauf, TheMenuAMatchWithBothPaddlesAndBackThenTheCloseBox) 
 // The menu waits at twenty frames a second, a match goes at sixty (the test display has no
 // vertical sync, so the duel keeps to its limit instead), and the menu back from a match at
 // twenty again: the frames the X server gets from the window, counted over a few seconds.
-// Never faster than the limit; and not slower either, by the middle of the frames' intervals,
-// which a few frames held up on a busy machine do not move: a menu at fifteen a second or a
-// match at thirty shows a limit lower than the game's.
+// Never faster than the limit; and not slower either, by the quicker frames, which a busy
+// machine's late frames leave alone: a menu at fifteen a second or a match at thirty shows a
+// limit lower than the game's.
 TEST_F(PrallduellDurchlauf, TheMenuShowsTwentyFramesASecondAMatchSixtyAndTheMenuTwentyAgain) {
     game.start();
     game.waitForWindow(Title, FirstWindow);

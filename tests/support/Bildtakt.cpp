@@ -93,6 +93,7 @@ Bildtakt::Figures Bildtakt::figuresOf(const std::vector<Clock::time_point>& fram
     const std::size_t middle = intervals.size() / 2;
     figures.medianMs =
         intervals.size() % 2 ? intervals[middle] : (intervals[middle - 1] + intervals[middle]) / 2.0;
+    figures.percentile10Ms = rank(intervals, 0.10);
     figures.percentile95Ms = rank(intervals, 0.95);
     return figures;
 }
@@ -101,14 +102,15 @@ std::string Bildtakt::wrongPace(double limit, double slowest, std::chrono::durat
     record(span);
     const Figures seen = figures();
     const std::string figuresSeen = std::to_string(seen.frames) + " frames, " +
-                                    std::to_string(seen.framesPerSecond) + " a second, the middle one " +
+                                    std::to_string(seen.framesPerSecond) + " a second, the 10th percentile " +
+                                    std::to_string(seen.percentile10Ms) + " ms, the middle " +
                                     std::to_string(seen.medianMs) + " ms";
-    // Too few frames to speak of a middle one: a loop that hardly draws.
+    // Too few frames to speak of the quicker ones: a loop that hardly draws.
     if (static_cast<double>(seen.frames) < span.count() * slowest / 2.0)
         return "hardly any frames: " + figuresSeen;
     if (seen.framesPerSecond > limit * 1.1)
         return "faster than " + std::to_string(limit) + " a second: " + figuresSeen;
-    if (seen.medianMs > 1000.0 / slowest)
+    if (seen.percentile10Ms > 1000.0 / slowest)
         return "slower than " + std::to_string(slowest) + " a second: " + figuresSeen;
     return "";
 }

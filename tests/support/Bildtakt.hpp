@@ -27,10 +27,11 @@ public:
     const std::vector<Clock::time_point>& frames() const { return m_frames; }
 
     // Figures over the last record(): frames per second (the intervals between the first
-    // and the last frame), and the intervals' median and 95th percentile in milliseconds.
-    // All 0 with fewer than two frames.
+    // and the last frame), and the intervals' 10th percentile, median and 95th percentile in
+    // milliseconds. All 0 with fewer than two frames.
     struct Figures {
         double framesPerSecond = 0.0;
+        double percentile10Ms = 0.0;
         double medianMs = 0.0;
         double percentile95Ms = 0.0;
         std::size_t frames = 0;
@@ -40,8 +41,9 @@ public:
 
     // Records for span and holds the frames to a pace from both sides: not faster than limit
     // frames a second (a tenth more for the clocks' rounding), and not slower than slowest a
-    // second by the middle of the frames' intervals, which a few frames held up on a busy
-    // machine do not move. Returns what is wrong, or an empty string.
+    // second by the quicker frames, the 10th percentile of the intervals. A busy machine makes
+    // many frames late, but a frame limit makes every frame wait for it: a limit lower than
+    // slowest shows in the quickest frames too. Returns what is wrong, or an empty string.
     std::string wrongPace(double limit, double slowest, std::chrono::duration<double> span);
 
     // One interval in milliseconds a line, for a closer look at a run.

@@ -44,9 +44,9 @@ std::string thereAndBack(GameProcess& game, const std::string& title, const sf::
 
 // The pace of the frames the X server gets from each window a game makes (Bildtakt): the
 // first, the full screen after F11 and the window F11 makes on the way back, each held for
-// span to limit frames a second at the most and, by its middle frame, to slowest at the
-// least (in the full screen, with more to paint, to 0.6 times slowest). Returns what went
-// wrong, or an empty string.
+// span to limit frames a second at the most; the first and the window made anew, by their
+// quicker frames, to slowest at the least too (the full screen, with more than twice the
+// pixels to paint, only to drawing on). Returns what went wrong, or an empty string.
 std::string paceInEveryWindow(GameProcess& game, const std::string& title, double limit, double slowest,
                               std::chrono::duration<double> span);
 

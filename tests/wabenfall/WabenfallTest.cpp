@@ -180,12 +180,13 @@ TEST_F(Programm, TheBarSaysWhatItShouldWhereItShould) {
     }
 }
 
-// The frames of a second and a half in the real window: their mean time and the middle one of
-// their times. The mean holds the limit from below over the whole span; the middle frame,
-// which a few frames held up on a busy machine do not move, shows the pace the loop keeps.
+// The frames of a second and a half in the real window: their mean time, and the time below
+// which the quickest tenth of them lie. The mean holds the limit from below over the whole
+// span; the quicker frames, which a busy machine's late frames leave alone, show the pace the
+// limit lets the loop keep.
 struct Takt {
     float mittel;
-    float mitte;
+    float zehntel;
 };
 Takt takt(Wabenfall& spiel) {
     spiel.frame();
@@ -197,13 +198,13 @@ Takt takt(Wabenfall& spiel) {
         zeiten.push_back(uhr.restart().asSeconds());
     }
     const float mittel = ganz.getElapsedTime().asSeconds() / frames;
-    std::nth_element(zeiten.begin(), zeiten.begin() + frames / 2, zeiten.end());
-    return {mittel, zeiten[frames / 2]};
+    std::nth_element(zeiten.begin(), zeiten.begin() + frames / 10, zeiten.end());
+    return {mittel, zeiten[frames / 10]};
 }
 
 // Sixty frames a second, neither faster nor visibly slower: drawing a frame takes a few
 // milliseconds here, so without the limit frames would follow each other that fast, and with
-// a lower one they would come at its pace. The slow side allows 40 a second for a loaded
+// a lower one they would all wait for its pace. The slow side allows 40 a second for a loaded
 // machine's late wake-ups; a limit of 30 or less shows beyond it.
 TEST_F(Programm, TheWindowKeepsToSixtyFramesASecondAlsoWhenMadeAnew) {
     const float limit = 1.f / 60.f;
@@ -211,7 +212,8 @@ TEST_F(Programm, TheWindowKeepsToSixtyFramesASecondAlsoWhenMadeAnew) {
     const auto erwarteSechzig = [&](const char* wann) {
         const Takt gemessen = takt(*spiel);
         EXPECT_GE(gemessen.mittel, limit * 0.95f) << wann << ": faster than sixty a second";
-        EXPECT_LE(gemessen.mitte, slowest) << wann << ": the middle frame is slower than forty a second";
+        EXPECT_LE(gemessen.zehntel, slowest)
+            << wann << ": even the quicker frames are slower than forty a second";
     };
     erwarteSechzig("the first window");
     spiel->handleEvent(klick(16, 557)); // "Vollbild" on

@@ -154,7 +154,7 @@ TEST(ZeigerkunstDurchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
 }
 
 // Sixty frames a second in the first exercise: in the first window, in the full screen and in
-// the window made anew.
+// the window made anew, as Vollbild::paceInEveryWindow holds each of them.
 TEST(ZeigerkunstDurchlauf, keepsToSixtyFramesASecondInEveryWindowItMakes) {
     GameProcess game("Zeigerkunst");
     game.start();
