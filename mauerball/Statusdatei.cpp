@@ -3,7 +3,9 @@
 #include "FileReplacement.hpp"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -14,7 +16,9 @@ namespace {
 const std::size_t ReadLimit = 256;
 } // namespace
 
-std::uint16_t readStatus(std::istream& in) {
+std::uint16_t readStatus(std::istream& in, bool* clean) {
+    if (clean)
+        *clean = false;
     std::string head(ReadLimit, '\0');
     in.read(&head[0], static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
@@ -22,6 +26,7 @@ std::uint16_t readStatus(std::istream& in) {
     std::size_t i = 0;
     while (i < head.size() && std::isspace(static_cast<unsigned char>(head[i])))
         ++i;
+    const std::size_t blanks = i;
     // A plus sign reads as a number's own, as a formatted read takes it; a minus sign makes no
     // level.
     if (i < head.size() && head[i] == '+')
@@ -35,18 +40,40 @@ std::uint16_t readStatus(std::istream& in) {
             return 0;
     }
     // Digits that run into the end of a cut-off head may have lost some.
-    if (!digits || i == ReadLimit)
+    if (i == ReadLimit)
+        return 0;
+    // Clean when nothing but blanks stands beside the number: then the number is all the file
+    // holds (or the file holds nothing at all). Of a file longer than the head, what follows
+    // it is not known.
+    std::size_t rest = i;
+    while (rest < head.size() && std::isspace(static_cast<unsigned char>(head[rest])))
+        ++rest;
+    if (clean)
+        *clean = rest == head.size() && head.size() < ReadLimit && (digits || i == blanks);
+    if (!digits)
         return 0;
     return static_cast<std::uint16_t>(value);
 }
 
-std::uint16_t readStatus(const std::string& path) {
+std::uint16_t readStatus(const std::string& path, std::string* unclean) {
+    if (unclean)
+        unclean->clear();
     std::ifstream file(path, std::ios::binary);
-    if (!file.good())
+    if (!file.good()) {
+        const int error = errno;
+        if (unclean && error != ENOENT)
+            *unclean = std::string("could not be read (") + std::strerror(error) + ")";
         return 0;
-    return readStatus(file);
+    }
+    bool clean = false;
+    const std::uint16_t level = readStatus(file, &clean);
+    if (unclean && !clean)
+        *unclean = "did not read as a level number";
+    return level;
 }
 
 bool writeStatus(const std::string& path, std::uint16_t level) {
-    return replaceFile(path, std::to_string(level));
+    std::string unclean;
+    readStatus(path, &unclean);
+    return replaceFile(path, std::to_string(level), unclean);
 }

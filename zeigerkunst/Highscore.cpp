@@ -1,11 +1,14 @@
 #include "Highscore.hpp"
 
 #include "FileReplacement.hpp"
+#include "HighscoreLock.hpp"
 #include "Utf8.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -31,8 +34,9 @@ void centre(sf::Text& text, float y) {
 }
 } // namespace
 
-StoredList readHighscores(std::istream& in) {
+StoredList readHighscores(std::istream& in, bool* clean) {
     StoredList values{};
+    bool stopped = false;
     std::string head(ReadLimit, '\0');
     in.read(&head[0], static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
@@ -45,18 +49,37 @@ StoredList readHighscores(std::istream& in) {
             break;
         float read = 0.f;
         text >> read;
-        if (text.fail() || !std::isfinite(read) || (cutOff && text.eof()))
+        if (text.fail() || !std::isfinite(read) || (cutOff && text.eof())) {
+            stopped = true;
             break;
+        }
         value = read;
     }
+    // Clean when the values read are all the file holds, so that a rewrite loses nothing.
+    if (clean)
+        *clean = !stopped && !cutOff && (text >> std::ws).eof();
     return values;
 }
 
-StoredList readHighscores(const std::string& path) {
+StoredList readHighscores(const std::string& path, std::string* unclean) {
+    if (unclean)
+        unclean->clear();
     try {
         std::ifstream file(path, std::ios::binary);
-        return readHighscores(file);
+        if (!file.good()) {
+            const int error = errno;
+            if (unclean && error != ENOENT)
+                *unclean = std::string("could not be read (") + std::strerror(error) + ")";
+            return StoredList{};
+        }
+        bool clean = false;
+        const StoredList values = readHighscores(file, &clean);
+        if (unclean && !clean)
+            *unclean = "did not read as a list of scores";
+        return values;
     } catch (...) {
+        if (unclean)
+            *unclean = "could not be read";
         return StoredList{};
     }
 }
@@ -83,20 +106,26 @@ std::string fileLine(float value) {
     return formatted("%g", value) + "\n";
 }
 
-bool writeHighscores(const std::string& path, const RankedList& values) {
+bool writeHighscores(const std::string& path, const RankedList& values, const std::string& oldUnreadable) {
     std::string lines;
     for (int i = 0; i < StoredScores; ++i)
         lines += fileLine(values[i]);
-    return replaceFile(path, lines);
+    return replaceFile(path, lines, oldUnreadable);
 }
 
 bool emptyHighscores(const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    return file.is_open();
+    const HighscoreLock lock(path);
+    std::string unclean;
+    readHighscores(path, &unclean);
+    return replaceFile(path, std::string(), unclean);
 }
 
 void buildAndSaveHighscores(const std::string& path) {
-    const StoredList stored = readHighscores(path);
+    // Another copy ending at the same moment waits here, and then ranks its result into the
+    // list this one wrote.
+    const HighscoreLock lock(path);
+    std::string unclean;
+    const StoredList stored = readHighscores(path, &unclean);
     std::copy(stored.begin(), stored.end(), highscores.begin());
     highscores[StoredScores] = score;
     bubbleSortDescending(highscores);
@@ -110,7 +139,7 @@ void buildAndSaveHighscores(const std::string& path) {
         }
         centre(line, ListTop + LinePitch * static_cast<float>(i));
     }
-    writeHighscores(path, highscores);
+    writeHighscores(path, highscores, unclean);
 }
 
 void updateScoreLine() {

@@ -2,6 +2,7 @@
 #include "Levelordner.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
+#include "VollePlatte.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
@@ -188,9 +189,11 @@ TEST_F(MauerballTest, eachButtonTakesClicksOverItsWholeFrameAndNotOnItsEdge) {
 
 TEST_F(MauerballTest, aStatusThatCannotBeWrittenBringsBackTheOldLevel) {
     ordner.write("Status", "3");
-    std::filesystem::create_directory(ordner.path() + "Status.neu");
     Mauerball game;
-    game.handleEvent(released(ResetMiddle));
+    {
+        const VollePlatte full;
+        game.handleEvent(released(ResetMiddle));
+    }
     EXPECT_EQ(game.game().level, 3);
     EXPECT_EQ(ordner.read("Status"), "3");
 }

@@ -1,45 +1,56 @@
 #include "Statusdatei.hpp"
+#include "Kindprozess.hpp"
 #include "Levelordner.hpp"
+#include "VollePlatte.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace {
 
 struct Gelesen {
     const char* content;
     unsigned level;
+    bool clean; // the level (or nothing) is all the file holds: a rewrite loses nothing
     const char* why;
 };
 
 const Gelesen Reads[] = {
-    {"3\n", 3, "a hand-written file with a line end"},
-    {"007", 7, "leading zeros"},
-    {"  \t\n12", 12, "leading whitespace is skipped"},
-    {"12", 12, "as the game writes it"},
-    {"9 14", 9, "only the first number counts"},
-    {"4abc", 4, "the number ends at the first letter"},
-    {"abc", 0, "letters hold no number"},
-    {"", 0, "an empty file"},
-    {"+3", 3, "a plus sign reads as a formatted read takes it"},
-    {" \n+007", 7, "after blanks, before zeros"},
-    {"+65535", 65535, "the last level with its sign"},
-    {"+65536", 0, "and one beyond it"},
-    {"++3", 0, "one sign only"},
-    {"+ 3", 0, "no blank between the sign and the digits"},
-    {"+", 0, "a sign without digits"},
-    {"-3", 0, "a minus sign makes no level"},
-    {"65535", 65535, "the last 16-bit level"},
-    {"65536", 0, "beyond the 16-bit levels: not a file the game wrote"},
-    {"99999999999999999999999", 0, "far beyond"},
+    {"3\n", 3, true, "a hand-written file with a line end"},
+    {"007", 7, true, "leading zeros"},
+    {"  \t\n12", 12, true, "leading whitespace is skipped"},
+    {"12", 12, true, "as the game writes it"},
+    {"9 14", 9, false, "only the first number counts"},
+    {"4abc", 4, false, "the number ends at the first letter"},
+    {"abc", 0, false, "letters hold no number"},
+    {"", 0, true, "an empty file"},
+    {" \n\t", 0, true, "blanks only: nothing is lost either"},
+    {"3 \r\n\n", 3, true, "blanks after the number"},
+    {"+3", 3, true, "a plus sign reads as a formatted read takes it"},
+    {" \n+007", 7, true, "after blanks, before zeros"},
+    {"+65535", 65535, true, "the last level with its sign"},
+    {"+65536", 0, false, "and one beyond it"},
+    {"++3", 0, false, "one sign only"},
+    {"+ 3", 0, false, "no blank between the sign and the digits"},
+    {"+", 0, false, "a sign without digits"},
+    {"-3", 0, false, "a minus sign makes no level"},
+    {"65535", 65535, true, "the last 16-bit level"},
+    {"65536", 0, false, "beyond the 16-bit levels: not a file the game wrote"},
+    {"99999999999999999999999", 0, false, "far beyond"},
 };
 
 TEST(Statusdatei, readsTheLevelNumberOrZero) {
     for (const Gelesen& c : Reads) {
         std::istringstream in(c.content);
-        EXPECT_EQ(readStatus(in), c.level) << c.why << ": \"" << c.content << "\"";
+        bool clean = !c.clean;
+        EXPECT_EQ(readStatus(in, &clean), c.level) << c.why << ": \"" << c.content << "\"";
+        EXPECT_EQ(clean, c.clean) << c.why << ": \"" << c.content << "\"";
     }
 }
 
@@ -62,19 +73,77 @@ TEST(Statusdatei, writesTheBareDigitsAndReplacesTheOldFile) {
     EXPECT_EQ(ordner.read("Status"), "0");
     ASSERT_TRUE(writeStatus(path, 65535));
     EXPECT_EQ(ordner.read("Status"), "65535");
-    EXPECT_FALSE(std::filesystem::exists(path + ".neu")) << "the temporary file is left behind";
+    for (const auto& entry : std::filesystem::directory_iterator(ordner.path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("Status.", 0), std::string::npos)
+            << entry.path() << ": a temporary file is left behind";
 }
 
 TEST(Statusdatei, aFailedWriteLeavesTheOldFileWhole) {
     Levelordner ordner;
     const std::string path = ordner.path() + "Status";
     ordner.write("Status", "7");
-    // The temporary file beside it cannot be made: a folder stands in its place.
-    std::filesystem::create_directory(path + ".neu");
-    EXPECT_FALSE(writeStatus(path, 2));
+    {
+        // The disk takes no more bytes.
+        const VollePlatte full;
+        EXPECT_FALSE(writeStatus(path, 2));
+    }
     EXPECT_EQ(ordner.read("Status"), "7");
     // A folder that does not exist.
     EXPECT_FALSE(writeStatus(ordner.path() + "fehlt/Status", 2));
+}
+
+TEST(Statusdatei, aStatusThatDidNotReadCleanlyIsKeptAsAltBeforeItIsReplaced) {
+    struct Fall {
+        const char* old; // nullptr: no file
+        const char* kept; // nullptr: no Status.alt
+        const char* why;
+    };
+    const Fall faelle[] = {
+        {"Level drei", "Level drei", "garbled: read as 0"},
+        {"4abc", "4abc", "more than the number"},
+        {"70000", "70000", "beyond the levels"},
+        {" 3\n", nullptr, "hand-written, but the number is all it holds"},
+        {"", nullptr, "nothing to lose"},
+        {nullptr, nullptr, "no file"},
+    };
+    for (const Fall& fall : faelle) {
+        Levelordner ordner;
+        const std::string path = ordner.path() + "Status";
+        if (fall.old)
+            ordner.write("Status", fall.old);
+        const Kindprozess::Result result = Kindprozess::run([&] { return writeStatus(path, 5) ? 1 : 0; }, {});
+        EXPECT_EQ(result.code, 1) << fall.why;
+        EXPECT_EQ(ordner.read("Status"), "5") << fall.why;
+        EXPECT_EQ(ordner.read("Status.alt"), fall.kept ? fall.kept : "<missing>") << fall.why;
+        EXPECT_EQ(result.errors.find("Status.alt") != std::string::npos, fall.kept != nullptr)
+            << fall.why << ": " << result.errors;
+        // Said once: the next save finds a clean file.
+        const Kindprozess::Result again = Kindprozess::run([&] { return writeStatus(path, 6) ? 1 : 0; }, {});
+        EXPECT_EQ(again.errors, "") << fall.why;
+        EXPECT_EQ(ordner.read("Status.alt"), fall.kept ? fall.kept : "<missing>") << fall.why;
+    }
+}
+
+TEST(Statusdatei, aStatusThePlayerCannotReadStartsAtZeroAndIsKept) {
+    Levelordner ordner;
+    const std::string path = ordner.path() + "Status";
+    ordner.write("Status", "3");
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    Kindprozess::own(ordner.path());
+    Kindprozess::own(path);
+    const Kindprozess::Result result = Kindprozess::run(
+        [&] {
+            std::string unclean;
+            if (readStatus(path, &unclean) != 0 || unclean.find(std::strerror(EACCES)) == std::string::npos)
+                return 2;
+            return writeStatus(path, 0) ? 1 : 0;
+        },
+        {false, true});
+    ASSERT_EQ(result.code, 1) << result.errors;
+    EXPECT_NE(result.errors.find(std::strerror(EACCES)), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find(path + ".alt"), std::string::npos) << result.errors;
+    EXPECT_EQ(ordner.read("Status.alt"), "3") << "the level the player reached";
+    EXPECT_EQ(ordner.read("Status"), "0");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Highscore.hpp"
 #include "Frisch.hpp"
 #include "Trainer.hpp"
+#include "VollePlatte.hpp"
 
 #include <gtest/gtest.h>
 
@@ -137,15 +138,19 @@ TEST_F(ZeigerkunstHighscoredatei, aWrittenFileReadsBackTheSame) {
     const StoredList back = readHighscores(highscorePath());
     for (int i = 0; i < StoredScores; ++i)
         EXPECT_EQ(fileLine(back[i]), fileLine(values[i])) << "line " << i;
-    EXPECT_EQ(readFile(highscorePath() + ".neu"), "<missing>") << "no temporary file is left";
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(highscorePath()).parent_path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("Highscore.txt.neu", 0), std::string::npos)
+            << entry.path() << ": a temporary file is left behind";
 }
 
 TEST_F(ZeigerkunstHighscoredatei, aFailedWriteLeavesTheOldList) {
     const std::string old = "5\n4\n3\n2\n1\n0\n0\n0\n0\n0\n";
     writeFile(highscorePath(), old);
-    // The place of the temporary file is taken by a folder, so the new list cannot be written.
-    ASSERT_TRUE(std::filesystem::create_directory(highscorePath() + ".neu"));
-    EXPECT_FALSE(writeHighscores(highscorePath(), RankedList{100.f}));
+    {
+        // The disk takes no more bytes, so the new list cannot be written.
+        const VollePlatte full;
+        EXPECT_FALSE(writeHighscores(highscorePath(), RankedList{100.f}));
+    }
     EXPECT_EQ(readFile(highscorePath()), old);
 }
 

@@ -1,0 +1,252 @@
+// Saving a file in place: what a player stored is never lost, and a link never leads the save
+// to another file.
+#include "FileReplacement.hpp"
+#include "Kindprozess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileReplacement : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ersetzen-XXXXXX").string();
+        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+        folder = pattern;
+        save = (folder / "Status").string();
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    static std::string read(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            return "<missing>";
+        std::ostringstream content;
+        content << file.rdbuf();
+        return content.str();
+    }
+    static void write(const fs::path& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    }
+    static mode_t modeOf(const fs::path& path) {
+        struct stat st {};
+        EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    }
+    // Every name in the folder but the given ones: what a save left behind.
+    std::vector<std::string> othersThan(std::initializer_list<std::string> expected) const {
+        std::vector<std::string> others;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (std::find(expected.begin(), expected.end(), name) == expected.end())
+                others.push_back(name);
+        }
+        return others;
+    }
+    // Sets a file's time of last change this far back.
+    static void age(const fs::path& path, std::chrono::seconds back) {
+        const timespec then{std::time(nullptr) - static_cast<std::time_t>(back.count()), 0};
+        const timespec times[2] = {then, then};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+    }
+
+    fs::path folder;
+    std::string save;
+};
+
+TEST_F(FileReplacement, replacesTheFileAndLeavesNothingElseBehind) {
+    write(save, "3");
+    EXPECT_TRUE(replaceFile(save, "12"));
+    EXPECT_EQ(read(save), "12");
+    EXPECT_TRUE(replaceFile(save, ""));
+    EXPECT_EQ(read(save), "");
+    EXPECT_TRUE(othersThan({"Status"}).empty()) << othersThan({"Status"})[0];
+}
+
+TEST_F(FileReplacement, aLinkBesideTheSaveOrInItsPlaceNeverLeadsTheSaveElsewhere) {
+    // A file elsewhere, and links to it at the names a save might write through: the plain
+    // temporary name of earlier versions, and the save's own.
+    const fs::path victim = folder / "anderswo";
+    write(victim, "nicht anfassen");
+    fs::create_symlink(victim, folder / "Status.neu");
+    EXPECT_TRUE(replaceFile(save, "5"));
+    EXPECT_EQ(read(victim), "nicht anfassen");
+    EXPECT_EQ(read(save), "5");
+
+    fs::remove(save);
+    fs::create_symlink(victim, save);
+    EXPECT_TRUE(replaceFile(save, "6"));
+    EXPECT_EQ(read(victim), "nicht anfassen");
+    EXPECT_FALSE(fs::is_symlink(save)) << "the link is replaced by the save, not written through";
+    EXPECT_EQ(read(save), "6");
+}
+
+TEST_F(FileReplacement, aFolderThePlayerLinkedElsewhereTakesTheSave) {
+    const fs::path elsewhere = folder / "sync";
+    fs::create_directory(elsewhere);
+    fs::create_directory_symlink(elsewhere, folder / "Level");
+    EXPECT_TRUE(replaceFile((folder / "Level/Status").string(), "4"));
+    EXPECT_TRUE(fs::is_symlink(folder / "Level"));
+    EXPECT_EQ(read(elsewhere / "Status"), "4");
+}
+
+TEST_F(FileReplacement, theNewFileKeepsTheOldOnesPermissions) {
+    struct Fall {
+        int old; // -1: no old file
+        mode_t expected;
+        const char* why;
+    };
+    const mode_t mask = umask(022);
+    const Fall faelle[] = {
+        {0600, 0600, "kept private by the player"},
+        {0640, 0640, "shared with the group"},
+        {0664, 0664, "wider than the umask gives"},
+        {0000, 0600, "the owner must read back what was saved"},
+        {0444, 0644, "and write it the next time"},
+        {-1, 0644, "a new file: what the umask leaves"},
+    };
+    for (const Fall& fall : faelle) {
+        std::error_code ignored;
+        fs::remove(save, ignored);
+        if (fall.old >= 0) {
+            write(save, "1");
+            ASSERT_EQ(chmod(save.c_str(), static_cast<mode_t>(fall.old)), 0);
+        }
+        EXPECT_TRUE(replaceFile(save, "2")) << fall.why;
+        EXPECT_EQ(modeOf(save), fall.expected) << fall.why;
+    }
+    umask(mask);
+}
+
+TEST_F(FileReplacement, leftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes) {
+    using namespace std::chrono_literals;
+    struct Fall {
+        const char* name;
+        std::chrono::seconds old;
+        bool goes;
+        const char* why;
+    };
+    const Fall faelle[] = {
+        {"Status.neu-a1B2c3", 120s, true, "a temporary left by a copy that was killed"},
+        {"Status.neu", 120s, true, "the one temporary name of earlier versions"},
+        {"Status.neu-Zz9Zz9", 5s, false, "too young: a copy may be writing it now"},
+        {"Status.neu-a1B2c", 120s, false, "five letters are not mkstemp's"},
+        {"Status.neu-a1B2c3d", 120s, false, "seven neither"},
+        {"Status.neu-a1.2c3", 120s, false, "not letters and digits"},
+        {"Status.alt", 120s, false, "the kept old save"},
+        {"Highscore.txt.neu-a1B2c3", 120s, false, "another file's"},
+        {"XStatus.neu-a1B2c3", 120s, false, "another name that ends the same"},
+    };
+    for (const Fall& fall : faelle) {
+        write(folder / fall.name, "alt");
+        age(folder / fall.name, fall.old);
+    }
+    // A link of the temporary pattern is not a file of ours, even when old; nor what it leads to.
+    write(folder / "Ziel", "bleibt");
+    fs::create_symlink(folder / "Ziel", folder / "Status.neu-L1nk00");
+    age(folder / "Status.neu-L1nk00", 120s);
+    // An old temporary that a running copy holds locked.
+    const fs::path held = folder / "Status.neu-H0ld00";
+    write(held, "alt");
+    age(held, 120s);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = open(held.c_str(), O_RDONLY);
+        flock(fd, LOCK_EX);
+        if (::write(ready[1], "x", 1) != 1)
+            _exit(1);
+        pause();
+        _exit(0);
+    }
+    char seen;
+    ASSERT_EQ(::read(ready[0], &seen, 1), 1);
+
+    EXPECT_TRUE(replaceFile(save, "7"));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder / fall.name)), !fall.goes) << fall.name << ": " << fall.why;
+    EXPECT_TRUE(fs::is_symlink(folder / "Status.neu-L1nk00"));
+    EXPECT_EQ(read(folder / "Ziel"), "bleibt");
+    EXPECT_TRUE(fs::exists(held)) << "a locked temporary is some copy's save in progress";
+    EXPECT_EQ(read(save), "7");
+
+    // Its lock gone with the copy that held it, the next save takes it away.
+    EXPECT_TRUE(replaceFile(save, "8"));
+    EXPECT_FALSE(fs::exists(held));
+}
+
+TEST_F(FileReplacement, aFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
+    write(save, "7");
+    const Kindprozess::Result full = Kindprozess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {true, false});
+    EXPECT_EQ(full.code, 0) << "a full disk is not a success";
+    EXPECT_NE(full.errors.find(save), std::string::npos) << full.errors;
+    EXPECT_NE(full.errors.find(std::strerror(EFBIG)), std::string::npos) << full.errors;
+    EXPECT_EQ(read(save), "7");
+    EXPECT_TRUE(othersThan({"Status"}).empty()) << "a temporary was left behind";
+
+    const std::string nowhere = (folder / "fehlt/Status").string();
+    const Kindprozess::Result missing = Kindprozess::run([&] { return replaceFile(nowhere, "12") ? 1 : 0; }, {});
+    EXPECT_EQ(missing.code, 0);
+    EXPECT_NE(missing.errors.find(nowhere), std::string::npos) << missing.errors;
+    EXPECT_NE(missing.errors.find(std::strerror(ENOENT)), std::string::npos) << missing.errors;
+
+    // A save that works says nothing.
+    const Kindprozess::Result fine = Kindprozess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {});
+    EXPECT_EQ(fine.code, 1);
+    EXPECT_EQ(fine.errors, "");
+}
+
+TEST_F(FileReplacement, anOldFileThatDidNotReadCleanlyIsKeptBesideTheNewOne) {
+    write(save, "Level drei");
+    const Kindprozess::Result first =
+        Kindprozess::run([&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
+    EXPECT_EQ(first.code, 1);
+    EXPECT_EQ(read(save), "0");
+    EXPECT_EQ(read(keptOldPath(save)), "Level drei");
+    EXPECT_EQ(keptOldPath(save), save + ".alt");
+    EXPECT_NE(first.errors.find("did not read as a level number"), std::string::npos) << first.errors;
+    EXPECT_NE(first.errors.find(save + ".alt"), std::string::npos) << first.errors;
+
+    // Only the latest such copy is kept.
+    write(save, "vier");
+    EXPECT_TRUE(replaceFile(save, "0", "did not read as a level number"));
+    EXPECT_EQ(read(keptOldPath(save)), "vier");
+
+    // When it cannot be kept, the old file stays where it is and the save fails.
+    write(save, "fuenf");
+    fs::remove(keptOldPath(save));
+    fs::create_directories(keptOldPath(save) + "/belegt");
+    const Kindprozess::Result blocked =
+        Kindprozess::run([&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
+    EXPECT_EQ(blocked.code, 0);
+    EXPECT_EQ(read(save), "fuenf");
+    EXPECT_NE(blocked.errors.find(save), std::string::npos) << blocked.errors;
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#include "VollePlatte.hpp"
+
+#include <cstdlib>
+
+VollePlatte::VollePlatte() {
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    m_signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, m_before.rlim_max};
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0)
+        std::abort();
+}
+
+VollePlatte::~VollePlatte() {
+    setrlimit(RLIMIT_FSIZE, &m_before);
+    std::signal(SIGXFSZ, m_signalBefore);
+}
