@@ -45,7 +45,8 @@ StoredList readHighscores(std::istream& in, bool* clean) {
     std::istringstream text(head);
     text.imbue(std::locale::classic());
     for (float& value : values) {
-        if (!text.good())
+        // Blanks up to the end are no value that failed.
+        if (!text.good() || (text >> std::ws).eof())
             break;
         float read = 0.f;
         text >> read;

@@ -1,12 +1,19 @@
 #include "Highscore.hpp"
+#include "Kindprozess.hpp"
 #include "Frisch.hpp"
 #include "Trainer.hpp"
 #include "VollePlatte.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,31 +33,34 @@ struct ReadCase {
     const char* name;
     std::string content;
     StoredList expected;
+    bool clean; // the values read are all the file holds: a rewrite loses nothing
 };
 
 TEST(ZeigerkunstHighscore, readsWhatItCanAndCountsTheRestAsZero) {
     const std::string ten = "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n";
     const ReadCase cases[] = {
-        {"empty", "", {}},
-        {"three values", "300\n-2.5\n1e3\n", {300.f, -2.5f, 1000.f}},
-        {"ten written lines", "1234.5\n-31020.6\n0\n0\n0\n0\n0\n0\n0\n0\n", {1234.5f, -31020.6f}},
-        {"more than ten", ten + "99\n98\n", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
-        {"no final newline", "5\n6", {5.f, 6.f}},
-        {"CRLF line ends", "10\r\n9\r\n8\r\n", {10.f, 9.f, 8.f}},
-        {"leading blanks and blank lines", "  \n\n  42\n\t7\n", {42.f, 7.f}},
-        {"garbage in the middle stops reading", "1\n2\nabc\n4\n5\n", {1.f, 2.f}},
-        {"a number with trailing garbage", "12abc\n4\n", {12.f}},
-        {"nan", "3\nnan\n4\n", {3.f}},
-        {"inf", "3\ninf\n4\n", {3.f}},
-        {"minus inf", "-inf\n4\n", {}},
-        {"too large for a float", "3\n1e999\n4\n", {3.f}},
-        {"a huge line of digits", std::string(100000, '7') + "\n4\n", {}},
-        {"a huge line of blanks before a value", "8\n" + std::string(100000, ' ') + "4\n", {8.f}},
-        {"binary", std::string("\0\x01\xff\n3\n", 5), {}},
+        {"empty", "", {}, true},
+        {"three values", "300\n-2.5\n1e3\n", {300.f, -2.5f, 1000.f}, true},
+        {"ten written lines", "1234.5\n-31020.6\n0\n0\n0\n0\n0\n0\n0\n0\n", {1234.5f, -31020.6f}, true},
+        {"more than ten", ten + "99\n98\n", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, false},
+        {"no final newline", "5\n6", {5.f, 6.f}, true},
+        {"CRLF line ends", "10\r\n9\r\n8\r\n", {10.f, 9.f, 8.f}, true},
+        {"leading blanks and blank lines", "  \n\n  42\n\t7\n", {42.f, 7.f}, true},
+        {"garbage in the middle stops reading", "1\n2\nabc\n4\n5\n", {1.f, 2.f}, false},
+        {"a number with trailing garbage", "12abc\n4\n", {12.f}, false},
+        {"nan", "3\nnan\n4\n", {3.f}, false},
+        {"inf", "3\ninf\n4\n", {3.f}, false},
+        {"minus inf", "-inf\n4\n", {}, false},
+        {"too large for a float", "3\n1e999\n4\n", {3.f}, false},
+        {"a huge line of digits", std::string(100000, '7') + "\n4\n", {}, false},
+        {"a huge line of blanks before a value", "8\n" + std::string(100000, ' ') + "4\n", {8.f}, false},
+        {"binary", std::string("\0\x01\xff\n3\n", 5), {}, false},
     };
     for (const ReadCase& c : cases) {
         std::istringstream in(c.content);
-        EXPECT_EQ(readHighscores(in), c.expected) << c.name;
+        bool clean = !c.clean;
+        EXPECT_EQ(readHighscores(in, &clean), c.expected) << c.name;
+        EXPECT_EQ(clean, c.clean) << c.name;
     }
 }
 
@@ -209,6 +219,77 @@ TEST_F(ZeigerkunstHighscoredatei, aGarbledFileIsWrittenBackAsTenCleanLines) {
     score = 3.f;
     buildAndSaveHighscores(highscorePath());
     EXPECT_EQ(readFile(highscorePath()), "7\n3\n0\n0\n0\n0\n0\n0\n0\n0\n");
+}
+
+TEST_F(ZeigerkunstHighscoredatei, aListThatDidNotReadBackCleanlyIsKeptAsAltAndSaidOnce) {
+    struct Fall {
+        const char* name;
+        std::string old;
+        bool kept;
+    };
+    const Fall faelle[] = {
+        {"garbled", "7\nnan\n5\n", true},
+        {"more than ten values", "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n0.5\n", true},
+        {"three values, as written by hand", "  300\r\n-2.5\n1e3\n", false},
+        {"emptied with Entf", "", false},
+    };
+    for (const Fall& fall : faelle) {
+        std::filesystem::remove(highscorePath() + ".alt");
+        writeFile(highscorePath(), fall.old);
+        score = 1.f;
+        const Kindprozess::Result first = Kindprozess::run([&] { buildAndSaveHighscores(highscorePath()); return 0; }, {});
+        EXPECT_EQ(readFile(highscorePath() + ".alt"), fall.kept ? fall.old : "<missing>") << fall.name;
+        EXPECT_EQ(first.errors.find("Highscore.txt.alt") != std::string::npos, fall.kept) << fall.name << ": " << first.errors;
+        const Kindprozess::Result second = Kindprozess::run([&] { buildAndSaveHighscores(highscorePath()); return 0; }, {});
+        EXPECT_EQ(second.errors, "") << fall.name << ": the list written is clean";
+    }
+}
+
+TEST_F(ZeigerkunstHighscoredatei, aListThePlayerCannotReadIsKeptAsAlt) {
+    const std::string old = "900\n800\n";
+    writeFile(highscorePath(), old);
+    ASSERT_EQ(chmod(highscorePath().c_str(), 0), 0);
+    Kindprozess::own(std::filesystem::path(highscorePath()).parent_path().string());
+    Kindprozess::own(highscorePath());
+    score = 5.f;
+    const Kindprozess::Result result =
+        Kindprozess::run([&] { buildAndSaveHighscores(highscorePath()); return 0; }, {false, true});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_NE(result.errors.find(std::strerror(EACCES)), std::string::npos) << result.errors;
+    EXPECT_EQ(readFile(highscorePath() + ".alt"), old);
+    EXPECT_EQ(readFile(highscorePath()), "5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+}
+
+TEST_F(ZeigerkunstHighscoredatei, twoTrainersThatEndTogetherBothEnterTheList) {
+    // Two copies of the trainer reach their end screens at the same moment, again and again:
+    // each time both results must stand in the list.
+    const std::string old = "50\n40\n30\n20\n10\n0\n0\n0\n0\n0\n";
+    for (int round = 0; round < 40; ++round) {
+        writeFile(highscorePath(), old);
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        pid_t trainers[2];
+        for (int t = 0; t < 2; ++t) {
+            trainers[t] = fork();
+            if (trainers[t] == 0) {
+                close(start[1]);
+                char nothing;
+                if (read(start[0], &nothing, 1) != 0) // returns when the test closes its end
+                    _exit(3);
+                score = 100.f + static_cast<float>(t);
+                buildAndSaveHighscores(highscorePath());
+                _exit(0);
+            }
+        }
+        close(start[0]);
+        close(start[1]);
+        for (pid_t trainer : trainers) {
+            int status = 0;
+            waitpid(trainer, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        ASSERT_EQ(readFile(highscorePath()), "101\n100\n50\n40\n30\n20\n10\n0\n0\n0\n") << "round " << round;
+    }
 }
 
 TEST_F(ZeigerkunstEndliste, theScoreLineStandsCentredBelowTheList) {
