@@ -106,6 +106,14 @@ bool keepOld(const std::string& path, bool& moveInstead) {
         if (errno == ENOENT) // gone meanwhile: nothing left to keep
             return true;
         if (errno == EPERM || errno == EXDEV || errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP) {
+            // Only a file is moved aside: a folder or a pipe in the save's place stays there,
+            // and the save fails.
+            const int error = errno;
+            struct stat old {};
+            if (lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+                errno = error;
+                return false;
+            }
             moveInstead = true;
             return true;
         }

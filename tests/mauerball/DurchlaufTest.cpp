@@ -9,12 +9,16 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -153,6 +157,49 @@ TEST_F(MauerballDurchlauf, theButtonsLeaveTheStatusTheyShould) {
     ASSERT_TRUE(status.has_value()) << "\"Beenden\" did not end the game";
     EXPECT_TRUE(status->success()) << status->describe();
     EXPECT_EQ(game.readDataFile(Status), std::string("0"));
+}
+
+TEST_F(MauerballDurchlauf, aGarbledStatusIsKeptAsAltAndALinkBesideItLeadsTheSaveNowhere) {
+    game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
+    game.writeDataFile(Status, "Level drei");
+    const std::string status = game.dataDir() + "/" + Status;
+    ASSERT_EQ(chmod(status.c_str(), 0640), 0);
+    // A file elsewhere, and a link to it where the game once wrote its temporary file.
+    const std::string opfer = game.tempDir() + "/opfer";
+    std::ofstream(opfer) << "nicht anfassen";
+    ASSERT_EQ(symlink(opfer.c_str(), (status + ".neu").c_str()), 0);
+    game.start();
+    game.waitForWindow("Mauerball", FirstWindow);
+    closeAndSeeItEndWell();
+    EXPECT_EQ(game.readDataFile(Status), std::string("0"));
+    EXPECT_EQ(game.readDataFile(std::string(Status) + ".alt"), std::string("Level drei"))
+        << "what the player had is lost\n" << game.evidence();
+    EXPECT_NE(game.log().find("Level/Status.alt"), std::string::npos) << game.log();
+    struct stat saved {};
+    ASSERT_EQ(stat(status.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 07777, 0640u) << "the status lost its permissions";
+    std::ifstream opferDanach(opfer);
+    std::string inhalt;
+    std::getline(opferDanach, inhalt);
+    EXPECT_EQ(inhalt, "nicht anfassen");
+}
+
+TEST_F(MauerballDurchlauf, aSaveThatFailsIsSaidAtOnceAndTheGameGoesOn) {
+    game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
+    // A folder in the status file's place: no new file can take it.
+    ASSERT_TRUE(std::filesystem::create_directory(game.dataDir() + "/" + Status));
+    game.start();
+    game.waitForWindow("Mauerball", FirstWindow);
+    const std::string said = "Cannot save \"../../Daten/Mauerball/Level/Status\"";
+    game.click(RestartMiddle.x, RestartMiddle.y);
+    EXPECT_TRUE(GameProcess::waitUntil([&] { return game.log().find(said) != std::string::npos; }, Reaction))
+        << "\"Neu starten\" failed to save without a word\n" << game.evidence();
+    EXPECT_TRUE(game.running());
+    closeAndSeeItEndWell();
+    const std::string log = game.log();
+    EXPECT_NE(log.find(said, log.find(said) + 1), std::string::npos) << "the save at the end was not reported\n" << log;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataDir() + "/Mauerball/Level"))
+        EXPECT_EQ(entry.path().filename().string().rfind("Status.neu", 0), std::string::npos) << entry.path();
 }
 
 TEST_F(MauerballDurchlauf, thePaddlesFollowThePointer) {

@@ -264,6 +264,55 @@ TEST_F(Starter, aTreeMadeByAnotherInstallationLinksToTheOneStartedNow) {
     EXPECT_EQ(dateiInhalt(baum / "Daten" / Highscore), "5\n");
 }
 
+TEST_F(Starter, aLinkThatNamesTheInstalledDataButLeadsElsewhereGoesAndThePlayersOwnLinksStay) {
+    const fs::path baum = xdg / "spielesammlung";
+    kartenwirtOeffnen(home, xdg.string());
+    const fs::path daten = fs::canonical(installation.daten());
+
+    // A file of the player's elsewhere, and links to it that read as if they led into the
+    // installed data: where the brick game once wrote its temporary file, and in the place of
+    // an installed picture.
+    const fs::path opfer = installation.ordner() / "opfer";
+    dateiSchreiben(opfer, "nicht anfassen");
+    std::string hinauf;
+    for (auto teil = daten.begin(); teil != daten.end(); ++teil)
+        hinauf += "../";
+    const fs::path ueberDaten = daten.string() + "/" + hinauf + opfer.relative_path().string();
+    ASSERT_TRUE(fs::equivalent(ueberDaten, opfer));
+    const fs::path tempLink = baum / "Daten/Mauerball/Level/Status.neu";
+    const fs::path bildLink = baum / "Daten/Kartenwirt/Grafik/Hintergrund.png";
+    fs::create_symlink(ueberDaten, tempLink);
+    fs::remove(bildLink);
+    fs::create_symlink(ueberDaten, bildLink);
+
+    // The player keeps the brick game's levels and status in a folder of their own, the
+    // trainer's list elsewhere too, and has a link that leads nowhere just now.
+    const fs::path sync = installation.ordner() / "sync";
+    fs::create_directories(sync / "Level");
+    dateiSchreiben(sync / "Level/Status", "3");
+    dateiSchreiben(sync / "Liste.txt", "77\n");
+    fs::remove_all(baum / "Daten/Mauerball/Level");
+    fs::create_directory_symlink(sync / "Level", baum / "Daten/Mauerball/Level");
+    fs::create_symlink(sync / "Liste.txt", baum / "Daten" / Highscore);
+    fs::create_symlink(installation.ordner() / "usb/Notizen", baum / "Daten/Mauerball/Notizen");
+
+    kartenwirtOeffnen(home, xdg.string());
+
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tempLink))) << "a link into the installed data by its text only";
+    EXPECT_TRUE(isLink(bildLink));
+    EXPECT_TRUE(fs::equivalent(bildLink, installation.daten() / "Kartenwirt/Grafik/Hintergrund.png"));
+    EXPECT_EQ(dateiInhalt(opfer), "nicht anfassen");
+
+    EXPECT_TRUE(isLink(baum / "Daten/Mauerball/Level")) << "the player's folder was replaced";
+    EXPECT_EQ(fs::read_symlink(baum / "Daten/Mauerball/Level"), sync / "Level");
+    EXPECT_EQ(dateiInhalt(sync / "Level/Status"), "3");
+    EXPECT_TRUE(fs::equivalent(sync / "Level/0.mb", installation.daten() / "Mauerball/Level/0.mb"))
+        << "the levels are linked into the player's folder";
+    EXPECT_EQ(fs::read_symlink(baum / "Daten" / Highscore), sync / "Liste.txt");
+    EXPECT_TRUE(isLink(baum / "Daten/Mauerball/Notizen"));
+    erwarteVerlinkt(baum);
+}
+
 TEST_F(Starter, theLauncherNeverDeletesOrReplacesTheUsersSaves) {
     const fs::path baum = xdg / "spielesammlung";
     // Written by hand, so a rewrite would not look the same.
