@@ -8,7 +8,9 @@
 //
 // A game that ends by its own rule (the card game when the player is broke, the trainer after
 // its end screen) with status 0 is started again; that is a new round. A round that ends in
-// any other way, any sanitizer report, or an exit status other than 0 fails the run.
+// any other way, any sanitizer report, or an exit status other than 0 fails the run; so does a
+// save that the game said had failed, or a temporary file of a save left in its data folder
+// when it has ended.
 //
 // Memory: over the samples after the first minute of each round that lasts at least three
 // minutes, the slope of a straight line fitted through the resident memory, in KiB per
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -137,6 +140,25 @@ bool sanitizerReport(const std::string& log) {
         if (log.find(mark) != std::string::npos)
             return true;
     return false;
+}
+
+// A save the game could not make, as it says on standard error, or a temporary file of one that
+// it left behind (a save is written beside the file and then renamed over it).
+std::string saveTrouble(const GameProcess& game) {
+    const std::string log = game.log();
+    for (const char* mark : {"Cannot save ", "Cannot lock the highscore list"})
+        if (log.find(mark) != std::string::npos)
+            return "a failed save";
+    namespace fs = std::filesystem;
+    for (const char* folder : {"Mauerball/Level", "Zeigerkunst"}) {
+        std::error_code none;
+        for (const auto& entry : fs::directory_iterator(fs::path(game.dataDir()) / folder, none)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("Status.neu", 0) == 0 || name.rfind("Highscore.txt.neu", 0) == 0)
+                return "a save's temporary file left behind: " + name;
+        }
+    }
+    return {};
 }
 
 bool parse(int argc, char** argv, Settings& settings) {
@@ -250,6 +272,11 @@ int main(int argc, char** argv) {
             }
         } catch (const std::exception& error) {
             round.ending = std::string("broke off: ") + error.what();
+            failed = true;
+        }
+        const std::string saves = saveTrouble(game);
+        if (!saves.empty()) {
+            round.ending += "; " + saves;
             failed = true;
         }
         if (sanitizerReport(game.log())) {

@@ -9,6 +9,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -168,6 +170,12 @@ TEST_F(MauerballDurchlauf, aGarbledStatusIsKeptAsAltAndALinkBesideItLeadsTheSave
     const std::string opfer = game.tempDir() + "/opfer";
     std::ofstream(opfer) << "nicht anfassen";
     ASSERT_EQ(symlink(opfer.c_str(), (status + ".neu").c_str()), 0);
+    // What a game killed while saving left, two minutes ago.
+    const std::string liegengeblieben = std::string(Status) + ".neu-k1LLed";
+    game.writeDataFile(liegengeblieben, "4");
+    const timespec damals{std::time(nullptr) - 120, 0};
+    const timespec zeiten[2] = {damals, damals};
+    ASSERT_EQ(utimensat(AT_FDCWD, (game.dataDir() + "/" + liegengeblieben).c_str(), zeiten, 0), 0);
     game.start();
     game.waitForWindow("Mauerball", FirstWindow);
     closeAndSeeItEndWell();
@@ -182,6 +190,7 @@ TEST_F(MauerballDurchlauf, aGarbledStatusIsKeptAsAltAndALinkBesideItLeadsTheSave
     std::string inhalt;
     std::getline(opferDanach, inhalt);
     EXPECT_EQ(inhalt, "nicht anfassen");
+    EXPECT_FALSE(game.dataFileExists(liegengeblieben)) << "a killed save's temporary file stays for ever";
 }
 
 TEST_F(MauerballDurchlauf, aSaveThatFailsIsSaidAtOnceAndTheGameGoesOn) {
