@@ -182,7 +182,7 @@ bool replaceFile(const std::string& path, const std::string& contents, const std
     }
     close(fd);
     if (!oldUnreadable.empty())
-        std::cerr << "\"" << path << "\" " << oldUnreadable << "; the old file is kept as \"" << keptOldPath(path)
-                  << "\"" << std::endl;
+        std::cerr << "\"" << path << "\" " << oldUnreadable << "; the old file is kept as \""
+                  << keptOldPath(path) << "\"" << std::endl;
     return true;
 }

@@ -16,8 +16,8 @@ public:
         bool asPlayer = false; // as player() when the test runs as root
     };
     struct Result {
-        int code = -1;         // the body's answer, or -1 when the child did not end by itself
-        std::string errors;    // its standard error
+        int code = -1;      // the body's answer, or -1 when the child did not end by itself
+        std::string errors; // its standard error
     };
 
     // body's answer (0..255) becomes the child's exit status.
