@@ -285,15 +285,15 @@ TEST_F(Starter, aLinkThatNamesTheInstalledDataButLeadsElsewhereGoesAndThePlayers
     fs::remove(bildLink);
     fs::create_symlink(ueberDaten, bildLink);
 
-    // The player keeps the brick game's levels and status in a folder of their own, the
-    // trainer's list elsewhere too, and has a link that leads nowhere just now.
+    // The player keeps the brick game's levels and status in a folder of their own, a note of
+    // theirs elsewhere too, and has a link that leads nowhere just now.
     const fs::path sync = installation.ordner() / "sync";
     fs::create_directories(sync / "Level");
     dateiSchreiben(sync / "Level/Status", "3");
-    dateiSchreiben(sync / "Liste.txt", "77\n");
+    dateiSchreiben(sync / "Notiz.txt", "77\n");
     fs::remove_all(baum / "Daten/Mauerball/Level");
     fs::create_directory_symlink(sync / "Level", baum / "Daten/Mauerball/Level");
-    fs::create_symlink(sync / "Liste.txt", baum / "Daten" / Highscore);
+    fs::create_symlink(sync / "Notiz.txt", baum / "Daten/Zeigerkunst/Notiz.txt");
     fs::create_symlink(installation.ordner() / "usb/Notizen", baum / "Daten/Mauerball/Notizen");
 
     kartenwirtOeffnen(home, xdg.string());
@@ -308,7 +308,7 @@ TEST_F(Starter, aLinkThatNamesTheInstalledDataButLeadsElsewhereGoesAndThePlayers
     EXPECT_EQ(dateiInhalt(sync / "Level/Status"), "3");
     EXPECT_TRUE(fs::equivalent(sync / "Level/0.mb", installation.daten() / "Mauerball/Level/0.mb"))
         << "the levels are linked into the player's folder";
-    EXPECT_EQ(fs::read_symlink(baum / "Daten" / Highscore), sync / "Liste.txt");
+    EXPECT_EQ(fs::read_symlink(baum / "Daten/Zeigerkunst/Notiz.txt"), sync / "Notiz.txt");
     EXPECT_TRUE(isLink(baum / "Daten/Mauerball/Notizen"));
     erwarteVerlinkt(baum);
 }
