@@ -173,6 +173,16 @@ TEST_F(ZeigerkunstHighscoredatei, emptyingLeavesAnEmptyFile) {
     EXPECT_EQ(readFile(path("Neu.txt")), "");
 }
 
+TEST_F(ZeigerkunstHighscoredatei, emptyingNeverEmptiesAFileALinkLeadsTo) {
+    const std::string elsewhere = path("anderswo.txt");
+    writeFile(elsewhere, "nicht anfassen");
+    std::filesystem::create_symlink(elsewhere, highscorePath());
+    EXPECT_TRUE(emptyHighscores(highscorePath()));
+    EXPECT_EQ(readFile(elsewhere), "nicht anfassen");
+    EXPECT_FALSE(std::filesystem::is_symlink(highscorePath()));
+    EXPECT_EQ(readFile(highscorePath()), "");
+}
+
 TEST_F(ZeigerkunstHighscoredatei, withoutAFileTheListIsZerosAndTheRunAndTheFileIsCreated) {
     score = 123.25f;
     buildAndSaveHighscores(highscorePath());
