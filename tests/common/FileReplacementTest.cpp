@@ -112,6 +112,49 @@ TEST_F(FileReplacement, aFolderThePlayerLinkedElsewhereTakesTheSave) {
     EXPECT_EQ(read(elsewhere / "Status"), "4");
 }
 
+TEST_F(FileReplacement, twoCopiesSavingAtOnceNeverShowAReaderATornFile) {
+    // Two copies save again and again, each a whole file of its own digit, while a third
+    // reads: every read finds one copy's file whole.
+    const std::string ones(65536, '1');
+    const std::string twos(65536, '2');
+    write(save, ones);
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        if (writers[w] == 0) {
+            bool allSaved = true;
+            for (int i = 0; i < 300; ++i)
+                allSaved = replaceFile(save, w == 0 ? ones : twos) && allSaved;
+            _exit(allSaved ? 0 : 1);
+        }
+    }
+    int reads = 0;
+    int torn = 0;
+    std::string example;
+    int failedWriters = 0;
+    auto running = [&] {
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
+                writer = 0;
+                failedWriters += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+            }
+        }
+        return writers[0] > 0 || writers[1] > 0;
+    };
+    while (running()) {
+        const std::string seen = read(save);
+        ++reads;
+        if (seen != ones && seen != twos) {
+            ++torn;
+            example = seen.substr(0, 40) + "... (" + std::to_string(seen.size()) + " bytes)";
+        }
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads, e.g. " << example;
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(failedWriters, 0) << "a save failed";
+}
+
 TEST_F(FileReplacement, theNewFileKeepsTheOldOnesPermissions) {
     struct Fall {
         int old; // -1: no old file
