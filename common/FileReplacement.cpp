@@ -45,6 +45,7 @@ mode_t modeFor(const std::string& path) {
     struct stat old {};
     if (lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         return (old.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    // The umask is only read by setting it; the games that save do so from their one thread.
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -175,6 +176,9 @@ bool replaceFile(const std::string& path, const std::string& contents, const std
 
     if (step) {
         const int error = errno;
+        // An old file moved aside goes back to its name.
+        if (moveInstead)
+            rename(keptOldPath(path).c_str(), path.c_str());
         unlink(tempPath.c_str());
         close(fd);
         reportFailure(path, step, error);
