@@ -15,6 +15,8 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -160,6 +162,35 @@ TEST(ZeigerkunstDurchlauf, keepsToSixtyFramesASecondInEveryWindowItMakes) {
     game.start();
     game.waitForWindow("Zeigerkunst");
     EXPECT_EQ(Vollbild::paceInEveryWindow(game, "Zeigerkunst", 60.0, 40.0, 2s), "") << game.evidence();
+}
+
+TEST(ZeigerkunstDurchlauf, aGarbledListIsKeptAsAltWhenTheNewOneIsSaved) {
+    // Edited by hand and spoilt; only its first value reads.
+    const std::string spoilt = "90000\nneunzig\n80000\n";
+    GameProcess game("Zeigerkunst");
+    game.writeDataFile(File, spoilt);
+    const std::string list = game.dataDir() + "/" + File;
+    ASSERT_EQ(chmod(list.c_str(), 0600), 0);
+    // To the end screen with the clocks standing: each jump of theirs ends one exercise.
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow("Zeigerkunst");
+    game.moveMouse(400, 300);
+    for (int exercise = 0; exercise < 3; ++exercise)
+        clock.advance(31.0);
+    ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != spoilt; }, 10s)) << game.evidence();
+    EXPECT_EQ(game.readDataFile(std::string(File) + ".alt"), spoilt) << "the player's list is lost";
+    EXPECT_NE(game.log().find("Highscore.txt.alt"), std::string::npos) << game.log();
+    const std::vector<float> now = values(game.readDataFile(File).value_or(""));
+    ASSERT_EQ(now.size(), 10u);
+    EXPECT_EQ(now[0], 90000.f);
+    struct stat saved {};
+    ASSERT_EQ(stat(list.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 07777, 0600u) << "the list lost its permissions";
+    game.closeWindow();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(5s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->success()) << status->describe();
 }
 
 TEST(ZeigerkunstDurchlauf, closingTheWindowEndsTheTrainer) {
