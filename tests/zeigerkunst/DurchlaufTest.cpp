@@ -37,6 +37,16 @@ std::vector<float> values(const std::string& text) {
     return read;
 }
 
+// Starts the trainer with its clocks standing and ends this many exercises: each jump of the
+// clocks ends one exercise of 30 s.
+void startAndEndExercises(GameProcess& game, Schaubild& clock, int exercises) {
+    game.start(clock.options());
+    game.waitForWindow("Zeigerkunst");
+    game.moveMouse(200, 200);
+    for (int exercise = 0; exercise < exercises; ++exercise)
+        clock.advance(31.0);
+}
+
 GameProcess::Options faster() {
     GameProcess::Options options;
     options.timeFactor = Speed;
@@ -140,14 +150,9 @@ TEST(ZeigerkunstDurchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
     const std::string handWritten = "100000.0\r\n  7\r\n";
     GameProcess game("Zeigerkunst");
     game.writeDataFile(File, handWritten);
-    // Into the third exercise with the clocks standing: each jump of theirs ends one exercise
-    // of 30 s, and the third lasts until the key comes, however slow the machine.
+    // Into the third exercise, which lasts until the key comes, however slow the machine.
     Schaubild clock;
-    game.start(clock.options());
-    game.waitForWindow("Zeigerkunst");
-    game.moveMouse(200, 200);
-    for (int exercise = 0; exercise < 2; ++exercise)
-        clock.advance(31.0);
+    startAndEndExercises(game, clock, 2);
     game.pressKey("Escape");
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(5s);
     ASSERT_TRUE(status.has_value()) << "Escape did not end the trainer";
@@ -171,13 +176,9 @@ TEST(ZeigerkunstDurchlauf, aGarbledListIsKeptAsAltWhenTheNewOneIsSaved) {
     game.writeDataFile(File, spoilt);
     const std::string list = game.dataDir() + "/" + File;
     ASSERT_EQ(chmod(list.c_str(), 0600), 0);
-    // To the end screen with the clocks standing: each jump of theirs ends one exercise.
+    // To the end screen.
     Schaubild clock;
-    game.start(clock.options());
-    game.waitForWindow("Zeigerkunst");
-    game.moveMouse(400, 300);
-    for (int exercise = 0; exercise < 3; ++exercise)
-        clock.advance(31.0);
+    startAndEndExercises(game, clock, 3);
     ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != spoilt; }, 10s)) << game.evidence();
     EXPECT_EQ(game.readDataFile(std::string(File) + ".alt"), spoilt) << "the player's list is lost";
     EXPECT_NE(game.log().find("Highscore.txt.alt"), std::string::npos) << game.log();
