@@ -1,11 +1,13 @@
 #include "Statusdatei.hpp"
 
 #include "FileReplacement.hpp"
+#include "RegularFile.hpp"
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
+#include <iostream>
 #include <limits>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -41,10 +43,17 @@ std::uint16_t readStatus(std::istream& in) {
 }
 
 std::uint16_t readStatus(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.good())
+    // A save not made yet starts the game at level 0 in silence; anything else in its place is
+    // said, and the game starts there too.
+    const RegularFile::Contents file = RegularFile::readHead(path, ReadLimit);
+    if (!file.read) {
+        if (!file.missing)
+            std::cerr << "Mauerball: cannot read \"" << path << "\" (" << file.problem
+                      << "); starting at level 0" << std::endl;
         return 0;
-    return readStatus(file);
+    }
+    std::istringstream head(file.bytes);
+    return readStatus(head);
 }
 
 bool writeStatus(const std::string& path, std::uint16_t level) {

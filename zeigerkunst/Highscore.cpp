@@ -1,12 +1,14 @@
 #include "Highscore.hpp"
 
 #include "FileReplacement.hpp"
+#include "RegularFile.hpp"
 #include "Utf8.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <utility>
 
@@ -54,8 +56,16 @@ StoredList readHighscores(std::istream& in) {
 
 StoredList readHighscores(const std::string& path) {
     try {
-        std::ifstream file(path, std::ios::binary);
-        return readHighscores(file);
+        // A list not made yet is empty in silence; anything else in its place is said.
+        const RegularFile::Contents file = RegularFile::readHead(path, ReadLimit);
+        if (!file.read) {
+            if (!file.missing)
+                std::cerr << "Zeigerkunst: cannot read \"" << path << "\" (" << file.problem
+                          << "); the list starts empty" << std::endl;
+            return StoredList{};
+        }
+        std::istringstream head(file.bytes);
+        return readHighscores(head);
     } catch (...) {
         return StoredList{};
     }
