@@ -48,8 +48,10 @@ public:
     static constexpr std::uintmax_t LargestPicture = 32u << 20;
     static constexpr std::uintmax_t LargestSound = 16u << 20;
     // A sound that says it lasts longer is not decoded at all: a few kilobytes of compressed
-    // silence can claim hours, which would take minutes and gigabytes to decode.
-    static constexpr unsigned LongestSoundSeconds = 15 * 60;
+    // silence can claim hours, which would take minutes and gigabytes to decode. Ten minutes,
+    // the longest song worth a playlist, are some hundred megabytes decoded and take a second
+    // or two to decode (bench/README.md).
+    static constexpr unsigned LongestSoundSeconds = 10 * 60;
 
     // T is sf::Font, sf::Texture or sf::SoundBuffer; path is relative to the base directory.
     template <typename T> T& get(const std::string& path);

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A sound format of the test's own, whose decoding goes on only when the test lets it: an
-// ten minutes of silence, a second a read.
+// five minutes of silence, a second a read.
 class Gated : public sf::SoundFileReader {
 public:
     static constexpr const char* Magic = "GATED-SOUND";
@@ -60,7 +60,7 @@ public:
     bool open(sf::InputStream&, Info& info) override {
         info.channelCount = 1;
         info.sampleRate = Rate;
-        info.sampleCount = sf::Uint64(Rate) * 600;
+        info.sampleCount = sf::Uint64(Rate) * 300;
         return true;
     }
     void seek(sf::Uint64) override {}
@@ -199,7 +199,7 @@ TEST_F(ResourcemanagerTest, ALongLoadHoldsUpOnlyThoseWhoAskForTheSameFile) {
 }
 
 TEST_F(ResourcemanagerTest, AStopSignalEndsALongDecodingAtOnce) {
-    // A song of ten minutes, one second of which the decoder gives each time it is
+    // A song of five minutes, one second of which the decoder gives each time it is
     // asked; the signal comes while the first one is decoded.
     std::ofstream(folder / "Sound" / "Lang.wav", std::ios::binary) << Gated::Magic;
     Gated::reset();
@@ -300,8 +300,8 @@ TEST_F(ResourcemanagerTest, WhatIsNoRegularFileOrTooLargeForItsKindLoadsEmptyAtO
 }
 
 TEST_F(ResourcemanagerTest, ASoundThatLastsLongerThanTheLongestSongIsNotDecoded) {
-    // Silence, eight bits at 8000 samples a second: a few megabytes that last a quarter of an
-    // hour and a minute, longer than a song may.
+    // Silence, eight bits at 8000 samples a second: a few megabytes that last a minute longer
+    // than a song may.
     const unsigned rate = 8000;
     const std::uint32_t samples = rate * (Resourcemanager::LongestSoundSeconds + 60);
     ASSERT_LT(samples + 44u, Resourcemanager::LargestSound) << "the file itself must be small enough";
