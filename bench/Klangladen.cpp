@@ -64,7 +64,8 @@ int main() {
     // CD sound as WAV, as long as the largest file allows.
     writeSong(Folder / "Klang.wav", unsigned(Resourcemanager::LargestSound / (44100 * 2 * 2)), 44100, 2);
     std::printf("song: %u s of Vorbis, %ju bytes; WAV: %ju bytes\n", longest,
-                std::uintmax_t(fs::file_size(Folder / "Lied.ogg")), std::uintmax_t(fs::file_size(Folder / "Klang.wav")));
+                std::uintmax_t(fs::file_size(Folder / "Lied.ogg")),
+                std::uintmax_t(fs::file_size(Folder / "Klang.wav")));
 
     for (int run = 0; run < 3; ++run) {
         // A fresh cache each time: the one accessor's would hand out what it loaded first.

@@ -12,7 +12,7 @@
 class RegularFile {
 public:
     struct Contents {
-        bool read = false;   // bytes hold what the file holds (or its head)
+        bool read = false;    // bytes hold what the file holds (or its head)
         bool missing = false; // there is no file of that name (a save not yet made)
         std::string bytes;
         std::string problem; // why not, in words for the player's terminal

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <sstream>
 #include <limits>
+#include <sstream>
 
 namespace {
 const float WindowWidth = 1024.f;

@@ -1,5 +1,5 @@
-#include "ChildProbe.hpp"
 #include "Resourcemanager.hpp"
+#include "ChildProbe.hpp"
 #include "StopSignal.hpp"
 #include "Utf8.hpp"
 
@@ -12,19 +12,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <future>
-#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -217,31 +217,36 @@ TEST_F(ResourcemanagerTest, AStopSignalEndsALongDecodingAtOnce) {
     EXPECT_NE(report.find(base() + "Sound/Lang.wav"), std::string::npos) << report;
 }
 
-// What lies in a file's place, and what the cache must make of it.
-struct Damage {
-    const char* what;
-    void (*make)(const fs::path& file, const fs::path& good);
-};
-
-void namedPipe(const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }
-void folderInstead(const fs::path& file, const fs::path&) { fs::create_directories(file / "innen"); }
-// A good file of its kind with nothing after it but beyond the largest file of its kind.
+// What may lie in a file's place: a named pipe, a folder, or a good file of its kind with
+// nothing after it but beyond the largest file of its kind.
+void namedPipe(const fs::path& file, const fs::path&, std::uintmax_t) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+}
+void folderInstead(const fs::path& file, const fs::path&, std::uintmax_t) {
+    fs::create_directories(file / "innen");
+}
 void paddedPast(const fs::path& file, const fs::path& good, std::uintmax_t largest) {
     fs::copy_file(good, file);
     fs::resize_file(file, largest + 1);
 }
 
 struct Kind {
-    const char* file;          // in the data folder
-    fs::path good;             // a good file of that kind
-    std::uintmax_t largest;    // the bound
+    const char* file;       // in the data folder
+    fs::path good;          // a good file of that kind
+    std::uintmax_t largest; // the bound
     bool (*loadsEmpty)(Resourcemanager&, const std::string&);
 };
 
 template <typename T> bool emptyOf(const T& resource);
-template <> bool emptyOf(const sf::Font& font) { return font.getInfo().family.empty(); }
-template <> bool emptyOf(const sf::Texture& texture) { return texture.getSize() == sf::Vector2u(0, 0); }
-template <> bool emptyOf(const sf::SoundBuffer& sound) { return sound.getSampleCount() == 0; }
+template <> bool emptyOf(const sf::Font& font) {
+    return font.getInfo().family.empty();
+}
+template <> bool emptyOf(const sf::Texture& texture) {
+    return texture.getSize() == sf::Vector2u(0, 0);
+}
+template <> bool emptyOf(const sf::SoundBuffer& sound) {
+    return sound.getSampleCount() == 0;
+}
 template <typename T> bool loadsEmpty(Resourcemanager& cache, const std::string& file) {
     return emptyOf(cache.get<T>(file));
 }
@@ -260,8 +265,10 @@ bool loadsEmptyAndSaysWhy() {
     testing::internal::CaptureStderr();
     const bool empty = trial.kind->loadsEmpty(cache, trial.kind->file);
     const std::string report = testing::internal::GetCapturedStderr();
-    return empty && report.find("Resourcemanager: cannot load \"" + trial.base + trial.kind->file + "\" (") !=
-                        std::string::npos && report.find(trial.why) != std::string::npos;
+    return empty &&
+           report.find("Resourcemanager: cannot load \"" + trial.base + trial.kind->file + "\" (") !=
+               std::string::npos &&
+           report.find(trial.why) != std::string::npos;
 }
 
 TEST_F(ResourcemanagerTest, WhatIsNoRegularFileOrTooLargeForItsKindLoadsEmptyAtOnceAndIsSaid) {
@@ -269,32 +276,30 @@ TEST_F(ResourcemanagerTest, WhatIsNoRegularFileOrTooLargeForItsKindLoadsEmptyAtO
     ASSERT_TRUE(fs::is_regular_file(font)) << font;
     const Kind kinds[] = {
         {"Schrift.ttf", font, Resourcemanager::LargestFont, loadsEmpty<sf::Font>},
-        {"Grafik/Bild.png", folder / "Grafik" / "Rot.png", Resourcemanager::LargestPicture, loadsEmpty<sf::Texture>},
-        {"Sound/Klang.wav", folder / "Sound" / "Ton.wav", Resourcemanager::LargestSound, loadsEmpty<sf::SoundBuffer>},
+        {"Grafik/Bild.png", folder / "Grafik" / "Rot.png", Resourcemanager::LargestPicture,
+         loadsEmpty<sf::Texture>},
+        {"Sound/Klang.wav", folder / "Sound" / "Ton.wav", Resourcemanager::LargestSound,
+         loadsEmpty<sf::SoundBuffer>},
     };
     struct Case {
         const char* what;
+        void (*put)(const fs::path& file, const fs::path& good, std::uintmax_t largest);
         const char* why; // in the report
-        int damage;
     };
     const Case cases[] = {
-        {"a named pipe", "a named pipe, not a regular file", 0},
-        {"a folder", "a folder, not a regular file", 1},
-        {"a good file padded past the largest of its kind", "larger than", 2},
+        {"a named pipe", namedPipe, "a named pipe, not a regular file"},
+        {"a folder", folderInstead, "a folder, not a regular file"},
+        {"a good file padded past the largest of its kind", paddedPast, "larger than"},
     };
     for (const Kind& kind : kinds)
         for (const Case& c : cases) {
             const fs::path file = folder / kind.file;
             fs::remove_all(file);
-            if (c.damage == 0)
-                namedPipe(file, kind.good);
-            else if (c.damage == 1)
-                folderInstead(file, kind.good);
-            else
-                paddedPast(file, kind.good, kind.largest);
+            c.put(file, kind.good, kind.largest);
             trial = Trial{base(), &kind, c.why};
             const ChildProbe::Answer answer = ChildProbe::ask(loadsEmptyAndSaysWhy, std::chrono::seconds(10));
-            EXPECT_EQ(answer.outcome, ChildProbe::Outcome::Yes) << kind.file << " as " << c.what << ": " << answer.why();
+            EXPECT_EQ(answer.outcome, ChildProbe::Outcome::Yes)
+                << kind.file << " as " << c.what << ": " << answer.why();
             fs::remove_all(file);
         }
 }

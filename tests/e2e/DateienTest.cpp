@@ -38,25 +38,36 @@ struct Game {
 };
 
 const Game Games[] = {
-    {"Kartenwirt", "Kartenwirt", {"Fonts/sansation.ttf", "Kartenwirt/Grafik/Hintergrund.png"}, 1.0},
+    {"Kartenwirt",
+     "Kartenwirt",
+     {"Fonts/sansation.ttf", "Symbole/Kartenwirt-64.png", "Kartenwirt/Grafik/Hintergrund.png"},
+     1.0},
     {"Mauerball",
      "Mauerball",
-     {"Fonts/sansation.ttf", "Mauerball/Grafik/Ball.png", "Mauerball/Sound/Wand.wav", "Mauerball/Level/0.mb",
-      "Mauerball/Level/Status"},
+     {"Fonts/sansation.ttf", "Symbole/Mauerball-64.png", "Mauerball/Grafik/Ball.png",
+      "Mauerball/Sound/Wand.wav", "Mauerball/Level/0.mb", "Mauerball/Level/Status"},
      1.0},
     {"Wabenfall",
      "Wabenfall-Battle 1.0 - Winterfest-Edition",
-     {"Fonts/sansation.ttf", "Wabenfall/Grafik/Hintergrund.png", "Wabenfall/Musik/Nikolaus.ogg"},
+     {"Fonts/sansation.ttf", "Symbole/Wabenfall-64.png", "Wabenfall/Grafik/Hintergrund.png",
+      "Wabenfall/Musik/Nikolaus.ogg"},
      1.0},
     {"Prallduell",
      "SFML-Prallduell",
-     {"Fonts/sansation.ttf", "Prallduell/Grafik/Ball.png", "Prallduell/Sound/Dong.wav"},
+     {"Fonts/sansation.ttf", "Symbole/Prallduell-64.png", "Prallduell/Grafik/Ball.png",
+      "Prallduell/Sound/Dong.wav"},
      1.0},
-    {"Zeigerkunst", "Zeigerkunst", {"Fonts/sansation.ttf", "Zeigerkunst/Tuuuut.ogg", "Zeigerkunst/Highscore.txt"}, 10.0},
+    {"Zeigerkunst",
+     "Zeigerkunst",
+     {"Fonts/sansation.ttf", "Symbole/Zeigerkunst-64.png", "Zeigerkunst/Tuuuut.ogg",
+      "Zeigerkunst/Highscore.txt"},
+     10.0},
 };
 
 // For the test's name in CTest's list: the game's.
-void PrintTo(const Game& game, std::ostream* out) { *out << game.name; }
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.name;
+}
 
 class Dateien : public ::testing::TestWithParam<Game> {};
 
@@ -65,8 +76,12 @@ struct Damage {
     void (*put)(const fs::path& file);
 };
 
-void namedPipe(const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << file; }
-void folder(const fs::path& file) { fs::create_directories(file / "innen"); }
+void namedPipe(const fs::path& file) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << file;
+}
+void folder(const fs::path& file) {
+    fs::create_directories(file / "innen");
+}
 
 TEST_P(Dateien, ANamedPipeOrAFolderInPlaceOfEachFileIsSaidAndASigtermStillEndsTheGame) {
     const Game& g = GetParam();
@@ -86,7 +101,9 @@ TEST_P(Dateien, ANamedPipeOrAFolderInPlaceOfEachFileIsSaidAndASigtermStillEndsTh
         // Each file is named, by the part of its path below Daten/ at least.
         for (const char* file : g.files) {
             const bool named = GameProcess::waitUntil(
-                [&] { return game.log().find(fs::path(file).filename().string() + "\"") != std::string::npos; },
+                [&] {
+                    return game.log().find(fs::path(file).filename().string() + "\"") != std::string::npos;
+                },
                 Said, 100ms);
             EXPECT_TRUE(named) << file << " as " << damage.what << " not named\n" << game.evidence();
         }
@@ -108,7 +125,8 @@ TEST_P(Dateien, AHeldF11DoesNotHoldOffASigterm) {
     const pid_t flood = ::fork();
     ASSERT_GE(flood, 0);
     if (flood == 0) {
-        ::execlp("xdotool", "xdotool", "key", "--delay", "1", "--repeat", "1000000", "F11", static_cast<char*>(nullptr));
+        ::execlp("xdotool", "xdotool", "key", "--delay", "1", "--repeat", "1000000", "F11",
+                 static_cast<char*>(nullptr));
         ::_exit(127);
     }
     std::this_thread::sleep_for(2s); // the flood is on
@@ -118,12 +136,15 @@ TEST_P(Dateien, AHeldF11DoesNotHoldOffASigterm) {
     ::kill(flood, SIGKILL);
     ::waitpid(flood, nullptr, 0);
     EXPECT_TRUE(floodStillOn) << "the flood ended before the game was looked at";
-    ASSERT_TRUE(status) << "still running ten seconds after SIGTERM, F11 coming all the while\n" << game.evidence();
+    ASSERT_TRUE(status) << "still running ten seconds after SIGTERM, F11 coming all the while\n"
+                        << game.evidence();
     EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.evidence();
 }
 
 // Named by the game, so that each game's label can pick its own program.
 INSTANTIATE_TEST_SUITE_P(EveryGame, Dateien, ::testing::ValuesIn(Games),
-                         [](const ::testing::TestParamInfo<Game>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Game>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
