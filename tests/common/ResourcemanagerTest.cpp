@@ -1,5 +1,4 @@
 #include "Resourcemanager.hpp"
-#include "ChildProbe.hpp"
 #include "StopSignal.hpp"
 #include "Utf8.hpp"
 
@@ -16,6 +15,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -251,24 +252,26 @@ template <typename T> bool loadsEmpty(Resourcemanager& cache, const std::string&
     return emptyOf(cache.get<T>(file));
 }
 
-// Each case in a child of its own, which is ended if the load does not come back: a named pipe
-// used to block its open for ever, and a folder sent SFML's sound decoder round for ever.
-struct Trial {
-    std::string base;
-    const Kind* kind = nullptr;
-    std::string why;
-};
-Trial trial;
-
-bool loadsEmptyAndSaysWhy() {
-    Resourcemanager cache(trial.base);
-    testing::internal::CaptureStderr();
-    const bool empty = trial.kind->loadsEmpty(cache, trial.kind->file);
-    const std::string report = testing::internal::GetCapturedStderr();
-    return empty &&
-           report.find("Resourcemanager: cannot load \"" + trial.base + trial.kind->file + "\" (") !=
-               std::string::npos &&
-           report.find(trial.why) != std::string::npos;
+// Loads on a thread of its own, so that a load that never comes back (a named pipe used to block
+// its open for ever, a folder sent SFML's sound decoder round for ever) fails the test instead
+// of holding it. A pipe's open is let go by opening its other end; nothing lets the decoder
+// go, so then the test program ends.
+bool loadsEmptyInTime(Resourcemanager& cache, const Kind& kind, const fs::path& file) {
+    std::packaged_task<bool()> load([&] { return kind.loadsEmpty(cache, kind.file); });
+    std::future<bool> done = load.get_future();
+    std::thread loader(std::move(load));
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << kind.file << ": the load did not come back";
+        const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            std::fprintf(stderr, "%s: the load hangs for good; ending the test program\n", kind.file);
+            std::_Exit(1);
+        }
+    }
+    loader.join();
+    return done.get();
 }
 
 TEST_F(ResourcemanagerTest, WhatIsNoRegularFileOrTooLargeForItsKindLoadsEmptyAtOnceAndIsSaid) {
@@ -296,10 +299,15 @@ TEST_F(ResourcemanagerTest, WhatIsNoRegularFileOrTooLargeForItsKindLoadsEmptyAtO
             const fs::path file = folder / kind.file;
             fs::remove_all(file);
             c.put(file, kind.good, kind.largest);
-            trial = Trial{base(), &kind, c.why};
-            const ChildProbe::Answer answer = ChildProbe::ask(loadsEmptyAndSaysWhy, std::chrono::seconds(10));
-            EXPECT_EQ(answer.outcome, ChildProbe::Outcome::Yes)
-                << kind.file << " as " << c.what << ": " << answer.why();
+            // A cache of its own for each case: the one before has the file on its shelf.
+            Resourcemanager cache(base());
+            testing::internal::CaptureStderr();
+            const bool empty = loadsEmptyInTime(cache, kind, file);
+            const std::string report = testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(empty) << kind.file << " as " << c.what;
+            const std::string ours = "Resourcemanager: cannot load \"" + base() + kind.file + "\" (" + c.why;
+            EXPECT_NE(report.find(ours), std::string::npos) << kind.file << " as " << c.what << "\n"
+                                                            << report;
             fs::remove_all(file);
         }
 }
