@@ -34,6 +34,7 @@ void ensureAudioOutput() {
             break;
         case ChildProbe::Outcome::Killed:
         case ChildProbe::Outcome::TooSlow:
+        case ChildProbe::Outcome::GivenUp:
             // Whatever stopped the try would stop the game: it is not tried again.
             playSilently();
             std::cerr << "The sound device could not be tried (" << answer.why() << "): playing without sound"

@@ -1,5 +1,7 @@
 #include "ChildProbe.hpp"
 
+#include "StopSignal.hpp"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -63,7 +65,13 @@ ChildProbe::Answer askChild(bool (*question)(), std::chrono::milliseconds patien
 
     const Clock::time_point deadline = Clock::now() + patience;
     bool ended = false;
+    bool givenUp = false;
     while (!ended) {
+        // A program asked to end has no use for the answer: it ends now, not at the patience's end.
+        if (StopSignal::received()) {
+            givenUp = true;
+            break;
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             break;
@@ -79,7 +87,7 @@ ChildProbe::Answer askChild(bool (*question)(), std::chrono::milliseconds patien
     ChildProbe::Answer answer;
     if (!ended) {
         ::kill(child, SIGKILL);
-        answer.outcome = ChildProbe::Outcome::TooSlow;
+        answer.outcome = givenUp ? ChildProbe::Outcome::GivenUp : ChildProbe::Outcome::TooSlow;
     }
     int status = 0;
     if (!reap(child, status))
@@ -112,6 +120,8 @@ std::string ChildProbe::Answer::why() const {
         return "the check ended by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
     case Outcome::TooSlow:
         return "the check gave no answer in time";
+    case Outcome::GivenUp:
+        return "the program is ending";
     case Outcome::NoAnswer:
         break;
     }

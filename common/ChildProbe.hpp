@@ -14,7 +14,8 @@
 // - the program may have been started with SIGCHLD ignored, or as a child of something that
 //   reaps for it, where the child's answer would be lost and waiting for it would never end:
 //   SIGCHLD is set to its default while the child runs, and the old setting comes back after;
-// - a signal that breaks into the waiting does not end it.
+// - a signal that breaks into the waiting does not end it, but for a stop signal (StopSignal):
+//   a program asked to end does not wait for an answer it has no use for.
 class ChildProbe {
 public:
     enum class Outcome {
@@ -22,6 +23,7 @@ public:
         No,       // the child answered no
         Killed,   // the child died by a signal (signal() says which)
         TooSlow,  // no answer within the patience; the child was killed
+        GivenUp,  // a stop signal came meanwhile (see StopSignal); the child was killed
         NoAnswer, // no child could be made, or its end could not be learnt
     };
 

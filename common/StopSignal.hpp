@@ -12,7 +12,9 @@
 class StopSignal {
 public:
     // Catches SIGTERM, SIGINT and SIGHUP from now on (but for those the program was started
-    // with ignored, as nohup does), and ignores SIGPIPE. Call once, early in main.
+    // with ignored, as nohup does), and ignores SIGPIPE. The resource cache calls it when it is
+    // built, which in the games with static texts is before main; main calls it first thing
+    // for the others. A second call changes nothing.
     static void install();
 
     // Whether one of them has come since the program started (or since forget()).

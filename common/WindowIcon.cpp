@@ -1,13 +1,12 @@
 #include "WindowIcon.hpp"
 
+#include "RegularFile.hpp"
 #include "Resourcemanager.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Window.hpp>
 
-#include <filesystem>
 #include <iostream>
-#include <system_error>
 
 std::string WindowIcon::pathFor(const std::string& dataFolder) {
     std::string folder = dataFolder;
@@ -22,12 +21,11 @@ std::string WindowIcon::pathFor(const std::string& dataFolder) {
 bool WindowIcon::load(const std::string& path, sf::Image& image) {
     // Only a plain file of an icon's size is decoded: a folder, a device or a huge file in its
     // place is not read at all.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) ||
-        std::filesystem::file_size(path, error) > LargestFile || error)
+    const RegularFile::Contents file = RegularFile::read(path, LargestFile);
+    if (!file.read)
         return false;
     sf::Image loaded;
-    if (!loaded.loadFromFile(path))
+    if (!loaded.loadFromMemory(file.bytes.data(), file.bytes.size()))
         return false;
     const sf::Vector2u size = loaded.getSize();
     if (size.x == 0 || size.y == 0 || size.x > LargestSide || size.y > LargestSide)

@@ -165,7 +165,9 @@ void Kartenwirt::run(sf::RenderWindow& window) {
     sf::Clock sinceLastFrame;
     while (gameState != Quit) {
         sf::Event event;
-        while (!m_closeRequested && window.pollEvent(event)) {
+        // A held F11 (or any flood of events) must not keep a stop signal waiting: events
+        // are taken only while none has come.
+        while (!m_closeRequested && !StopSignal::received() && window.pollEvent(event)) {
             if (FullscreenSwitch::isSwitchKey(event)) {
                 m_screen.toggle(window);
                 // The new window is paced by vsync again until the pacer finds otherwise.

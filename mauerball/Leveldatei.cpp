@@ -6,14 +6,12 @@
 #include <string>
 
 namespace {
-// A level file is looked at no further than this, however much whitespace it holds.
-const long ReadLimit = 1 << 20;
 const int NoCell = std::char_traits<char>::eof();
 
 // The next cell character, whitespace skipped wherever it stands; NoCell at the end of the
 // file or of what is looked at.
 int nextCell(std::istream& in, long& looked) {
-    while (looked < ReadLimit) {
+    while (looked < LevelReadLimit) {
         const int ch = in.get();
         ++looked;
         if (ch == NoCell || !std::isspace(ch))

@@ -11,6 +11,9 @@
 constexpr int LevelColumns = 15;
 constexpr int LevelRows = 15;
 
+// A level file is looked at no further than this many bytes, however much whitespace it holds.
+constexpr long LevelReadLimit = 1 << 20;
+
 // [column][row]: KindF, KindP or KindN for "F", "P" and "N", 0 for any other character.
 using Zellen = std::array<std::array<int, LevelRows>, LevelColumns>;
 

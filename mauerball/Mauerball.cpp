@@ -99,7 +99,9 @@ void Mauerball::run(sf::RenderWindow& window) {
     sf::Clock frameClock;
     while (m_running) {
         sf::Event event;
-        while (window.pollEvent(event)) {
+        // A held F11 (or any flood of events) must not keep a stop signal waiting: events
+        // are taken only while none has come.
+        while (!StopSignal::received() && window.pollEvent(event)) {
             if (FullscreenSwitch::isSwitchKey(event))
                 m_screen.toggle(window);
             else if (event.type == sf::Event::Resized)

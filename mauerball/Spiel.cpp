@@ -1,5 +1,7 @@
 #include "Spiel.hpp"
 
+#include "Leveldatei.hpp"
+#include "RegularFile.hpp"
 #include "Spielstand.hpp"
 #include "Statusdatei.hpp"
 
@@ -7,8 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <iostream>
 #include <limits>
+#include <sstream>
 
 namespace {
 const float WindowWidth = 1024.f;
@@ -98,15 +101,22 @@ std::string Spiel::levelPath(std::uint16_t number) {
 }
 
 void Spiel::loadLevel() {
-    std::ifstream file(levelPath(level));
-    if (!file.is_open()) {
+    // The first level without a file ends the game's levels; one whose file cannot be read
+    // (a folder or a named pipe in its place) ends them too, and standard error says why.
+    const std::string path = levelPath(level);
+    const RegularFile::Contents file = RegularFile::readHead(path, LevelReadLimit);
+    if (!file.read) {
+        if (!file.missing)
+            std::cerr << "Mauerball: cannot read the level \"" << path << "\" (" << file.problem << ")"
+                      << std::endl;
         phase = Completed;
         return;
     }
     countdownClock.restart();
     phase = Countdown;
     ball.setPosition(Ball::StartPosition);
-    field.load(file);
+    std::istringstream cells(file.bytes);
+    field.load(cells);
 }
 
 void Spiel::update(float dt, const sf::Vector2i& mouse) {

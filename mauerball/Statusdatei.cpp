@@ -1,13 +1,13 @@
 #include "Statusdatei.hpp"
 
 #include "FileReplacement.hpp"
+#include "RegularFile.hpp"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <iostream>
 #include <limits>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -58,15 +58,23 @@ std::uint16_t readStatus(std::istream& in, bool* clean) {
 std::uint16_t readStatus(const std::string& path, std::string* unclean) {
     if (unclean)
         unclean->clear();
-    std::ifstream file(path, std::ios::binary);
-    if (!file.good()) {
-        const int error = errno;
-        if (unclean && error != ENOENT)
-            *unclean = std::string("could not be read (") + std::strerror(error) + ")";
+    // A save not made yet starts the game at level 0 in silence; anything else in its place is
+    // said when the game starts from it (a save asks only to keep it), and the game starts
+    // there too.
+    const RegularFile::Contents file = RegularFile::readHead(path, ReadLimit);
+    if (!file.read) {
+        if (file.missing)
+            return 0;
+        if (unclean)
+            *unclean = "could not be read (" + file.problem + ")";
+        else
+            std::cerr << "Mauerball: cannot read \"" << path << "\" (" << file.problem
+                      << "); starting at level 0" << std::endl;
         return 0;
     }
+    std::istringstream head(file.bytes);
     bool clean = false;
-    const std::uint16_t level = readStatus(file, &clean);
+    const std::uint16_t level = readStatus(head, &clean);
     if (unclean && !clean)
         *unclean = "did not read as a level number";
     return level;

@@ -150,7 +150,9 @@ void Duell::run() {
             m_window.setFramerateLimit(m_frameLimit);
         }
         sf::Event event;
-        while (m_window.isOpen() && m_window.pollEvent(event)) {
+        // A held F11 (or any flood of events) must not keep a stop signal waiting: events
+        // are taken only while none has come.
+        while (m_window.isOpen() && !StopSignal::received() && m_window.pollEvent(event)) {
             if (FullscreenSwitch::isSwitchKey(event))
                 m_screen.toggle(m_window);
             else

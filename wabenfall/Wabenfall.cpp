@@ -149,7 +149,9 @@ void Wabenfall::frame() {
         return;
     }
     sf::Event event;
-    while (!m_beendet && running && m_fenster.pollEvent(event))
+    // A held F11 (or any flood of events) must not keep a stop signal waiting: events are
+    // taken only while none has come.
+    while (!m_beendet && running && !StopSignal::received() && m_fenster.pollEvent(event))
         handleEvent(event);
     if (m_beendet || !running)
         return;

@@ -2,14 +2,13 @@
 
 #include "FileReplacement.hpp"
 #include "HighscoreLock.hpp"
+#include "RegularFile.hpp"
 #include "Utf8.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <iostream>
 #include <sstream>
 #include <utility>
 
@@ -66,15 +65,20 @@ StoredList readHighscores(const std::string& path, std::string* unclean) {
     if (unclean)
         unclean->clear();
     try {
-        std::ifstream file(path, std::ios::binary);
-        if (!file.good()) {
-            const int error = errno;
-            if (unclean && error != ENOENT)
-                *unclean = std::string("could not be read (") + std::strerror(error) + ")";
+        // A list not made yet is empty in silence; anything else in its place is said.
+        const RegularFile::Contents file = RegularFile::readHead(path, ReadLimit);
+        if (!file.read) {
+            if (!file.missing) {
+                std::cerr << "Zeigerkunst: cannot read \"" << path << "\" (" << file.problem
+                          << "); the list starts empty" << std::endl;
+                if (unclean)
+                    *unclean = "could not be read (" + file.problem + ")";
+            }
             return StoredList{};
         }
+        std::istringstream head(file.bytes);
         bool clean = false;
-        const StoredList values = readHighscores(file, &clean);
+        const StoredList values = readHighscores(head, &clean);
         if (unclean && !clean)
             *unclean = "did not read as a list of scores";
         return values;

@@ -189,7 +189,9 @@ void Trainer::changePhase() {
 void Trainer::frame(sf::RenderWindow& window) {
     window.clear(Background);
     sf::Event event;
-    while (window.pollEvent(event)) {
+    // A held F11 (or any flood of events) must not keep a stop signal waiting: events are
+    // taken only while none has come.
+    while (!StopSignal::received() && window.pollEvent(event)) {
         if (FullscreenSwitch::isSwitchKey(event)) {
             m_screen.toggle(window);
             // The new window starts cleared for this frame.

@@ -1,4 +1,5 @@
 #include "ChildProbe.hpp"
+#include "StopSignal.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <sys/time.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -187,6 +189,27 @@ TEST(ChildProbe, SignalsThatBreakIntoTheWaitDoNotEndIt) {
     ::setitimer(ITIMER_REAL, &off, nullptr);
     ::sigaction(SIGALRM, &original, nullptr);
     EXPECT_EQ(answer.outcome, Outcome::Yes) << answer.why();
+}
+
+} // namespace
+
+namespace {
+
+// A logout while the child still thinks: the program is ending and no longer waits.
+TEST(ChildProbe, AStopSignalEndsTheWaitAndTheChild) {
+    StopSignal::install();
+    StopSignal::forget();
+    std::thread logout([] {
+        std::this_thread::sleep_for(200ms);
+        ::kill(::getpid(), SIGTERM);
+    });
+    const ChildProbe::Answer answer = ChildProbe::ask(hang, 30000ms);
+    logout.join();
+    StopSignal::forget();
+    EXPECT_EQ(answer.outcome, Outcome::GivenUp) << answer.why();
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the child was left behind";
+    EXPECT_EQ(errno, ECHILD);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,4 +73,12 @@ TEST(StopSignalNohup, AnIgnoredHangUpStaysIgnored) {
     EXPECT_NE(WEXITSTATUS(status), 3) << "the ignored hang-up was taken as a stop";
     EXPECT_NE(WEXITSTATUS(status), 4) << "SIGTERM was not noted";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A logout in a game's first milliseconds comes while static texts load the font, before main
+// has run: the game must already take it as its close box, not die by the signal's default.
+TEST(StopSignalEarly, ASignalDuringStaticInitialisationIsNotedForMain) {
+    const int status = std::system("./FruehesSignal");
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the signal went unnoticed";
 }
