@@ -1,5 +1,7 @@
 #include "FullscreenSwitch.hpp"
 
+#include "WindowPlacement.hpp"
+
 #include <SFML/Window/WindowStyle.hpp>
 
 #include <utility>
@@ -14,6 +16,11 @@ bool FullscreenSwitch::isSwitchKey(const sf::Event& event) {
 
 void FullscreenSwitch::open(sf::RenderWindow& window) {
     m_opener(window, m_windowMode, m_windowStyle);
+    // Back from the full screen, the window stands where the player last had it.
+    if (m_placeBefore && window.isOpen())
+        window.setPosition(*m_placeBefore);
+    else
+        WindowPlacement::centre(window);
     m_fullscreen = false;
     fit(window);
 }
@@ -28,6 +35,8 @@ void FullscreenSwitch::toggle(sf::RenderWindow& window) {
     if (sf::VideoMode::getFullscreenModes().empty())
         return;
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    if (window.isOpen())
+        m_placeBefore = window.getPosition();
     m_opener(window, desktop, sf::Style::Fullscreen);
     if (!window.isOpen() || window.getSize().x == 0 || window.getSize().y == 0) {
         open(window);

@@ -7,6 +7,7 @@
 #include <SFML/Window/VideoMode.hpp>
 
 #include <functional>
+#include <optional>
 
 // Takes a game's window between its own size and the desktop's full screen (F11), with the
 // scene letterboxed in either. Every window is made by the game's opener, which creates it
@@ -22,7 +23,8 @@ public:
     // The key that switches.
     static bool isSwitchKey(const sf::Event& event);
 
-    // Opens the window in the game's own size.
+    // Opens the window in the game's own size: the first one centred on the screen
+    // (WindowPlacement), the one after the full screen where the window stood before it.
     void open(sf::RenderWindow& window);
     // From the window to full screen, or back.
     void toggle(sf::RenderWindow& window);
@@ -43,4 +45,5 @@ private:
     Opener m_opener;
     LetterboxView m_view;
     bool m_fullscreen = false;
+    std::optional<sf::Vector2i> m_placeBefore; // the window's place when it last went to full screen
 };

@@ -10,6 +10,7 @@
 #include "Spielstand.hpp"
 #include "StopSignal.hpp"
 #include "WindowIcon.hpp"
+#include "WindowPlacement.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -148,6 +149,7 @@ void Kartenwirt::openWindow(sf::RenderWindow& window) {
         !FramePacer::createWithVerticalSync(window, sf::VideoMode(WindowWidth, WindowHeight, WindowDepth),
                                             "Kartenwirt", sf::Style::Close, Settings);
     WindowIcon::setOn(window);
+    WindowPlacement::centre(window);
 }
 
 void Kartenwirt::makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {

@@ -6,6 +6,7 @@
 #include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "WindowIcon.hpp"
+#include "WindowPlacement.hpp"
 
 #include <string>
 
@@ -89,6 +90,7 @@ void Mauerball::makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uin
 
 void Mauerball::openWindow(sf::RenderWindow& window) {
     makeWindow(window, sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close);
+    WindowPlacement::centre(window);
     // The backdrop at once, while the game loads its pictures, sounds and level.
     window.clear(sf::Color::Black);
     window.draw(sf::Sprite(resources().get<sf::Texture>(BackdropPath)));

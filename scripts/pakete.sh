@@ -13,6 +13,8 @@ TEST_PACKAGES=(googletest libgtest-dev xvfb xauth xdotool faketime libxfixes-dev
 # its files, debhelper and dpkg-dev build it, lintian checks it, man reads its manual pages),
 # and the validators of the desktop entries and the AppStream metainfo.
 TEST_PACKAGES+=(git dpkg-dev debhelper lintian man-db desktop-file-utils appstream)
+# Window managers of players' desktops, for the tests of where a game's window stands.
+TEST_PACKAGES+=(openbox icewm)
 # The renderer that draws the scalable icons for the test that compares them with the drawn ones.
 TEST_PACKAGES+=(librsvg2-bin)
 

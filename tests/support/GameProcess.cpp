@@ -637,6 +637,10 @@ void GameProcess::keyUp(const std::string& key) {
     xdotool({"windowfocus", std::to_string(m_window), "keyup", key});
 }
 
+void GameProcess::moveWindow(int x, int y) {
+    xdotool({"windowmove", std::to_string(m_window), std::to_string(x), std::to_string(y)});
+}
+
 void GameProcess::closeWindow() {
     requireWindow();
     Display* display = asDisplay(m_display);

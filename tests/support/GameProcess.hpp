@@ -107,6 +107,10 @@ public:
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
 
+    // Moves the window's frame corner to (x, y) on the screen, as a player drags its title bar:
+    // where a window manager runs, it is asked and decides.
+    void moveWindow(int x, int y);
+
     // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
     void closeWindow();
 
