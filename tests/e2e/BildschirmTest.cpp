@@ -2,7 +2,8 @@
 // players' desktops instead of the suite's display: a wide screen with openbox, a small one
 // with icewm's task bar, a small one with no window manager at all. Its window stands centred
 // on the area the window manager leaves to windows, or at its top where it is taller; F11
-// and back bring it to the place it had before F11, also where the player had moved it.
+// and back bring it to the place it had before F11, also where the player had moved it. And
+// when the desktop's display goes away under it, the game ends as at a logout.
 #include "Bildschirm.hpp"
 #include "GameProcess.hpp"
 #include "Vollbild.hpp"
@@ -11,8 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -144,5 +147,24 @@ std::string nameOf(const ::testing::TestParamInfo<Desktop>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bildschirme, PLACE_SUITE, ::testing::ValuesIn(Desktops), nameOf);
+
+// A logout that ends the desktop's X server: the game ends as at a logout's signal, with exit
+// status 0 and one line saying why.
+TEST(GONE_SUITE, WhenTheDisplayGoesAwayTheGameEndsWithStatusZeroAndSaysWhy) {
+    std::optional<Bildschirm> screen(std::in_place, 800u, 600u);
+    const std::string name = screen->name();
+    GameProcess game(Program);
+    game.start();
+    game.waitForWindow(WindowTitle, FirstWindow);
+    // A few frames on the screen first, so the game is in its loop.
+    std::this_thread::sleep_for(500ms);
+    game.letGoOfDisplay();
+    screen->end();
+    const std::optional<GameProcess::ExitStatus> status = game.waitForExit(10s);
+    ASSERT_TRUE(status) << "still running with its display gone\n" << game.log();
+    EXPECT_TRUE(status->success()) << status->describe() << "\n" << game.log();
+    EXPECT_NE(game.log().find(Program + ": the display \"" + name + "\" has gone away"), std::string::npos)
+        << game.log();
+}
 
 } // namespace

@@ -637,6 +637,13 @@ void GameProcess::keyUp(const std::string& key) {
     xdotool({"windowfocus", std::to_string(m_window), "keyup", key});
 }
 
+void GameProcess::letGoOfDisplay() {
+    if (m_display != nullptr)
+        XCloseDisplay(asDisplay(m_display));
+    m_display = nullptr;
+    m_window = 0;
+}
+
 void GameProcess::moveWindow(int x, int y) {
     xdotool({"windowmove", std::to_string(m_window), std::to_string(x), std::to_string(y)});
 }

@@ -111,6 +111,11 @@ public:
     // where a window manager runs, it is asked and decides.
     void moveWindow(int x, int y);
 
+    // Closes the test's own connection to the display, for a test that is about to end the
+    // display under the program: Xlib would end the test with it. Input, screenshots and
+    // window lookups are over for this object then.
+    void letGoOfDisplay();
+
     // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
     void closeWindow();
 
