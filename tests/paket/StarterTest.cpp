@@ -202,6 +202,17 @@ TEST_F(Starter, withoutAUsableXdgDataHomeTheTreeLiesInTheHomeFolder) {
     }
 }
 
+TEST_F(Starter, withNeitherXdgDataHomeNorHomeItSaysSoInEnglishAndStartsNoGame) {
+    GameProcess spiel("/usr/bin/env");
+    GameProcess::Options optionen;
+    optionen.arguments = {"-u", "HOME", "-u", "XDG_DATA_HOME", installation.starter("kartenwirt")};
+    spiel.start(optionen);
+    const std::optional<GameProcess::ExitStatus> ende = spiel.waitForExit(Reaction);
+    ASSERT_TRUE(ende.has_value()) << "the launcher is still running\n" << spiel.log();
+    EXPECT_FALSE(ende->success()) << ende->describe();
+    EXPECT_NE(spiel.log().find("Kartenwirt: HOME is not set"), std::string::npos) << spiel.log();
+}
+
 TEST_F(Starter, aReadOnlyInstalledTreeIsEnough) {
     // The installed /usr mounted read-only in a namespace of the launcher's own: no write
     // there can succeed, for root neither.
