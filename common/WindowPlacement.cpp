@@ -1,6 +1,5 @@
 #include "WindowPlacement.hpp"
 
-#include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/Window.hpp>
 
 #include <X11/Xatom.h>
@@ -72,17 +71,6 @@ sf::Vector2i WindowPlacement::centred(const sf::IntRect& workArea, sf::Vector2i 
     const int x = workArea.left + std::max(0, (workArea.width - frameSize.x) / 2);
     const int y = workArea.top + std::max(0, (workArea.height - frameSize.y) / 2);
     return {x, y};
-}
-
-sf::IntRect WindowPlacement::workArea() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-        return sf::IntRect(0, 0, static_cast<int>(desktop.width), static_cast<int>(desktop.height));
-    }
-    const sf::IntRect area = workAreaOn(display);
-    XCloseDisplay(display);
-    return area;
 }
 
 void WindowPlacement::centre(sf::Window& window) {

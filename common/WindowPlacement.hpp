@@ -20,9 +20,6 @@ public:
     // manager's title bar and borders) on this work area.
     static sf::Vector2i centred(const sf::IntRect& workArea, sf::Vector2i frameSize);
 
-    // The work area of the screen the program shows its windows on, in screen pixels.
-    static sf::IntRect workArea();
-
     // Moves a window just made to the centre of the work area, as above.
     static void centre(sf::Window& window);
 };
