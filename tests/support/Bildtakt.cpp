@@ -74,6 +74,19 @@ void Bildtakt::record(std::chrono::duration<double> span) {
     }
 }
 
+bool Bildtakt::waitForFrame(std::chrono::milliseconds timeout) {
+    Display* display = asDisplay(m_display);
+    const std::size_t before = m_frames.size();
+    const Clock::time_point end = Clock::now() + timeout;
+    drain();
+    while (m_frames.size() == before && Clock::now() < end) {
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, PollMs);
+        drain();
+    }
+    return m_frames.size() > before;
+}
+
 Bildtakt::Figures Bildtakt::figures() const {
     return figuresOf(m_frames);
 }

@@ -23,6 +23,9 @@ public:
     // Forgets what came before, then records the arrival of every frame for this long.
     void record(std::chrono::duration<double> span);
 
+    // Waits until the window shows a frame (true), at most this long (false).
+    bool waitForFrame(std::chrono::milliseconds timeout);
+
     // The arrival times of the frames recorded by the last record().
     const std::vector<Clock::time_point>& frames() const { return m_frames; }
 

@@ -1,5 +1,7 @@
 #include "GameProcess.hpp"
 
+#include "Bildtakt.hpp"
+
 // Before Xlib, whose macros (None, Bool, ...) would break GoogleTest's headers.
 #include <gtest/gtest.h>
 
@@ -36,6 +38,8 @@ namespace {
 
 // How often the waiting calls look again, and how much of the log a failure message quotes.
 constexpr GameProcess::Milliseconds kPoll(10);
+// How long a window found is given to show its first frames before it counts as placed.
+constexpr GameProcess::Milliseconds FirstFramesAtMost(5000);
 constexpr std::size_t kLogTailInMessages = 4000;
 
 Display* asDisplay(void* display) {
@@ -160,6 +164,15 @@ void collectWindows(Display* display, Window parent, std::vector<Window>& out) {
 // A viewable top-level window stacked above ours that covers part of it, described for a
 // failure message; empty when none does. The display has no window manager, so top-level
 // windows are the root's children, listed bottom to top, and each one's position is its own.
+// Where a window's top-left corner stands on the screen; nothing if it has gone.
+std::optional<std::pair<int, int>> rootPosition(Display* display, Window window) {
+    Window child = 0;
+    int x = 0, y = 0;
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return std::make_pair(x, y);
+}
+
 std::string windowOver(Display* display, Window ours) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
@@ -524,6 +537,22 @@ unsigned long GameProcess::waitForWindow(const std::string& title, Milliseconds 
                 long owner = windowPid(display, candidate);
                 if (owner != -1 && program != -1 && owner != program)
                     continue;
+                // A game places its new window after making it, before its first frame;
+                // the window may show damage before that already (its background). Until
+                // then it may still move, and a pointer sent to it would land beside it.
+                // So the window counts as placed once two frames in a row found it at the
+                // same place. Games draw every frame, so they come soon.
+                if (candidate != m_window) {
+                    Bildtakt frames(candidate);
+                    const Clock::time_point settled = std::min(deadline, Clock::now() + FirstFramesAtMost);
+                    std::optional<std::pair<int, int>> last;
+                    while (frames.waitForFrame(std::chrono::duration_cast<Milliseconds>(settled - Clock::now()))) {
+                        const std::optional<std::pair<int, int>> now = rootPosition(display, candidate);
+                        if (now && now == last)
+                            break;
+                        last = now;
+                    }
+                }
                 m_window = candidate;
                 return m_window;
             }
