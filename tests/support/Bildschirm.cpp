@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -22,7 +23,8 @@ extern char** environ;
 
 namespace {
 
-pid_t spawn(std::vector<std::string> words, int keepOpen = -1) {
+// extraEnvironment: "NAME=value" lines put before the test's own environment's.
+pid_t spawn(std::vector<std::string> words, int keepOpen = -1, std::vector<std::string> extraEnvironment = {}) {
     std::vector<char*> argv;
     for (auto& word : words)
         argv.push_back(word.data());
@@ -33,8 +35,14 @@ pid_t spawn(std::vector<std::string> words, int keepOpen = -1) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     if (keepOpen >= 0 && keepOpen != 3)
         posix_spawn_file_actions_adddup2(&actions, keepOpen, 3);
+    std::vector<char*> envp;
+    for (auto& line : extraEnvironment)
+        envp.push_back(line.data());
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        envp.push_back(*entry);
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         throw std::runtime_error("cannot start " + words[0] + ": " + std::strerror(error));
@@ -115,7 +123,16 @@ Bildschirm::Bildschirm(unsigned width, unsigned height, const std::string& windo
     setenv("DISPLAY", m_name.c_str(), 1);
     if (windowManager.empty())
         return;
-    m_windowManager = spawn({windowManager});
+    // Its settings, caches and logs go to a home of its own, not the tester's.
+    char folder[] = "/tmp/bildschirm-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        end();
+        throw std::runtime_error("no folder for the window manager's home");
+    }
+    m_home = folder;
+    m_windowManager = spawn({windowManager}, -1,
+                            {"HOME=" + m_home, "XDG_CONFIG_HOME=" + m_home + "/.config",
+                             "XDG_CACHE_HOME=" + m_home + "/.cache", "XDG_DATA_HOME=" + m_home + "/.local/share"});
     // Its windows are placed once it has named itself and its work area.
     Connection x(m_name);
     // A task bar takes its room a moment after the manager has started: the work area
@@ -145,6 +162,11 @@ void Bildschirm::end() {
     stopAndReap(m_windowManager);
     stopAndReap(m_server);
     giveDisplayBack();
+    if (!m_home.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+        m_home.clear();
+    }
 }
 
 void Bildschirm::giveDisplayBack() {

@@ -43,5 +43,6 @@ private:
     pid_t m_windowManager = -1;
     std::string m_name;
     std::string m_displayBefore;
+    std::string m_home; // the window manager's, removed at the end
     bool m_hadDisplay = false;
 };
