@@ -23,7 +23,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto FirstWindow = 30000ms;
-constexpr auto Reaction = 10000ms;
 
 const char* const StatusFile = "Mauerball/Level/Status";
 
