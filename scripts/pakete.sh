@@ -17,6 +17,9 @@ TEST_PACKAGES+=(git dpkg-dev debhelper lintian man-db desktop-file-utils appstre
 TEST_PACKAGES+=(openbox icewm)
 # The renderer that draws the scalable icons for the test that compares them with the drawn ones.
 TEST_PACKAGES+=(librsvg2-bin)
+# clang, which checks every source once more so that code only gcc takes cannot creep in, and
+# jq, which reads it the compile commands CMake lists.
+TEST_PACKAGES+=(clang jq)
 
 install_missing() {
     local missing=() package
