@@ -8,6 +8,7 @@
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/System/InputStream.hpp>
 
 #include <gtest/gtest.h>
 
