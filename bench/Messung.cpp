@@ -10,11 +10,13 @@
 //   fps=<frames per s> median_ms=<middle interval> p95_ms=<95th percentile interval>
 //
 //   Messung <Program> [--title T] [--seconds S] [--click X,Y]... [--key NAME]... [--pause S]...
-//           [--wait S] [--data PATH=FILE]... [--frames] [--intervals FILE] [--perf FILE]
+//           [--away] [--wait S] [--data PATH=FILE]... [--frames] [--intervals FILE] [--perf FILE]
 //           [--env NAME=VALUE]... [-- <arguments for the program>]
 //
 // --click, --key and --pause are done in the order given, right after the first frame (a pause
-// waits out a game's own timer, e.g. a greeting before the buttons appear); --wait lets the
+// waits out a game's own timer, e.g. a greeting before the buttons appear; --away opens a small
+// window of its own at the display's corner and gives it the keyboard focus, as a player turning
+// to another program does, and keeps it there to the end); --wait lets the
 // program settle before the measuring span begins. Needs DISPLAY (vergleich.sh starts Xvfb).
 // --data PATH=FILE puts a copy of FILE at PATH in the run's copy of Daten/ before the start
 // (e.g. a level of the brick game). --intervals FILE (implies --frames) writes every frame
@@ -23,6 +25,7 @@
 // the program's environment (e.g. LD_PRELOAD of bench's Zeichenzeit).
 #include "Bildtakt.hpp"
 #include "GameProcess.hpp"
+#include "Plauderfenster.hpp"
 
 #include <signal.h>
 #include <spawn.h>
@@ -30,6 +33,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -52,7 +56,7 @@ constexpr auto kBetweenInputs = 100ms;       // lets a frame pass between two cl
 constexpr unsigned char kBlackThreshold = 8; // a channel above this is drawn content
 
 struct Input {
-    enum Kind { Click, Key, Pause } kind = Click;
+    enum Kind { Click, Key, Pause, Away } kind = Click;
     int x = 0, y = 0;
     std::string key;
     double seconds = 0.0;
@@ -94,6 +98,12 @@ bool parse(int argc, char** argv, Settings& settings) {
         }
         if (option == "--frames") {
             settings.frames = true;
+            continue;
+        }
+        if (option == "--away") {
+            Input away;
+            away.kind = Input::Away;
+            settings.inputs.push_back(away);
             continue;
         }
         if (i + 1 >= argc)
@@ -191,8 +201,14 @@ int measure(const Settings& settings) {
     const double firstFrame =
         std::chrono::duration<double>(GameProcess::Clock::now() - program.startedAt()).count();
 
+    std::optional<Plauderfenster> away;
     for (const Input& input : settings.inputs) {
         switch (input.kind) {
+        case Input::Away:
+            away.emplace();
+            if (!away->open() || std::system(("xdotool windowfocus --sync " + away->id()).c_str()) != 0)
+                throw std::runtime_error("cannot give another window the focus");
+            break;
         case Input::Click:
             program.click(input.x, input.y);
             break;
@@ -255,7 +271,7 @@ int main(int argc, char** argv) {
     try {
         if (!parse(argc, argv, settings)) {
             std::fprintf(stderr, "usage: Messung <Program> [--title T] [--seconds S] [--click X,Y]... "
-                                 "[--key NAME]... [--pause S]... [--wait S] [--data PATH=FILE]... "
+                                 "[--key NAME]... [--pause S]... [--away] [--wait S] [--data PATH=FILE]... "
                                  "[--frames] [--intervals FILE] [--perf FILE] [--env NAME=VALUE]... "
                                  "[-- <program arguments>]\n");
             return 2;

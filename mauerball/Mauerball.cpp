@@ -26,8 +26,6 @@ const sf::Color HudColour(60, 50, 220, 230);
 const sf::Color CompletionColour(200, 200, 30, 210);
 const sf::Color CountdownColour(220, 50, 60, 210);
 const unsigned PauseSize = 100;
-const sf::Color PauseColour(255, 255, 255, 230);
-const sf::Color PauseVeilColour(0, 0, 0, 120); // the scene shows through, dimmed
 const float CountdownSeconds = 5.f;
 
 const char* const BackdropPath = "Grafik/Hintergrund.png";
@@ -65,16 +63,14 @@ Mauerball::Mauerball()
              ButtonStyle::mauerball()),
       m_resetPicture(m_reset, Antialiasing), m_restartPicture(m_restart, Antialiasing),
       m_quitPicture(m_quit, Antialiasing),
-      m_pauseVeil(sf::Vector2f(static_cast<float>(WindowWidth), static_cast<float>(WindowHeight))),
-      m_pauseText(makeText("Pause", PauseSize, sf::Text::Regular, 0.f, PauseColour)),
+      m_pauseVeil(sf::Vector2u(WindowWidth, WindowHeight), resources().get<sf::Font>(FontPath), PauseSize,
+                  Antialiasing),
       m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close,
                &Mauerball::makeWindow) {
     // The buttons show in every frame from the first on.
     for (ButtonPicture* picture : {&m_resetPicture, &m_restartPicture, &m_quitPicture})
         picture->paint();
     m_scoreText.setPosition(ScorePosition);
-    m_pauseVeil.setFillColor(PauseVeilColour);
-    centre(m_pauseText);
     centre(m_completionText);
     // Placed once on the "5": the digits after it stand where it stood.
     centre(m_countdownText);
@@ -104,12 +100,15 @@ void Mauerball::run(sf::RenderWindow& window) {
         // A held F11 (or any flood of events) must not keep a stop signal waiting: events
         // are taken only while none has come.
         while (!StopSignal::received() && window.pollEvent(event)) {
-            if (FullscreenSwitch::isSwitchKey(event))
+            if (FullscreenSwitch::isSwitchKey(event)) {
                 m_screen.toggle(window);
-            else if (event.type == sf::Event::Resized)
+                // A paused scene's picture is made again for the new window.
+                m_pauseVeil.renew();
+            } else if (event.type == sf::Event::Resized) {
                 m_screen.fit(window);
-            else
+            } else {
                 handleEvent(m_screen.inScene(window, event));
+            }
         }
         // A logout, a shutdown or Ctrl+C ends the game as its close box does: this frame
         // completes, and the level is saved on the way out.
@@ -153,6 +152,8 @@ void Mauerball::handleEvent(const sf::Event& event) {
 
 void Mauerball::setPaused(bool paused) {
     m_paused = paused;
+    // Each pause paints its picture of the scene as it stands then.
+    m_pauseVeil.forget();
     if (paused)
         countdownClock.pause();
     else
@@ -162,6 +163,8 @@ void Mauerball::setPaused(bool paused) {
 void Mauerball::replaceGame() {
     m_game.reset(); // saves the level before the new game reads it
     m_game = std::make_unique<Spiel>();
+    // A new game during a pause: the veil goes over its scene.
+    m_pauseVeil.forget();
 }
 
 void Mauerball::step(float dt, sf::Vector2i mouse) {
@@ -192,6 +195,13 @@ void Mauerball::draw(sf::RenderTarget& target) {
 }
 
 void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
+    if (m_paused)
+        m_pauseVeil.lay(target, [&](sf::RenderTarget& scene) { drawScene(scene, countdownSeconds); });
+    else
+        drawScene(target, countdownSeconds);
+}
+
+void Mauerball::drawScene(sf::RenderTarget& target, float countdownSeconds) {
     // The field's canvas, backdrop and all, replaces every pixel of the window, so clearing
     // the window first would be a second fill of the whole window in every frame; only a
     // field without its canvas needs the window cleared.
@@ -215,8 +225,4 @@ void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
     target.draw(m_resetPicture);
     target.draw(m_restartPicture);
     target.draw(m_quitPicture);
-    if (m_paused) {
-        target.draw(m_pauseVeil);
-        target.draw(m_pauseText);
-    }
 }

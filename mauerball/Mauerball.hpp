@@ -3,9 +3,9 @@
 #include "Button.hpp"
 #include "ButtonPicture.hpp"
 #include "FullscreenSwitch.hpp"
+#include "PauseVeil.hpp"
 #include "Spiel.hpp"
 
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -54,7 +54,8 @@ public:
     void step(float dt, sf::Vector2i mouse);
     // The frame's picture, every pixel of the target painted anew (no clearing needed); a
     // countdown that has run its five seconds starts play here. The
-    // second form takes the countdown clock's reading in seconds.
+    // second form takes the countdown clock's reading in seconds. Paused, the standing scene
+    // under the veil, from the picture painted when the pause began.
     void draw(sf::RenderTarget& target);
     void draw(sf::RenderTarget& target, float countdownSeconds);
 
@@ -67,7 +68,7 @@ public:
     const sf::Text& levelText() const { return m_levelText; }
     const sf::Text& countdownText() const { return m_countdownText; }
     const sf::Text& completionText() const { return m_completionText; }
-    const sf::Text& pauseText() const { return m_pauseText; }
+    const PauseVeil& pauseVeil() const { return m_pauseVeil; }
     // True when the buttons are laid down from their painted pictures.
     bool buttonPicturesPainted() const {
         return m_resetPicture.painted() && m_restartPicture.painted() && m_quitPicture.painted();
@@ -76,6 +77,8 @@ public:
 private:
     // Saves the level through the old game and starts a new one that reads it back.
     void replaceGame();
+    // The scene without the veil.
+    void drawScene(sf::RenderTarget& target, float countdownSeconds);
 
     std::unique_ptr<Spiel> m_game;
     sf::Text m_scoreText;
@@ -89,8 +92,7 @@ private:
     ButtonPicture m_resetPicture;
     ButtonPicture m_restartPicture;
     ButtonPicture m_quitPicture;
-    sf::RectangleShape m_pauseVeil; // dims the standing scene
-    sf::Text m_pauseText;
+    PauseVeil m_pauseVeil; // dims the standing scene
     FullscreenSwitch m_screen;
     bool m_running = true;
     bool m_paused = false;

@@ -53,10 +53,7 @@ constexpr unsigned WonSize = 50;
 const sf::Vector2f LeftWonPosition(50.f, 290.f);
 const sf::Vector2f RightWonPosition(30.f, 290.f);
 
-const sf::Color PauseVeil(0, 0, 0, 128); // the scene stays visible through it
 constexpr unsigned PauseSize = 80;
-constexpr float PauseMiddleX = WindowWidth / 2.f;
-constexpr float PauseMiddleY = WindowHeight / 2.f;
 
 constexpr int WinningLead = 40; // a lead of more than this wins
 constexpr int JamMs = 5000;     // a jammed paddle comes free after this
@@ -102,8 +99,8 @@ Duell::Duell()
       m_rightJam(text("Paddle klemmt!")), m_leftJam(text("Paddle klemmt!")),
       m_leftWon(text("Der linke Spieler hat gewonnen", WonSize)),
       m_rightWon(text("Der rechte Spieler hat gewonnen", WonSize)),
-      m_pauseVeil(sf::Vector2f(static_cast<float>(WindowWidth), static_cast<float>(WindowHeight))),
-      m_pauseText(text("Pause", PauseSize)) {
+      m_pauseVeil(sf::Vector2u(WindowWidth, WindowHeight), resources().get<sf::Font>(FontPath), PauseSize,
+                  Context.antialiasingLevel) {
     // A wobbling ball turns by odd angles; smoothed, its edge stays round while it does.
     resources().get<sf::Texture>("Grafik/Ball.png").setSmooth(true);
     m_rightPaddle.setPosition(RightPaddleStart);
@@ -117,10 +114,6 @@ Duell::Duell()
     m_leftJam.setPosition(LeftJamPosition);
     m_leftWon.setPosition(LeftWonPosition);
     m_rightWon.setPosition(RightWonPosition);
-    m_pauseVeil.setFillColor(PauseVeil);
-    const sf::FloatRect pause = m_pauseText.getLocalBounds();
-    m_pauseText.setOrigin(pause.left + pause.width / 2.f, pause.top + pause.height / 2.f);
-    m_pauseText.setPosition(PauseMiddleX, PauseMiddleY);
     backToMenu();
 }
 
@@ -170,6 +163,8 @@ void Duell::makeWindow(sf::RenderWindow& window, sf::VideoMode videoMode, sf::Ui
         m_verticalSync = verticalSync;
     m_windowMade = true;
     pace();
+    // A paused match's picture is made again for the new window.
+    m_pauseVeil.renew();
 }
 
 void Duell::startMatch(std::uint8_t variant, bool hardGame) {
@@ -308,6 +303,8 @@ void Duell::setPaused(bool paused) {
     if (paused == m_paused)
         return;
     m_paused = paused;
+    // Each pause paints its picture of the match as it stands then.
+    m_pauseVeil.forget();
     Uhr* const clocks[] = {&m_frameClock, &m_rightJamClock, &m_leftJamClock, &m_effectClock};
     for (Uhr* clock : clocks)
         paused ? clock->hold() : clock->goOn();
@@ -440,6 +437,13 @@ void Duell::draw(sf::RenderTarget& target) {
         target.draw(m_wobblingBalls);
         return;
     }
+    if (m_paused)
+        m_pauseVeil.lay(target, [this](sf::RenderTarget& match) { drawMatch(match); });
+    else
+        drawMatch(target);
+}
+
+void Duell::drawMatch(sf::RenderTarget& target) {
     // The court with the texts and paddles on it, and the balls over them all.
     const auto onCourt = [&](std::initializer_list<Ballbild::OnCourt> lying) {
         if (m_wonShown) {
@@ -467,8 +471,4 @@ void Duell::draw(sf::RenderTarget& target) {
     if (!m_leftFree)
         target.draw(m_leftJam);
     target.draw(m_menu);
-    if (m_paused) {
-        target.draw(m_pauseVeil);
-        target.draw(m_pauseText);
-    }
 }

@@ -5,11 +5,11 @@
 #include "Button.hpp"
 #include "FramePacer.hpp"
 #include "FullscreenSwitch.hpp"
+#include "PauseVeil.hpp"
 #include "Powerup.hpp"
 #include "Uhr.hpp"
 
 #include <SFML/Audio/Sound.hpp>
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -53,6 +53,8 @@ public:
     PaddleKeys steering(const PaddleKeys& held) const;
     // The rules of one frame, with the paddle keys held in it.
     void step(const PaddleKeys& keys);
+    // The frame; paused, the standing match under the veil, from the picture painted when the
+    // pause began.
     void draw(sf::RenderTarget& target);
 
     bool inGame() const { return m_inGame; }
@@ -77,7 +79,7 @@ public:
     const sf::Text& leftJamText() const { return m_leftJam; }
     const sf::Text& leftWonText() const { return m_leftWon; }
     const sf::Text& rightWonText() const { return m_rightWon; }
-    const sf::Text& pauseText() const { return m_pauseText; }
+    const PauseVeil& pauseVeil() const { return m_pauseVeil; }
     // The menu's six buttons in their order on screen, then the match's "Menü (H)".
     std::vector<const Button*> buttons() const;
     // The frames a second the window is held to: 20 in the menu; in a match none (the display
@@ -100,6 +102,8 @@ private:
     // Every window of the duel, in its own size or on the full screen, is made here.
     void makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style);
     void close();
+    // The match without the veil.
+    void drawMatch(sf::RenderTarget& target);
 
     sf::RenderWindow m_window;
     FullscreenSwitch m_screen; // F11: the window or the full screen, the court letterboxed
@@ -121,8 +125,7 @@ private:
     sf::Text m_leftJam;
     sf::Text m_leftWon;
     sf::Text m_rightWon;
-    sf::RectangleShape m_pauseVeil; // darkens the standing scene
-    sf::Text m_pauseText;
+    PauseVeil m_pauseVeil; // darkens the standing scene
     std::vector<Ball> m_balls;
     Ballbild m_ballPicture{m_balls};
     Powerup m_powerup;

@@ -107,6 +107,7 @@ void Spielfeld::step() {
         spawn(LinkerSpieler);
     if (!m_rechts->moving)
         spawn(RechterSpieler);
+    ++m_schritte;
 }
 
 void Spielfeld::fallen(int c, int r) {

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -34,6 +35,8 @@ public:
 
     // One tick: falling, clearing, spawning. Takes the lock itself.
     void step();
+    // How many ticks the board has had: a picture of the board is out of date once this moved.
+    unsigned schritte() const { return m_schritte; }
 
     // Puts player p's preview stones onto the board; a blocked cell loses the game for p.
     // Called by the tick, under the lock.
@@ -70,4 +73,5 @@ private:
     Spieler* m_rechts;
     mutable std::mutex m_sperre;
     mutable std::vector<sf::Vertex> m_ecken; // the stones of one frame, reused from frame to frame
+    std::atomic<unsigned> m_schritte{0};     // counted by the tick thread, read by the main thread
 };

@@ -12,9 +12,15 @@ namespace {
 
 const float W = static_cast<float>(Breite);
 const float H = static_cast<float>(Hoehe);
-const sf::ContextSettings Kontext(0, 0, 4, 1, 1); // no depth or stencil, antialiasing 4, GL 1.1
+constexpr unsigned Kantenglaettung = 4;
+const sf::ContextSettings Kontext(0, 0, Kantenglaettung, 1, 1); // no depth or stencil, GL 1.1
 
 const char* const Lieder[] = {"Musik/Nikolaus.ogg", "Musik/Tannebaum.ogg", "Musik/Alle Jahre.ogg"};
+
+// "Pause" over the board as the other games show it over theirs; the bar beside it stays bright,
+// its "Pausiert" box checked. The board's picture with its 2-pixel frame, as Spielfeld places it.
+constexpr unsigned PauseGroesse = 80;
+const sf::FloatRect Brett(172.f, 162.f, 452.f, 372.f);
 
 // Sets a box as a click would and lets its callbacks hear the new state.
 void setzen(CheckBox& box, bool an) {
@@ -30,7 +36,9 @@ Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker>
       m_schalter(sf::VideoMode(Breite, Hoehe, Farbtiefe), sf::Style::Titlebar | sf::Style::Close,
                  [this](sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil) {
                      fensterErzeugen(fenster, modus, stil);
-                 }) {
+                 }),
+      m_schleier(sf::Vector2u(Breite, Hoehe), resources().get<sf::Font>(FontPath), PauseGroesse, Kantenglaettung,
+                 Brett) {
     for (const char* lied : Lieder)
         m_musik.add(std::string(lied));
     // The first song is decoded once the first frame is on the screen.
@@ -82,6 +90,7 @@ void Wabenfall::fensterErzeugen(sf::RenderWindow& fenster, sf::VideoMode modus, 
     // old window's GL context gone it would show black. It is made and painted again.
     m_grundAngelegt = false;
     m_grundVeraltet = true;
+    m_schleier.renew();
 }
 
 void Wabenfall::vollbildSchalten(bool an) {
@@ -114,6 +123,8 @@ void Wabenfall::grundMalen() {
     m_grund.display();
     m_grundBild.setTexture(m_grund.getTexture(), true);
     m_grundVeraltet = false;
+    // A switched box shows under the veil too.
+    m_schleier.forget();
 }
 
 void Wabenfall::neuesSpiel() {
@@ -124,6 +135,7 @@ void Wabenfall::neuesSpiel() {
     paused = false;
     restartRequested = false;
     m_battle = std::make_unique<WabenfallBattle>(m_taktWecker);
+    m_schleier.forget();
 }
 
 void Wabenfall::beenden() {
@@ -194,6 +206,12 @@ void Wabenfall::handleEvent(const sf::Event& event) {
     case sf::Event::Resized:
         m_schalter.fit(m_fenster);
         break;
+    case sf::Event::LostFocus:
+        m_fokusVerloren = true;
+        break;
+    case sf::Event::GainedFocus:
+        m_fokusVerloren = false;
+        break;
     default:
         break;
     }
@@ -214,6 +232,14 @@ void Wabenfall::klick(sf::Vector2i pixel) {
 }
 
 void Wabenfall::service() {
+    // The players have turned to another window: the stones wait for them, as the Pause key
+    // would have them wait, and the box says so. A focus that comes back among the same
+    // frame's events (some desktops hand it round on a click) was never really gone.
+    if (m_fokusVerloren) {
+        m_fokusVerloren = false;
+        if (!m_pausiert->checked)
+            m_pausiert->toggle();
+    }
     if (restartRequested) {
         // A new game after a loss; the "Pausiert" box keeps what it shows.
         neuesSpiel();
@@ -229,6 +255,20 @@ void Wabenfall::service() {
 }
 
 void Wabenfall::zeichnen(sf::RenderTarget& ziel) const {
+    if (!paused || !m_battle) {
+        szeneZeichnen(ziel);
+        return;
+    }
+    // A tick that had begun before the pause may land after its picture was painted.
+    const unsigned schritte = m_battle->spielfeld().schritte();
+    if (schritte != m_schleierSchritte) {
+        m_schleierSchritte = schritte;
+        m_schleier.forget();
+    }
+    m_schleier.lay(ziel, [this](sf::RenderTarget& szene) { szeneZeichnen(szene); });
+}
+
+void Wabenfall::szeneZeichnen(sf::RenderTarget& ziel) const {
     // The night, the board's picture and the bar in one picture (grundMalen), then what moves.
     // The picture is opaque throughout: laid down as it is, nothing beneath need be read.
     ziel.draw(m_grundBild, sf::BlendNone);

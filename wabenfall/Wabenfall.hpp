@@ -3,6 +3,7 @@
 #include "Button.hpp"
 #include "CheckBox.hpp"
 #include "FullscreenSwitch.hpp"
+#include "PauseVeil.hpp"
 #include "Player.hpp"
 #include "WabenfallBattle.hpp"
 
@@ -36,12 +37,15 @@ public:
     // One frame: every pending event, the battle service, the drawing.
     void frame();
     void handleEvent(const sf::Event& event);
-    // The per-frame service: a requested restart, or the steering keys held while the window
-    // has the keyboard focus.
+    // The per-frame service: a pause when the window lost the keyboard focus among the frame's
+    // events and did not get it back, then a requested restart, or the steering keys held
+    // while the window has the keyboard focus.
     void service();
     // The scene: what never or seldom changes as one picture, painted anew after a box was
     // switched, then the stones, the previews and "Verloren".
     void grundMalen();
+    // The frame; paused, the standing board under the veil, from the picture painted when the
+    // pause began (and again after every tick or switched box that changed what it shows).
     void zeichnen(sf::RenderTarget& ziel) const;
 
     // Stops the battle and the music; the loop takes no more events.
@@ -59,12 +63,15 @@ public:
     CheckBox& steinformationen() { return *m_formationen; }
     Button& beendenKnopf() { return *m_beenden; }
     Button& neuesSpielKnopf() { return *m_neuesSpiel; }
+    const PauseVeil& schleier() const { return m_schleier; }
 
 private:
     void fensterErzeugen(sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil);
     void vollbildSchalten(bool an);
     void neuesSpiel();
     void klick(sf::Vector2i pixel);
+    // The scene without the veil.
+    void szeneZeichnen(sf::RenderTarget& ziel) const;
 
     std::shared_ptr<Wecker> m_taktWecker;
     Player m_musik;
@@ -82,6 +89,10 @@ private:
     std::unique_ptr<CheckBox> m_pausiert;
     std::unique_ptr<CheckBox> m_formationen;
     std::unique_ptr<WabenfallBattle> m_battle;
+    // "Pause" over the standing board; painted as it is drawn, so kept mutable.
+    mutable PauseVeil m_schleier;
+    mutable unsigned m_schleierSchritte = 0; // the board's ticks when the veiled picture was painted
+    bool m_fokusVerloren = false;            // since this frame's events began
     bool m_beendet = false;
     bool m_ersterFrameGezeigt = false;
 };

@@ -5,6 +5,7 @@
 #include "Farbvergleich.hpp"
 #include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
+#include "Plauderfenster.hpp"
 #include "Schaubild.hpp"
 #include "Vollbild.hpp"
 
@@ -18,8 +19,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-
-#include <X11/Xlib.h>
 
 using namespace std::chrono_literals;
 
@@ -71,44 +70,6 @@ Place onFullScreen(Place scene) {
 void desktop(const std::string& words) {
     ASSERT_EQ(std::system(("xdotool " + words).c_str()), 0) << words;
 }
-
-// A small window of the test's own at the display's top left corner, out of the duel's way
-// (the duel's window stands in the middle): the chat window a player types in.
-class OtherWindow {
-public:
-    OtherWindow() : m_display(XOpenDisplay(nullptr)) {
-        if (m_display == nullptr)
-            return;
-        const int screen = DefaultScreen(m_display);
-        m_window = XCreateSimpleWindow(m_display, RootWindow(m_display, screen), 0, 0, 80, 60, 0,
-                                       BlackPixel(m_display, screen), WhitePixel(m_display, screen));
-        XStoreName(m_display, m_window, "Plauderfenster");
-        XMapWindow(m_display, m_window);
-        XSync(m_display, False);
-        GameProcess::waitUntil(
-            [this] {
-                XWindowAttributes attributes;
-                return XGetWindowAttributes(m_display, m_window, &attributes) &&
-                       attributes.map_state == IsViewable;
-            },
-            Reaction);
-    }
-    ~OtherWindow() {
-        if (m_display == nullptr)
-            return;
-        XDestroyWindow(m_display, m_window);
-        XCloseDisplay(m_display);
-    }
-    OtherWindow(const OtherWindow&) = delete;
-    OtherWindow& operator=(const OtherWindow&) = delete;
-
-    bool open() const { return m_display != nullptr; }
-    std::string id() const { return std::to_string(m_window); }
-
-private:
-    Display* m_display;
-    ::Window m_window = 0;
-};
 
 // Keys held down on the desktop's keyboard, let go at the end of the test whatever happens.
 class HeldKeys {
@@ -370,7 +331,7 @@ TEST_F(PrallduellDurchlauf, KeysHeldWhileAnotherWindowHasTheFocusMoveNoPaddleAnd
     game.pressKey("l");
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.evidence();
 
-    OtherWindow chat;
+    Plauderfenster chat;
     ASSERT_TRUE(chat.open());
     desktop("windowfocus --sync " + chat.id());
     {
@@ -563,7 +524,7 @@ TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFoc
         << game.evidence();
 
     // Another window takes the focus: the match pauses, and stays paused with the focus back.
-    OtherWindow chat;
+    Plauderfenster chat;
     ASSERT_TRUE(chat.open());
     desktop("windowfocus --sync " + chat.id());
     const std::optional<sf::Image> away = waitFor([&](const sf::Image& s) { return showsPause(s); });

@@ -4,6 +4,7 @@
 #include "Farbvergleich.hpp"
 #include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
+#include "Schaubild.hpp"
 #include "Vollbild.hpp"
 #include "Wabenbild.hpp"
 
@@ -108,6 +109,21 @@ protected:
             5000ms, 100ms);
     }
 
+    // The screen once a tick that the clocks' last jump let begin has landed: two looks a
+    // moment apart agree.
+    sf::Image standing() {
+        sf::Image last = game.screenshot();
+        for (int look = 0; look < 50; ++look) {
+            std::this_thread::sleep_for(200ms);
+            const sf::Image now = game.screenshot();
+            if (sameBoard(last, now))
+                return now;
+            last = now;
+        }
+        ADD_FAILURE() << "the board never stood still\n" << game.evidence();
+        return last;
+    }
+
     GameProcess game{"Wabenfall"};
 };
 
@@ -166,19 +182,29 @@ void desktop(const std::string& words) {
 TEST_F(WabenfallDurchlauf, HeldKeysSteerOnlyWhileTheWindowHasTheFocus) {
     start();
     screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
-    // A small window of the test's own beside the game's, like a chat window, takes the focus.
+    // A small window of the test's own beside the game's, like a chat window, takes the focus;
+    // the battle pauses.
     sf::Window chat(sf::VideoMode(40, 40), "Plauderei", sf::Style::None);
     chat.setPosition({1230, 10});
     desktop("windowfocus --sync " + std::to_string(chat.getSystemHandle()));
-    desktop("keydown a Right");
-    struct Release {
-        ~Release() { desktop("keyup a Right"); }
-    } release;
-    // Some three ticks: well before the pieces reach the bottom, 3.85 s after they entered.
+    screenWhere([](const sf::Image& s) { return checkedAt(s, 775, 548); }, 3000ms,
+                "the \"Pausiert\" box checked when the focus went");
+    {
+        // Some three ticks of A and the right arrow held in the other window: steering would
+        // set a drift on every stone of both pieces, which the first tick after the pause spends.
+        desktop("keydown a Right");
+        struct Release {
+            ~Release() { desktop("keyup a Right"); }
+        } release;
+        std::this_thread::sleep_for(1500ms);
+    }
+    // Back in the game (the keys let go), the Pause key resumes. Not steered, the pieces fall
+    // straight down: their stones keep the columns they entered in, their middles at x
+    // 258..342 (mean 300) and 454..538 (mean 496).
+    game.pressKey("Pause");
+    screenWhere([](const sf::Image& s) { return !checkedAt(s, 775, 548); }, 3000ms, "the box unchecked");
     std::this_thread::sleep_for(1500ms);
     const auto elsewhere = stones(game.screenshot());
-    // Not steered, the pieces fall straight down: their stones keep the columns they entered
-    // in, their middles at x 258..342 (mean 300) and 454..538 (mean 496).
     const auto leftStill = meanX(elsewhere, false);
     const auto rightStill = meanX(elsewhere, true);
     ASSERT_TRUE(leftStill && rightStill);
@@ -186,8 +212,12 @@ TEST_F(WabenfallDurchlauf, HeldKeysSteerOnlyWhileTheWindowHasTheFocus) {
     EXPECT_FLOAT_EQ(*rightStill, 496.f) << "Right moved the right piece while another window had the focus";
     EXPECT_EQ(stones(game.screenshot(), 0, 3).size(), 0u) << "the pieces did not fall";
 
-    // The same keys, still held, count again once the game's window has the focus back.
+    // The same keys held with the game's window in the focus steer.
     desktop("windowfocus --sync " + std::to_string(game.window()));
+    desktop("keydown a Right");
+    struct Release {
+        ~Release() { desktop("keyup a Right"); }
+    } release;
     std::this_thread::sleep_for(2000ms);
     const auto focused = stones(game.screenshot());
     const auto leftX = meanX(focused, false);
@@ -213,6 +243,93 @@ TEST_F(WabenfallDurchlauf, PauseFreezesTheBoardAndPauseAgainResumes) {
     game.pressKey("Pause");
     screenWhere([&](const sf::Image& s) { return !checkedAt(s, 775, 548) && !sameBoard(later, s); }, 3000ms,
                 "the box unchecked and the stones moving again");
+}
+
+// The board's picture with its 2-pixel frame, which the veil of a pause lies over, and the box
+// around the word "Pause" (80 pixels high) in its middle.
+const sf::IntRect VeiledBoard(BoardX - 2, BoardY - 2, 452, 372);
+const sf::IntRect PauseWord(BoardX - 2 + 226 - 130, BoardY - 2 + 186 - 45, 260, 90);
+const sf::Color PauseVeil(0, 0, 0, 128);
+
+// What differs on the board from the unpaused shot under the veil: pixels that are not the
+// shot's, darkened, outside the word; and the white pixels of the word. A stone lying
+// anywhere is darkened with the rest, and nothing under half-transparent black is white.
+struct Veiled {
+    int wrong = 0;
+    int word = 0;
+    int whiteOutsideTheWord = 0;
+};
+Veiled veiled(const sf::Image& unpaused, const sf::Image& paused) {
+    Veiled found;
+    for (int y = VeiledBoard.top; y < VeiledBoard.top + VeiledBoard.height; ++y)
+        for (int x = VeiledBoard.left; x < VeiledBoard.left + VeiledBoard.width; ++x) {
+            const sf::Color p = paused.getPixel(x, y);
+            const bool white = p.r > 240 && p.g > 240 && p.b > 240;
+            if (PauseWord.contains(x, y)) {
+                found.word += white ? 1 : 0;
+                continue;
+            }
+            found.whiteOutsideTheWord += white ? 1 : 0;
+            found.wrong += colourDistance(p, blendOver(PauseVeil, unpaused.getPixel(x, y))) > 6 ? 1 : 0;
+        }
+    return found;
+}
+
+TEST_F(WabenfallDurchlauf, LosingTheFocusPausesUnderAVeilWithTheBoxCheckedUntilTheKeyOrTheBoxResumes) {
+    // The clocks stand and jump only when the test says, so no tick can fall between two looks:
+    // whatever moves on the board while paused moved through the pause.
+    Schaubild clock;
+    game.start(clock.options());
+    game.waitForWindow(Title, FirstWindow);
+    game.moveMouse(400, 100);
+    screenWhere(previewsShown, 10000ms, "the next pieces");
+    // A few ticks: the first pieces on their way down the board.
+    clock.advance(1.0);
+    clock.advance(1.0);
+    const sf::Image playing = standing();
+    ASSERT_FALSE(checkedAt(playing, 775, 548)) << game.evidence();
+
+    // Another window, like a chat window, takes the focus.
+    sf::Window chat(sf::VideoMode(40, 40), "Plauderei", sf::Style::None);
+    chat.setPosition({1230, 10});
+    desktop("windowfocus --sync " + std::to_string(chat.getSystemHandle()));
+    const sf::Image away = screenWhere([](const sf::Image& s) { return checkedAt(s, 775, 548); }, 10000ms,
+                                       "the \"Pausiert\" box checked when the focus went");
+    const Veiled first = veiled(playing, away);
+    EXPECT_EQ(first.wrong, 0) << "the board not as it stood, darkened\n" << game.evidence();
+    EXPECT_EQ(first.whiteOutsideTheWord, 0) << game.evidence();
+    EXPECT_GT(first.word, 300) << "no white \"Pause\" over the board\n" << game.evidence();
+    // The bar beside the board is not veiled: "Musik abspielen" still shows its white check mark.
+    EXPECT_TRUE(checkedAt(away, 7, 575)) << game.evidence();
+
+    // Five seconds, nine ticks: the board stands, and stands with the focus back on the game.
+    clock.advance(5.0);
+    desktop("windowfocus --sync " + std::to_string(game.window()));
+    std::this_thread::sleep_for(500ms);
+    const sf::Image back = game.screenshot();
+    EXPECT_TRUE(checkedAt(back, 775, 548)) << "the focus back resumed the game\n" << game.evidence();
+    EXPECT_EQ(veiled(playing, back).wrong, 0) << "stones moved during the pause\n" << game.evidence();
+
+    // The Pause key resumes as it pauses: the board as it stood, unveiled, and then on.
+    game.pressKey("Pause");
+    const sf::Image resumed = screenWhere([](const sf::Image& s) { return !checkedAt(s, 775, 548); }, 10000ms,
+                                          "the box unchecked by the Pause key");
+    EXPECT_TRUE(sameBoard(playing, resumed)) << "the board is not as before the pause\n" << game.evidence();
+    clock.advance(1.0);
+    screenWhere([&](const sf::Image& s) { return !sameBoard(playing, s); }, 10000ms, "the stones falling on");
+
+    // Away once more, and a click on the box resumes.
+    const sf::Image before = standing();
+    desktop("windowfocus --sync " + std::to_string(chat.getSystemHandle()));
+    const sf::Image againAway = screenWhere([](const sf::Image& s) { return checkedAt(s, 775, 548); }, 10000ms,
+                                            "the box checked when the focus went again");
+    EXPECT_EQ(veiled(before, againAway).wrong, 0) << game.evidence();
+    game.click(775 + 9, 548 + 9);
+    const sf::Image clicked = screenWhere([](const sf::Image& s) { return !checkedAt(s, 775, 548); }, 10000ms,
+                                          "the box unchecked by a click");
+    EXPECT_TRUE(sameBoard(before, clicked)) << game.evidence();
+    clock.advance(1.0);
+    screenWhere([&](const sf::Image& s) { return !sameBoard(before, s); }, 10000ms, "the stones falling on");
 }
 
 TEST_F(WabenfallDurchlauf, NeuesSpielEmptiesTheBoard) {
@@ -307,6 +424,14 @@ std::vector<Spot> unchangingScene() {
         {"the \"Pausiert\" square's right side", {794, 557}, frame(794, 557)},
         {"the \"Steinformationen\" square's left side", {774, 584}, frame(774, 584)},
     };
+}
+
+// The same while paused: what lies on the board under the veil, the bar beside it as it was.
+std::vector<Spot> underThePause(std::vector<Spot> spots) {
+    for (Spot& spot : spots)
+        if (VeiledBoard.contains(spot.scene))
+            spot.colour = blendOver(PauseVeil, spot.colour);
+    return spots;
 }
 
 sf::Color seenAt(const sf::Image& shot, sf::Vector2i scene, sf::Vector2i origin, float scale) {
@@ -454,14 +579,16 @@ TEST_F(WabenfallDurchlauf, f11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClic
     std::this_thread::sleep_for(1200ms);
     EXPECT_EQ(Vollbild::differingPixels(*paused, game.screenshot()), 0) << "the board moved while paused";
 
-    // F11 again: the 800 x 600 window, the same picture unscaled, the box unchecked.
+    // F11 again: the 800 x 600 window, the same picture unscaled, the board still under the
+    // veil, the box unchecked.
     ASSERT_EQ(Vollbild::switchWithF11(game, Title, {800, 600}), "") << game.evidence();
+    const std::vector<Spot> pausedSpots = underThePause(spots);
     const sf::Image back = screenWhere(
         [&](const sf::Image& s) {
-            return showsScene(s, spots, {0, 0}, 1.f);
+            return showsScene(s, pausedSpots, {0, 0}, 1.f);
         },
         5000ms, "the whole scene back in the window after F11");
-    expectScene(back, spots, {0, 0}, 1.f, "back in the window by F11");
+    expectScene(back, pausedSpots, {0, 0}, 1.f, "back in the window by F11");
     expectLabels(back, {0, 0}, 1.f, "back in the window by F11");
     EXPECT_EQ(Vollbild::letterboxed(back, *paused, scale, origin), "")
         << "the window does not show what the full screen showed";

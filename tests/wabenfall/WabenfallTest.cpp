@@ -104,6 +104,66 @@ TEST_F(Programm, ThePauseKeyFlipsTheBoxAndTheFlagTogether) {
     EXPECT_FALSE(spiel->pausiert().checked);
 }
 
+sf::Event ereignis(sf::Event::EventType type) {
+    sf::Event event;
+    event.type = type;
+    return event;
+}
+
+TEST_F(Programm, ALostFocusChecksPausiertAsThePauseKeyDoesAndOnlyTheKeyOrTheBoxResumes) {
+    const sf::Event weg = ereignis(sf::Event::LostFocus);
+    const sf::Event zurueck = ereignis(sf::Event::GainedFocus);
+    const sf::Event pause = taste(sf::Keyboard::Pause);
+    const sf::Event box = klick(784, 557); // the "Pausiert" square at (775, 548), 18 x 18
+    const struct {
+        const char* was;
+        std::vector<std::vector<sf::Event>> frames; // each frame's events, then its service
+        bool pausiert;
+    } faelle[] = {
+        {"the focus lost", {{weg}}, true},
+        {"the focus lost and back among one frame's events", {{weg, zurueck}}, false},
+        {"the focus back alone", {{zurueck}}, false},
+        {"the focus lost, and back a frame later", {{weg}, {zurueck}}, true},
+        {"lost while paused by the key: still paused", {{pause}, {weg}}, true},
+        {"lost twice", {{weg}, {zurueck}, {weg}}, true},
+        {"lost, then the Pause key", {{weg}, {zurueck, pause}}, false},
+        {"lost, then a click on the box", {{weg}, {zurueck, box}}, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TearDown();
+        SetUp();
+        for (const auto& frame : fall.frames) {
+            for (const sf::Event& event : frame)
+                spiel->handleEvent(event);
+            spiel->service();
+        }
+        EXPECT_EQ(spiel->pausiert().checked, fall.pausiert);
+        EXPECT_EQ(paused.load(), fall.pausiert);
+    }
+}
+
+TEST_F(Programm, APausedBoardIsPaintedUnderTheVeilOnceAndAgainOnlyWhenItChanged) {
+    // Frames in the program's own window, as it runs them.
+    const auto frame = [&] { spiel->frame(); };
+    frame();
+    EXPECT_EQ(spiel->schleier().paintings(), 0u) << "no veil in play";
+    spiel->handleEvent(taste(sf::Keyboard::Pause));
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(spiel->schleier().paintings(), 1u) << "five paused frames, one picture";
+    // A tick that had begun before the pause lands after its picture.
+    spiel->battle()->spielfeld().step();
+    frame();
+    frame();
+    EXPECT_EQ(spiel->schleier().paintings(), 2u) << "the board changed under the veil";
+    // A box switched while paused shows under the veil.
+    spiel->handleEvent(klick(784, 584)); // "Steinformationen" at (775, 575)
+    frame();
+    frame();
+    EXPECT_EQ(spiel->schleier().paintings(), 3u) << "the bar changed";
+}
+
 TEST_F(Programm, NeuesSpielWhilePausedStartsARunningGameAndUnchecksPausiert) {
     spiel->handleEvent(taste(sf::Keyboard::Pause));
     markieren(*spiel->battle());

@@ -18,7 +18,7 @@ class RenderWindow;
 //
 // The buffer shares textures and shaders with the window's context; whatever paints it must
 // keep SFML's OpenGL resources, and so that sharing, alive as long as the copy lives (the
-// field's canvas does).
+// brick game's field canvas does, and a paused game's picture: PauseVeil).
 class Fensterkopie {
 public:
     Fensterkopie() = default;
