@@ -3,6 +3,7 @@
 #include "Mauerball.hpp"
 #include "Spielstand.hpp"
 
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -70,6 +71,43 @@ TEST(MauerballPause, aPausedFrameMovesNothingAndHoldsTheCountdownsClock) {
     const sf::Vector2f moved = game.game().ball.getPosition() - ball;
     EXPECT_NEAR(moved.x * moved.x + moved.y * moved.y, 625.f, 1.f);
     EXPECT_GT(countdownClock.getElapsedTime(), countdown);
+}
+
+sf::Event releasedClick(int x, int y) {
+    sf::Event e;
+    e.type = sf::Event::MouseButtonReleased;
+    e.mouseButton = sf::Event::MouseButtonEvent{sf::Mouse::Left, x, y};
+    return e;
+}
+
+TEST(MauerballPause, aPausedSceneIsPaintedUnderTheVeilOnceAndAgainForANewGameOrPause) {
+    Levelordner ordner;
+    ordner.writeLevel(0, cells({{7, 7, 'P'}}));
+    Mauerball game;
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(Mauerball::WindowWidth, Mauerball::WindowHeight));
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            game.step(0.02f, sf::Vector2i(512, 384));
+            game.draw(target, 1.f);
+        }
+    };
+    frames(3);
+    EXPECT_EQ(game.pauseVeil().paintings(), 0u) << "no veil in play";
+    game.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::P));
+    frames(5);
+    EXPECT_EQ(game.pauseVeil().paintings(), 1u) << "five paused frames, one picture";
+    // "Neu starten" while paused: a new game stands under the veil.
+    game.handleEvent(releasedClick(500, 730));
+    ASSERT_TRUE(game.paused());
+    frames(3);
+    EXPECT_EQ(game.pauseVeil().paintings(), 2u);
+    // Resumed and paused again: the scene as it stands then.
+    game.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::P));
+    frames(2);
+    game.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::P));
+    frames(3);
+    EXPECT_EQ(game.pauseVeil().paintings(), 3u);
 }
 
 TEST(MauerballPause, escapeStillEndsAPausedGame) {

@@ -859,6 +859,29 @@ TEST_F(PrallduellDuell, HAndTheMenuButtonLeaveAPausedMatchAndTheNextMatchRuns) {
     }
 }
 
+TEST_F(PrallduellDuell, APausedMatchIsPaintedUnderTheVeilOncePerPauseAndAgainInTheNext) {
+    start(sf::Keyboard::L);
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(800, 600));
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            duell.step(None);
+            duell.draw(target);
+        }
+    };
+    frames(2);
+    EXPECT_EQ(duell.pauseVeil().paintings(), 0u) << "no veil in play";
+    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    frames(5);
+    EXPECT_EQ(duell.pauseVeil().paintings(), 1u) << "five paused frames, one picture";
+    duell.handleEvent(keyReleased(sf::Keyboard::P));
+    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    frames(2);
+    duell.handleEvent(focus(false));
+    frames(3);
+    EXPECT_EQ(duell.pauseVeil().paintings(), 2u) << "the next pause paints the match as it stands then";
+}
+
 TEST_F(PrallduellDuell, APausedMatchShowsPauseOverTheDarkenedSceneAndTheSceneComesBackAfter) {
     start(sf::Keyboard::L);
     ball(100, 450, 1, 1);
