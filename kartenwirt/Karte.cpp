@@ -11,7 +11,7 @@ sf::Texture& backTexture() {
 }
 
 sf::Texture& sheetTexture() {
-    static sf::Texture& texture = resources().get<sf::Texture>("Grafik/Kartensatz.png");
+    static sf::Texture& texture = resources().get<sf::Texture>(Karte::SheetPath);
     return texture;
 }
 } // namespace

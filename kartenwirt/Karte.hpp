@@ -9,6 +9,7 @@ public:
     static constexpr float Scale = 0.7f;  // cards lie on the table at 70 % of their picture
     static constexpr int CellWidth = 122; // one card's cell in the card sheet, in pixels
     static constexpr int CellHeight = 202;
+    static constexpr const char* SheetPath = "Grafik/Kartensatz.png"; // every face, from the data folder
 
     Karte();
 

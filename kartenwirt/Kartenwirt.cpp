@@ -16,6 +16,8 @@
 #include <SFML/System/Sleep.hpp>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 namespace {
 constexpr unsigned WindowWidth = 800;
@@ -273,7 +275,32 @@ void Kartenwirt::step(const FrameClocks& clocks) {
     if (clocks.log >= TrimSeconds)
         trimLog();
 
+    paintAhead();
     prepareFrame();
+    ++m_steps;
+}
+
+void Kartenwirt::paintAhead() {
+    // The first picture of a kind takes a software renderer a long moment (it builds its code
+    // for that way of drawing), and so do the card sheet's decoding and the table's picture:
+    // done in the one frame that first shows the three stakes, or the first cards, they would
+    // hold that frame up several frames' time. So one of them is done a frame while the
+    // greeting shows, from its second frame on, its first being on the screen as soon as it
+    // can be.
+    const std::function<void()> ahead[] = {
+        [this] { m_riskyPicture.paint(); },
+        [this] { m_highPicture.paint(); },
+        [this] { m_normalPicture.paint(); },
+        [this] { m_passPicture.paint(); },
+        [] { resources().get<sf::Texture>(Karte::SheetPath); },
+        [this] {
+            m_table.refreshPile();
+            m_tablePicture.update(m_background, m_table, true);
+        },
+    };
+    if (gameState != Intro || m_steps == 0 || m_paintedAhead == std::size(ahead))
+        return;
+    ahead[m_paintedAhead++]();
 }
 
 void Kartenwirt::showResult() {
@@ -298,7 +325,8 @@ void Kartenwirt::showResult() {
 }
 
 void Kartenwirt::prepareFrame() {
-    // Each button painted when it is first to be seen, so the greeting does not wait for it.
+    // Each button painted when it is first to be seen at the latest (paintAhead() may have
+    // done it before), so the greeting does not wait for it.
     if (gameState == Stake)
         for (ButtonPicture* picture : {&m_riskyPicture, &m_highPicture, &m_normalPicture})
             picture->paint();

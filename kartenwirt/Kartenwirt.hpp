@@ -11,6 +11,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <vector>
+
 // What the pub's clocks show at the start of a frame's steps, in seconds.
 struct FrameClocks {
     float pause;      // since the last deal was settled
@@ -66,6 +68,11 @@ public:
     const Button& passButton() const { return m_pass; }
     // True when every button the frame shows now is laid down from its painted picture.
     bool buttonPicturesPainted() const;
+    // The stake buttons' pictures and that of "Passen", and the table's picture.
+    std::vector<const ButtonPicture*> buttonPictures() const {
+        return {&m_riskyPicture, &m_highPicture, &m_normalPicture, &m_passPicture};
+    }
+    const Tischbild& tablePicture() const { return m_tablePicture; }
 
 private:
     // The window's close box, or a signal that ends the program as it would.
@@ -75,6 +82,8 @@ private:
     void showResult();
     // Everything the next picture needs: the pile painted, the texts placed and filled.
     void prepareFrame();
+    // One of the pictures the deals show made ahead, while the greeting shows.
+    void paintAhead();
 
     Spieltisch m_table;
     Button m_risky;
@@ -92,4 +101,6 @@ private:
     FullscreenSwitch m_screen;
     bool m_closeRequested = false;
     bool m_farewellDue = false;
+    unsigned m_steps = 0;         // frames stepped so far
+    unsigned m_paintedAhead = 0; // pictures made ahead so far, in the order they are needed
 };

@@ -111,6 +111,24 @@ TEST_F(KartenwirtEvening, TheGreetingShowsForThreeSecondsAndLeavesWholeAtTheFirs
     EXPECT_TRUE(logText.getString().isEmpty());
 }
 
+TEST_F(KartenwirtEvening, TheGreetingsFramesPaintTheDealsPicturesAheadOneAFrameAfterItsFirst) {
+    const auto painted = [&] {
+        int count = 0;
+        for (const ButtonPicture* picture : game->buttonPictures())
+            count += picture->painted() ? 1 : 0;
+        return count;
+    };
+    game->step(quiet());
+    EXPECT_EQ(painted(), 0) << "the greeting's first frame waits for nothing";
+    game->step(quiet());
+    EXPECT_EQ(painted(), 1) << "then one picture a frame";
+    for (int frame = 0; frame < 5; ++frame)
+        game->step(quiet());
+    ASSERT_EQ(gameState, Intro);
+    EXPECT_EQ(painted(), 4) << "the three stakes and \"Passen\"";
+    EXPECT_TRUE(game->tablePicture().current(game->table())) << "and the table with its pile";
+}
+
 TEST_F(KartenwirtEvening, TheWalletStandsAtTheRightExceptAtTheStakeChoice) {
     game->step(quiet());
     EXPECT_FLOAT_EQ(walletLabel.getPosition().y, 270.f) << "in the greeting";
