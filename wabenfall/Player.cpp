@@ -3,9 +3,21 @@
 #include "AudioOutput.hpp"
 #include "Resourcemanager.hpp"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 constexpr std::chrono::milliseconds Player::Blendschritt;
 constexpr std::chrono::milliseconds Player::Blenden;
 constexpr std::chrono::milliseconds Player::Pause;
+
+namespace {
+// How far the music thread stands back (its niceness above the program's) where the processor
+// has too little for every thread: decoding the next song takes some tens of milliseconds of
+// it, which taken from the drawing thread would hold a frame up. The sound itself is mixed by
+// the audio library's own thread; a volume step of a fade can wait a moment.
+constexpr int Zurueckhaltung = 10;
+} // namespace
 
 Player::Ausgabe::Ausgabe() {
     ensureAudioOutput();
@@ -81,6 +93,9 @@ const sf::SoundBuffer& Player::song(std::size_t index) {
 }
 
 void Player::play() {
+    // Linux gives each thread a niceness of its own: this one's alone.
+    const auto faden = static_cast<id_t>(syscall(SYS_gettid));
+    setpriority(PRIO_PROCESS, faden, getpriority(PRIO_PROCESS, faden) + Zurueckhaltung);
     if (m_playlist.empty())
         return;
     {

@@ -19,7 +19,9 @@
 // each fading in over five seconds and out over its last five, four seconds of silence
 // between them, from the first song again after the last. Every start begins with the first
 // song. Stopping wakes the thread from whatever it sleeps through, silences the sound and
-// waits for the thread, so that a quick stop and start can never leave two loops playing.
+// waits for the thread, so that a quick stop and start can never leave two loops playing. The
+// thread stands back behind the others for the processor, so that decoding a song never holds
+// up a frame.
 class Player {
 public:
     static constexpr std::chrono::milliseconds Blendschritt{50}; // 100 of them per fade

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -177,6 +179,27 @@ TEST_F(Musik, AHeldBackPlayerStillStopsAtOnce) {
     player->stop();
     EXPECT_FALSE(player->playing());
     EXPECT_TRUE(wecker->schlaefe().empty());
+}
+
+TEST_F(Musik, TheMusicThreadStandsBackBehindTheDrawingThreadForTheProcessor) {
+    // Decoding the next song must not take its time from the frames: the music thread runs at
+    // a niceness above the thread that started it, whatever that one's was.
+    const auto hier = static_cast<id_t>(syscall(SYS_gettid));
+    const int eigene = getpriority(PRIO_PROCESS, hier);
+    std::vector<int> beiSchlaf;
+    wecker->beobachter = [&](Schlaf&) {
+        beiSchlaf.push_back(getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))));
+    };
+    static const sf::SoundBuffer song = lied(12.f);
+    player->add(song);
+    wecker->grenze(1000ms);
+    player->start();
+    ASSERT_TRUE(wecker->wartetAnGrenze());
+    player->stop();
+    ASSERT_FALSE(beiSchlaf.empty());
+    for (const int nice : beiSchlaf)
+        EXPECT_GT(nice, eigene);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, hier), eigene) << "the starting thread keeps its own";
 }
 
 TEST_F(Musik, ASongGivenByItsPathIsDecodedThroughTheCacheWhenItsTurnComes) {
