@@ -145,6 +145,11 @@ Kartenwirt::Kartenwirt()
     prepareFrame();
 }
 
+Kartenwirt::~Kartenwirt() {
+    if (m_sheetLoading.joinable())
+        m_sheetLoading.join();
+}
+
 void Kartenwirt::openWindow(sf::RenderWindow& window) {
     // The pub keeps its pace by the display's refresh; a driver without one gets a fixed limit.
     vsyncRefused =
@@ -282,21 +287,19 @@ void Kartenwirt::step(const FrameClocks& clocks) {
 
 void Kartenwirt::paintAhead() {
     // The first picture of a kind takes a software renderer a long moment (it builds its code
-    // for that way of drawing), and so do the card sheet's decoding and the table's picture:
-    // done in the one frame that first shows the three stakes, or the first cards, they would
-    // hold that frame up several frames' time. So one of them is done a frame while the
-    // greeting shows, from its second frame on, its first being on the screen as soon as it
-    // can be.
+    // for that way of drawing), and so does the table's picture: done in the one frame that
+    // first shows the three stakes, or the first cards, they would hold that frame up several
+    // frames' time. So one of them is done a frame while the greeting shows, from its second
+    // frame on, its first being on the screen as soon as it can be. The card sheet is decoded
+    // on a thread of its own meanwhile (the cache lets a card that wants it sooner wait).
     const std::function<void()> ahead[] = {
         [this] { m_riskyPicture.paint(); },
         [this] { m_highPicture.paint(); },
         [this] { m_normalPicture.paint(); },
         [this] { m_passPicture.paint(); },
-        [] { resources().get<sf::Texture>(Karte::SheetPath); },
-        [this] {
-            m_table.refreshPile();
-            m_tablePicture.update(m_background, m_table, true);
-        },
+        [this] { m_sheetLoading = std::thread([] { resources().get<sf::Texture>(Karte::SheetPath); }); },
+        [this] { m_table.refreshPile(); },
+        [this] { m_tablePicture.update(m_background, m_table, true); },
     };
     if (gameState != Intro || m_steps == 0 || m_paintedAhead == std::size(ahead))
         return;

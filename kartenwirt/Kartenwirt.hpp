@@ -11,6 +11,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <thread>
 #include <vector>
 
 // What the pub's clocks show at the start of a frame's steps, in seconds.
@@ -32,6 +33,8 @@ float walletRightEdge(float wallet);
 class Kartenwirt {
 public:
     Kartenwirt();
+    // Waits for the card sheet, should it still be loading.
+    ~Kartenwirt();
 
     Kartenwirt(const Kartenwirt&) = delete;
     Kartenwirt& operator=(const Kartenwirt&) = delete;
@@ -103,4 +106,5 @@ private:
     bool m_farewellDue = false;
     unsigned m_steps = 0;         // frames stepped so far
     unsigned m_paintedAhead = 0; // pictures made ahead so far, in the order they are needed
+    std::thread m_sheetLoading;  // the card sheet, decoded beside the frames
 };

@@ -122,7 +122,7 @@ TEST_F(KartenwirtEvening, TheGreetingsFramesPaintTheDealsPicturesAheadOneAFrameA
     EXPECT_EQ(painted(), 0) << "the greeting's first frame waits for nothing";
     game->step(quiet());
     EXPECT_EQ(painted(), 1) << "then one picture a frame";
-    for (int frame = 0; frame < 5; ++frame)
+    for (int frame = 0; frame < 6; ++frame)
         game->step(quiet());
     ASSERT_EQ(gameState, Intro);
     EXPECT_EQ(painted(), 4) << "the three stakes and \"Passen\"";
