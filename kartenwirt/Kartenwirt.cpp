@@ -16,8 +16,6 @@
 #include <SFML/System/Sleep.hpp>
 
 #include <cmath>
-#include <functional>
-#include <iterator>
 
 namespace {
 constexpr unsigned WindowWidth = 800;
@@ -292,18 +290,34 @@ void Kartenwirt::paintAhead() {
     // frames' time. So one of them is done a frame while the greeting shows, from its second
     // frame on, its first being on the screen as soon as it can be. The card sheet is decoded
     // on a thread of its own meanwhile (the cache lets a card that wants it sooner wait).
-    const std::function<void()> ahead[] = {
-        [this] { m_riskyPicture.paint(); },
-        [this] { m_highPicture.paint(); },
-        [this] { m_normalPicture.paint(); },
-        [this] { m_passPicture.paint(); },
-        [this] { m_sheetLoading = std::thread([] { resources().get<sf::Texture>(Karte::SheetPath); }); },
-        [this] { m_table.refreshPile(); },
-        [this] { m_tablePicture.update(m_background, m_table, true); },
-    };
-    if (gameState != Intro || m_steps == 0 || m_paintedAhead == std::size(ahead))
+    if (gameState != Intro || m_steps == 0)
         return;
-    ahead[m_paintedAhead++]();
+    switch (m_paintedAhead++) {
+    case 0:
+        m_riskyPicture.paint();
+        break;
+    case 1:
+        m_highPicture.paint();
+        break;
+    case 2:
+        m_normalPicture.paint();
+        break;
+    case 3:
+        m_passPicture.paint();
+        break;
+    case 4:
+        m_sheetLoading = std::thread([] { resources().get<sf::Texture>(Karte::SheetPath); });
+        break;
+    case 5:
+        m_table.refreshPile();
+        break;
+    case 6:
+        m_tablePicture.update(m_background, m_table, true);
+        break;
+    default:
+        m_paintedAhead = 7; // all done
+        break;
+    }
 }
 
 void Kartenwirt::showResult() {
