@@ -8,6 +8,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -55,6 +56,12 @@ bool isWhite(sf::Color c) {
     return c.r > 240 && c.g > 240 && c.b > 240;
 }
 
+void eachPixel(const sf::Image& shot, const std::function<void(unsigned, unsigned, sf::Color)>& look) {
+    for (unsigned y = 0; y < shot.getSize().y; ++y)
+        for (unsigned x = 0; x < shot.getSize().x; ++x)
+            look(x, y, shot.getPixel(x, y));
+}
+
 TEST(PauseVeil, darkensTheWholeSceneByHalfAndWritesPauseInWhiteAcrossItsMiddle) {
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(Width, Height));
@@ -62,16 +69,14 @@ TEST(PauseVeil, darkensTheWholeSceneByHalfAndWritesPauseInWhiteAcrossItsMiddle) 
     Szene scene;
     const sf::Image shot = laidInto(target, veil, scene);
     int wrong = 0, white = 0, whiteElsewhere = 0;
-    for (unsigned y = 0; y < Height; ++y)
-        for (unsigned x = 0; x < Width; ++x) {
-            const sf::Color c = shot.getPixel(x, y);
-            if (WordBox.contains(static_cast<int>(x), static_cast<int>(y))) {
-                white += isWhite(c) ? 1 : 0;
-                continue;
-            }
-            whiteElsewhere += isWhite(c) ? 1 : 0;
-            wrong += colourDistance(c, blendOver(Veil, scene.at(x))) > 3 ? 1 : 0;
+    eachPixel(shot, [&](unsigned x, unsigned y, sf::Color c) {
+        if (WordBox.contains(static_cast<int>(x), static_cast<int>(y))) {
+            white += isWhite(c) ? 1 : 0;
+            return;
         }
+        whiteElsewhere += isWhite(c) ? 1 : 0;
+        wrong += colourDistance(c, blendOver(Veil, scene.at(x))) > 3 ? 1 : 0;
+    });
     EXPECT_EQ(wrong, 0) << "outside the word, the scene under half-transparent black";
     EXPECT_GT(white, 200) << "\"Pause\" in the middle";
     EXPECT_EQ(whiteElsewhere, 0);
@@ -86,19 +91,17 @@ TEST(PauseVeil, overAPartOfTheSceneLeavesTheRestAsItIsAndCentresTheWordInThatPar
     Szene scene;
     const sf::Image shot = laidInto(target, veil, scene);
     int wrong = 0, whiteLeft = 0, whiteRight = 0;
-    for (unsigned y = 0; y < Height; ++y)
-        for (unsigned x = 0; x < Width; ++x) {
-            const sf::Color c = shot.getPixel(x, y);
-            if (x < Width / 2) {
-                wrong += colourDistance(c, scene.left) > 0 ? 1 : 0;
-                whiteLeft += isWhite(c) ? 1 : 0;
-            } else {
-                whiteRight += isWhite(c) ? 1 : 0;
-                const bool middle = x > Width * 3 / 4 - 40 && x < Width * 3 / 4 + 40 && y > 60 && y < 100;
-                if (!middle)
-                    wrong += colourDistance(c, blendOver(Veil, scene.right)) > 3 ? 1 : 0;
-            }
+    eachPixel(shot, [&](unsigned x, unsigned y, sf::Color c) {
+        if (x < Width / 2) {
+            wrong += colourDistance(c, scene.left) > 0 ? 1 : 0;
+            whiteLeft += isWhite(c) ? 1 : 0;
+            return;
         }
+        whiteRight += isWhite(c) ? 1 : 0;
+        const bool middle = x > Width * 3 / 4 - 40 && x < Width * 3 / 4 + 40 && y > 60 && y < 100;
+        if (!middle)
+            wrong += colourDistance(c, blendOver(Veil, scene.right)) > 3 ? 1 : 0;
+    });
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(whiteLeft, 0);
     EXPECT_GT(whiteRight, 50) << "the word in the middle of the veiled part";
@@ -151,9 +154,9 @@ TEST(PauseVeil, laysIntoAWindowWhatItLaysIntoAnOffScreenTargetAlsoAfterTheWindow
     };
     const auto differing = [&](const sf::Image& shot) {
         int count = 0;
-        for (unsigned y = 0; y < Height; ++y)
-            for (unsigned x = 0; x < Width; ++x)
-                count += colourDistance(shot.getPixel(x, y), expected.getPixel(x, y)) > 3 ? 1 : 0;
+        eachPixel(shot, [&](unsigned x, unsigned y, sf::Color c) {
+            count += colourDistance(c, expected.getPixel(x, y)) > 3 ? 1 : 0;
+        });
         return count;
     };
     for (int frame = 0; frame < 3; ++frame)
