@@ -102,7 +102,9 @@ TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
     // The next digit looks different; then the digits go.
     const std::vector<bool> shown = redPixels(*first);
     EXPECT_TRUE(game.waitForScreen(
-        [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != shown; },
+        [&](const sf::Image& s) {
+            return countIn(s, countdownRed) > 200 && anotherDigit(shown, redPixels(s));
+        },
         Reaction))
         << "the digit did not change";
     EXPECT_TRUE(
@@ -245,7 +247,9 @@ TEST_F(MauerballDurchlauf, theCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSe
     for (int second = 1; second <= 4; ++second) {
         clock.advance(1.0);
         shot = game.waitForScreen(
-            [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != before; },
+            [&](const sf::Image& s) {
+                return countIn(s, countdownRed) > 200 && anotherDigit(before, redPixels(s));
+            },
             Reaction);
         ASSERT_TRUE(shot.has_value()) << "no new digit at " << second << " s\n" << game.evidence();
         before = redPixels(*shot);
