@@ -102,7 +102,9 @@ TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
     // The next digit looks different; then the digits go.
     const std::vector<bool> shown = redPixels(*first);
     EXPECT_TRUE(game.waitForScreen(
-        [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != shown; },
+        [&](const sf::Image& s) {
+            return countIn(s, countdownRed) > 200 && anotherDigit(shown, redPixels(s));
+        },
         Reaction))
         << "the digit did not change";
     EXPECT_TRUE(
@@ -245,7 +247,9 @@ TEST_F(MauerballDurchlauf, theCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSe
     for (int second = 1; second <= 4; ++second) {
         clock.advance(1.0);
         shot = game.waitForScreen(
-            [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != before; },
+            [&](const sf::Image& s) {
+                return countIn(s, countdownRed) > 200 && anotherDigit(before, redPixels(s));
+            },
             Reaction);
         ASSERT_TRUE(shot.has_value()) << "no new digit at " << second << " s\n" << game.evidence();
         before = redPixels(*shot);
@@ -275,20 +279,21 @@ TEST_F(MauerballDurchlauf, escapeEndsTheGameAndSavesTheLevel) {
 class MauerballSignal : public testing::TestWithParam<int> {};
 
 TEST_P(MauerballSignal, endsTheGameAsItsCloseBoxDoesAndKeepsTheLevel) {
-    // Level 0 plays itself to its end (as above, three times as fast); level 1 keeps its P
-    // brick out of the ball's way.
+    // The game resumes level 1, whose P brick keeps out of the ball's way; it has read the
+    // status file once that level's countdown shows. (Level 0, had it read anything else, has
+    // no file: it would show no countdown.) Played up to level 1 instead, the level would hang
+    // on the left paddle standing at the pointer when the ball comes, which a busy machine's
+    // late pointer cannot promise.
     GameProcess game("Mauerball");
-    game.removeDataFile(Status);
-    game.writeDataFile("Mauerball/Level/0.mb", onlyP(0, 6));
+    for (int i = 0; i < 100; ++i)
+        game.removeDataFile("Mauerball/Level/" + std::to_string(i) + ".mb");
+    game.writeDataFile(Status, "1");
     game.writeDataFile("Mauerball/Level/1.mb", onlyP(14, 0));
-    GameProcess::Options faster;
-    faster.timeFactor = 3.0;
-    game.start(faster);
+    game.start();
     game.waitForWindow("Mauerball", FirstWindow);
-    game.moveMouse(512, 325);
     ASSERT_TRUE(
-        GameProcess::waitUntil([&] { return game.readDataFile(Status) == std::string("1"); }, 30000ms, 50ms))
-        << "level 1 was not reached, or not kept at once\n"
+        game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction))
+        << "level 1 did not begin\n"
         << game.evidence();
     // What the game keeps on its way out, not what it wrote on the way.
     game.writeDataFile(Status, "stale");

@@ -32,6 +32,15 @@ inline std::vector<bool> redPixels(const sf::Image& shot) {
             mask.push_back(countdownRed(shot.getPixel(x, y)));
     return mask;
 }
+// Whether the digit has changed: another digit's shape differs in many hundreds of those
+// pixels. A paddle gliding through the middle to its edge after a level's start, under the
+// digit, can change no more of them than it covers (100 x 14, some 350 of them).
+inline bool anotherDigit(const std::vector<bool>& before, const std::vector<bool>& now) {
+    int differing = 0;
+    for (std::size_t i = 0; i < before.size() && i < now.size(); ++i)
+        differing += before[i] != now[i] ? 1 : 0;
+    return differing > 400;
+}
 inline bool completionYellow(sf::Color c) { // (200, 200, 30) at 210 of 255
     return c.r > 140 && c.g > 140 && c.b < 90;
 }

@@ -171,7 +171,10 @@ TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     EXPECT_EQ(redPixels(*shot), five) << "the countdown ran on during the pause\n" << game.evidence();
     clock.advance(1.0);
     shot = game.waitForScreen(
-        [&](const sf::Image& s) { return countIn(s, countdownRed) > 200 && redPixels(s) != five; }, Reaction);
+        [&](const sf::Image& s) {
+            return countIn(s, countdownRed) > 200 && anotherDigit(five, redPixels(s));
+        },
+        Reaction);
     EXPECT_TRUE(shot.has_value()) << "no \"4\" a second after the pause (it stood, or ended)\n"
                                   << game.evidence();
 

@@ -9,7 +9,9 @@
 #include "Schaubild.hpp"
 #include "Vollbild.hpp"
 
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -35,18 +37,23 @@ struct Place {
 // The middle of each menu button's left frame line (the outline is 7 pixels wide, outside).
 const Place MenuOutlines[] = {{16, 60}, {411, 60}, {411, 160}, {411, 260}, {411, 360}, {411, 460}};
 const Place QuitMiddle{200, 60};
-const Place MatchMenuOutline{271, 45}; // left frame line of "Menü (H)"
+// "Menü (H)": its frame, and its label in the white of every button's label.
+const sf::FloatRect MatchMenuFrame(275.f, 15.f, 250.f, 60.f);
+constexpr unsigned LabelSize = 30;
+constexpr int MatchMenuLetters = 120;  // of the some 190 pixels its letters fill in full white
 const int RightPaddleColumn = 783;     // through the right paddle (780..796)...
 const int LeftPaddleColumn = 17;       // ...and the mirrored left one (4..20)
 const int PaddleTop = 260;             // both start here
 const int RoundedCorner = 6;           // the paddle's corners are rounded
-const int BelowTexts = 80;
 const int PaddleLength = 90;
+const int FewestShown = 40; // the rows a paddle at the bottom shows
 // A paddle's step per frame with one ball: 3.5 + 0.3 |vx| <= 4.85 pixels; and the frames a
 // limit of 60 a second lets pass.
 const double PaddleStep = 4.85;
 const double FramesPerSecond = 60.0;
-const sf::IntRect BallCount(10, 557, 200, 40);
+// "Bälle: 1" from its number on, between the left paddle (up to x 20) and where a power-up
+// may lie (from x 200).
+const sf::IntRect BallCount(30, 557, 170, 40);
 // A paused match lies under half-transparent black, with the white word "Pause" about the
 // middle of the window.
 const sf::Color PauseVeil(0, 0, 0, 128);
@@ -59,6 +66,21 @@ const sf::Vector2u FullScreen = Vollbild::TestDisplay;
 const sf::Vector2u OwnWindow(800, 600);
 constexpr float Scale = Vollbild::Scale800x600;
 const sf::Vector2i SceneCorner = Vollbild::Corner800x600;
+
+// Where the label of "Menü (H)" stands: centred in its frame as every button's label is, in
+// the games' font at the buttons' size.
+sf::IntRect matchMenuLabel() {
+    static sf::Font font;
+    static const bool loaded = font.loadFromFile(std::string(TEST_SOURCE_DIR) + "/Daten/Fonts/sansation.ttf");
+    EXPECT_TRUE(loaded) << "the games' font";
+    const sf::FloatRect bounds =
+        sf::Text(sf::String::fromUtf8(std::begin(u8"Menü (H)"), std::end(u8"Menü (H)") - 1), font, LabelSize)
+            .getLocalBounds();
+    const float x = MatchMenuFrame.left + (MatchMenuFrame.width - bounds.width) * 0.5f;
+    const float y = MatchMenuFrame.top + (MatchMenuFrame.height - LabelSize - bounds.top) * 0.5f;
+    return sf::IntRect(static_cast<int>(x + bounds.left), static_cast<int>(y + bounds.top),
+                       static_cast<int>(bounds.width) + 2, static_cast<int>(bounds.height) + 2);
+}
 
 Place onFullScreen(Place scene) {
     return {static_cast<int>(static_cast<float>(scene.x) * Scale + 0.5f) + SceneCorner.x,
@@ -85,7 +107,10 @@ private:
 
 class PrallduellDurchlauf : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(picture.getSize(), sf::Vector2u(800, 600)) << "the court is missing"; }
+    void SetUp() override {
+        ASSERT_EQ(picture.getSize(), sf::Vector2u(800, 600)) << "the court is missing";
+        ASSERT_EQ(paddlePicture.getSize(), sf::Vector2u(16, PaddleLength)) << "the paddle is missing";
+    }
 
     bool isOutline(const sf::Image& shot, Place at) const {
         const sf::Color frame(255, 255, 255, 80);
@@ -100,27 +125,59 @@ protected:
         return true;
     }
 
-    bool showsMatch(const sf::Image& shot) const {
-        return isOutline(shot, MatchMenuOutline) && !isOutline(shot, MenuOutlines[2]) &&
-               !isOutline(shot, MenuOutlines[0]);
+    // A match, running or paused: the label of "Menü (H)" is drawn after everything on the
+    // court (balls, the power-up, scores, jam texts), so nothing in play covers its letters;
+    // only the veil of a pause lies over them and halves their white. The menu draws nothing
+    // there: its buttons' labels stand to either side, and the court is dark.
+    int matchMenuLetters(const sf::Image& shot) const {
+        const sf::Color veiledWhite = blendOver(PauseVeil, sf::Color::White);
+        int letters = 0;
+        for (int y = label.top; y < label.top + label.height; ++y)
+            for (int x = label.left; x < label.left + label.width; ++x) {
+                const sf::Color seen = shot.getPixel(x, y);
+                const sf::Color court = picture.getPixel(x, y);
+                const bool white = colourDistance(seen, sf::Color::White) <= 12 &&
+                                   colourDistance(court, sf::Color::White) > 60;
+                const bool veiled = colourDistance(seen, veiledWhite) <= 12 &&
+                                    colourDistance(blendOver(PauseVeil, court), veiledWhite) > 60;
+                letters += white || veiled ? 1 : 0;
+            }
+        return letters;
     }
 
-    // The top of the paddle in a column through it: the first run of drawn rows, below the
-    // scores and the jam texts, as long as most of a paddle. A ball that slipped past the
-    // paddle or a power-up crosses the column too, but is far shorter.
-    // Under the veil of a pause every difference is half as large.
+    bool showsMatch(const sf::Image& shot) const { return matchMenuLetters(shot) >= MatchMenuLetters; }
+
+    // The top of the paddle in a column through it: where the column shows the paddle's own
+    // column of pixels (laid on the court, and under the veil of a pause if it is one) in
+    // most of the paddle's rows on the window. A ball that touches the paddle or passes over
+    // it, or a score text over its end, takes some rows from the paddle but cannot stretch it:
+    // what differs from the court along the column is not all paddle. 600 when no paddle is
+    // seen, as when one stands under a score at the very top.
     int paddleTop(const sf::Image& shot, int column, bool veiled = false) const {
-        int run = 0;
-        for (int y = BelowTexts; y < 600; ++y) {
-            const sf::Color court = picture.getPixel(column, y);
-            run = colourDistance(shot.getPixel(column, y), veiled ? blendOver(PauseVeil, court) : court) >
-                          (veiled ? 45 : 90)
-                      ? run + 1
-                      : 0;
-            if (run == PaddleLength - 2 * RoundedCorner)
-                return y + 1 - run;
+        // Both paddles show the same column of their picture: the right one at 780 from its
+        // left edge, the left one mirrored from its right edge at 20.
+        const unsigned inPicture = static_cast<unsigned>(column < 400 ? 20 - column - 1 : column - 780);
+        int bestTop = 600, bestMatching = 0;
+        for (int top = -PaddleLength / 2 - 5; top + FewestShown <= 600; ++top) {
+            int shown = 0, matching = 0;
+            for (int row = 0; row < PaddleLength; ++row) {
+                const int y = top + row;
+                if (y < 0 || y >= 600)
+                    continue;
+                ++shown;
+                sf::Color expected = blendOver(paddlePicture.getPixel(inPicture, static_cast<unsigned>(row)),
+                                               picture.getPixel(static_cast<unsigned>(column), y));
+                if (veiled)
+                    expected = blendOver(PauseVeil, expected);
+                matching += colourDistance(shot.getPixel(static_cast<unsigned>(column), y), expected) <=
+                                    (veiled ? 20 : 40)
+                                ? 1
+                                : 0;
+            }
+            if (shown >= FewestShown && matching * 3 >= shown * 2 && matching > bestMatching)
+                bestTop = top, bestMatching = matching;
         }
-        return 600;
+        return bestTop;
     }
 
     static int differing(const sf::Image& one, const sf::Image& other, sf::IntRect area) {
@@ -229,6 +286,8 @@ protected:
     }
 
     sf::Image picture = committedPicture("Prallduell/Grafik/Hintergrund.png");
+    sf::Image paddlePicture = committedPicture("Prallduell/Grafik/Schläger.png");
+    const sf::IntRect label = matchMenuLabel();
     GameProcess game{"Prallduell"};
 };
 

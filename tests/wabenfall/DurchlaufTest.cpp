@@ -88,6 +88,41 @@ protected:
         return last;
     }
 
+    // A battle of the test's own, from its first pieces in row 0 on: the program's first
+    // battle ticks from the start, and a busy machine may draw its first frame only once those
+    // pieces have fallen on. So once that battle's stones stand below the top rows (where they
+    // stay until the board is replaced), "Neues Spiel", and the new board's first pieces.
+    sf::Image freshBattle() {
+        screenWhere([](const sf::Image& s) { return !stones(s, 2, Rows - 1).empty(); }, 10000ms,
+                    "the program's first battle under way");
+        game.click(400 + 60, 567 + 12); // the middle of "Neues Spiel" at (400, 567), 120 x 25
+        game.moveMouse(400, 100);
+        return screenWhere(
+            [](const sf::Image& s) { return stones(s, 0, 1).size() == 8 && stones(s, 2, Rows - 1).empty(); },
+            5000ms, "both straight pieces of the new battle in row 0");
+    }
+
+    // Screenshots until one satisfies the predicate, and when that happened on the screen: after
+    // the start of the screenshot before (which did not show it) and before the end of this one.
+    struct Seen {
+        sf::Image shot;
+        std::chrono::steady_clock::time_point after, before;
+    };
+    std::optional<Seen> seenWhen(const std::function<bool(const sf::Image&)>& predicate,
+                                 std::chrono::milliseconds timeout) {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        auto previous = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < until) {
+            const auto started = std::chrono::steady_clock::now();
+            const sf::Image shot = game.screenshot();
+            if (predicate(shot))
+                return Seen{shot, previous, std::chrono::steady_clock::now()};
+            previous = started;
+            std::this_thread::sleep_for(1ms);
+        }
+        return std::nullopt;
+    }
+
     // Two keys held down together for a while; the screen at the end.
     sf::Image holding(const std::string& first, const std::string& second, std::chrono::milliseconds time) {
         game.keyDown(first);
@@ -131,8 +166,7 @@ TEST_F(WabenfallDurchlauf, OpensItsWindowWithTheBarAndBringsInTheFirstPieces) {
     start();
     EXPECT_EQ(game.windowSize(), (std::pair<unsigned, unsigned>(800, 600)));
     // Both first pieces enter as straight rows in row 0: columns 2 to 5 and 9 to 12.
-    const sf::Image first = screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; },
-                                        5000ms, "both straight pieces in row 0");
+    const sf::Image first = freshBattle();
     const std::vector<sf::Vector2i> expected = {{2, 0}, {3, 0},  {4, 0},  {5, 0},
                                                 {9, 0}, {10, 0}, {11, 0}, {12, 0}};
     EXPECT_EQ(stones(first, 0, 1), expected);
@@ -153,7 +187,7 @@ TEST_F(WabenfallDurchlauf, OpensItsWindowWithTheBarAndBringsInTheFirstPieces) {
 
 TEST_F(WabenfallDurchlauf, TheSteeringKeysDriftEachPlayersPiece) {
     start();
-    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    freshBattle();
     // A and the right arrow held: every step goes one row down and half a cell sideways
     // instead of two rows straight down, the left piece to the left and the right one to the right.
     const auto cells = stones(holding("a", "Right", 2000ms));
@@ -181,7 +215,7 @@ void desktop(const std::string& words) {
 
 TEST_F(WabenfallDurchlauf, HeldKeysSteerOnlyWhileTheWindowHasTheFocus) {
     start();
-    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    freshBattle();
     // A small window of the test's own beside the game's, like a chat window, takes the focus;
     // the battle pauses.
     sf::Window chat(sf::VideoMode(40, 40), "Plauderei", sf::Style::None);
@@ -229,7 +263,7 @@ TEST_F(WabenfallDurchlauf, HeldKeysSteerOnlyWhileTheWindowHasTheFocus) {
 
 TEST_F(WabenfallDurchlauf, PauseFreezesTheBoardAndPauseAgainResumes) {
     start();
-    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    screenWhere([](const sf::Image& s) { return !stones(s).empty(); }, 5000ms, "the first pieces");
     game.pressKey("Pause");
     screenWhere([](const sf::Image& s) { return checkedAt(s, 775, 548); }, 3000ms,
                 "the \"Pausiert\" box checked by the Pause key");
@@ -348,10 +382,9 @@ TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostStandsStillAndTenSecondsLaterA
     // busy machine's screenshots, a tenth of a second late, two game seconds behind.)
     const double pace = 10.0;
     start(pace);
-    const auto lostShot = game.waitForScreen(showsLost, 60000ms, 1ms);
-    const auto lostAt = std::chrono::steady_clock::now();
-    ASSERT_TRUE(lostShot) << "never saw \"Verloren\"\n" << game.evidence();
-    EXPECT_GE(stones(*lostShot).size(), 20u) << "a lost game leaves a full board";
+    const std::optional<Seen> lost = seenWhen(showsLost, 60000ms);
+    ASSERT_TRUE(lost) << "never saw \"Verloren\"\n" << game.evidence();
+    EXPECT_GE(stones(lost->shot).size(), 20u) << "a lost game leaves a full board";
     // The tick in which the game was lost may still be landing in the frame that first shows
     // "Verloren"; two game seconds on it has long landed. From then on nothing falls on either
     // half while the game waits: four seconds later the board is as it was.
@@ -362,14 +395,19 @@ TEST_F(WabenfallDurchlauf, AGameWithoutInputIsLostStandsStillAndTenSecondsLaterA
     EXPECT_TRUE(sameBoard(standing, game.screenshot())) << "stones moved after the loss";
     // A fresh board, no "Verloren". At this pace its first pieces leave the top rows within
     // some 50 ms, but for a few hundred the board holds no more than the first pieces or two.
-    const auto fresh = game.waitForScreen(
-        [](const sf::Image& s) { return !showsLost(s) && stones(s).size() <= 12; }, 10000ms, 1ms);
-    const auto freshAt = std::chrono::steady_clock::now();
+    const std::optional<Seen> fresh =
+        seenWhen([](const sf::Image& s) { return !showsLost(s) && stones(s).size() <= 12; }, 10000ms);
     ASSERT_TRUE(fresh) << "never saw the new game\n" << game.evidence();
-    // Seen on screenshots a few milliseconds apart: some tenths of a game second either way.
-    const double waited = std::chrono::duration<double>(freshAt - lostAt).count() * pace;
-    EXPECT_GT(waited, 8.5) << "seconds of game time from the loss to the new game";
-    EXPECT_LT(waited, 12.0) << "seconds of game time from the loss to the new game";
+    // Each came between two screenshots, which a busy machine may take a tenth of a second
+    // apart, a game second at this pace: the wait lies between the least and the most those
+    // allow.
+    const auto gameSeconds = [&](std::chrono::steady_clock::duration d) {
+        return std::chrono::duration<double>(d).count() * pace;
+    };
+    const double least = gameSeconds(fresh->after - lost->before);
+    const double most = gameSeconds(fresh->before - lost->after);
+    EXPECT_GT(most, 8.5) << "seconds of game time from the loss to the new game, at least " << least;
+    EXPECT_LT(least, 12.0) << "seconds of game time from the loss to the new game, at most " << most;
 }
 
 // Where a point of the 800 x 600 scene shows on a screen that holds the scene scaled by scale
@@ -495,7 +533,7 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
     ASSERT_FALSE(spots.empty());
     start();
     // Switched only once the game has drawn: its first pieces are on the board.
-    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    screenWhere([](const sf::Image& s) { return !stones(s).empty(); }, 5000ms, "the first pieces");
     const sf::Image first = game.screenshot();
     expectScene(first, spots, {0, 0}, 1.f, "before the first switch");
     expectLabels(first, {0, 0}, 1.f, "before the first switch");
@@ -549,7 +587,7 @@ TEST_F(WabenfallDurchlauf, f11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClic
     ASSERT_FALSE(spots.empty());
     start();
     EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
-    screenWhere([](const sf::Image& s) { return stones(s, 0, 1).size() == 8; }, 5000ms, "the first pieces");
+    screenWhere([](const sf::Image& s) { return !stones(s).empty(); }, 5000ms, "the first pieces");
 
     // The display is 1280 x 1024: min(1280 / 800, 1024 / 600) = 1.6, the scene 1280 x 960 with
     // black bars of 32 rows above and below.

@@ -53,16 +53,19 @@ GameProcess::Options faster() {
     return options;
 }
 
-// A pixel of the mark colour (255, 150, 150) in the rows of one list line.
+// The mark colour (255, 150, 150) in the rows of one list line, across more than a box is
+// wide: the target wanders on over the end screen, and its colour may be near the mark's.
 bool markShownOnLine(const sf::Image& shot, int line) {
     const unsigned top = 40 + 50 * line;
+    const unsigned widestBox = 34;
+    unsigned left = shot.getSize().x, right = 0;
     for (unsigned y = top; y < top + 45 && y < shot.getSize().y; ++y)
         for (unsigned x = 250; x < 550; ++x) {
             const sf::Color c = shot.getPixel(x, y);
             if (c.r > 230 && c.g > 130 && c.g < 170 && c.b > 130 && c.b < 170)
-                return true;
+                left = std::min(left, x), right = std::max(right, x);
         }
-    return false;
+    return right > left + widestBox;
 }
 
 // Whether some pixel of the shot has exactly this colour.

@@ -125,10 +125,14 @@ TEST(ZeigerkunstVollbild, inFullScreenTheMouseBoxStandsAtThePointerAndTheCursorS
     // The pointer on scene point (400, 300): the mouse box's corner, scaled to (640, 512).
     // Without the view it would stand at scene (640, 512), below and right of the screen's
     // (1024 + 5, 851 + 5) there.
+    // The mouse box is drawn over the target: its colour is what shows just inside that
+    // corner, and neither just outside it nor where the box would stand without the view,
+    // whether the target lies there or not.
     game.moveMouse(640, 512);
     const std::optional<sf::Image> shot = game.waitForScreen(
         [](const sf::Image& s) {
-            return s.getPixel(648, 520) != sf::Color::Black && s.getPixel(1029, 856) == sf::Color::Black;
+            const sf::Color box = s.getPixel(648, 520);
+            return box != sf::Color::Black && s.getPixel(636, 508) != box && s.getPixel(1029, 856) != box;
         },
         Reaction);
     EXPECT_TRUE(shot.has_value()) << "the mouse box is not at the pointer's scene point\n" << game.evidence();
