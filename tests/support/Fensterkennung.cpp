@@ -81,32 +81,43 @@ std::string menuEntryClass(const std::string& game) {
 }
 
 std::string wrong(unsigned long window, const std::string& game, const std::string& expectedClass) {
-    std::string falsch;
-    const std::string klasse = windowClass(window);
+    std::string wrongSoFar;
+    const std::string shownClass = windowClass(window);
     if (expectedClass.empty())
-        falsch += "no class to expect for " + game + "; ";
-    else if (klasse != expectedClass)
-        falsch += "the window's class is \"" + klasse + "\", not \"" + expectedClass + "\"; ";
+        wrongSoFar += "no class to expect for " + game + "; ";
+    else if (shownClass != expectedClass)
+        wrongSoFar += "the window's class is \"" + shownClass + "\", not \"" + expectedClass + "\"; ";
 
-    sf::Image gezeichnet;
-    const std::string pfad = std::string(TEST_SOURCE_DIR) + "/Daten/Symbole/" + game + "-64.png";
-    if (!gezeichnet.loadFromFile(pfad))
-        return falsch + "no drawn icon at " + pfad;
-    std::optional<sf::Image> gezeigt;
-    GameProcess::waitUntil([&] { return (gezeigt = icon(window)).has_value(); },
-                           std::chrono::milliseconds(5000), std::chrono::milliseconds(50));
-    if (!gezeigt)
-        return falsch + "the window has no icon";
-    if (gezeigt->getSize() != gezeichnet.getSize())
-        return falsch + "the window's icon is " + std::to_string(gezeigt->getSize().x) + " x " +
-               std::to_string(gezeigt->getSize().y) + ", not the drawn one's size";
-    unsigned anders = 0;
-    for (unsigned y = 0; y < gezeichnet.getSize().y; ++y)
-        for (unsigned x = 0; x < gezeichnet.getSize().x; ++x)
-            anders += gezeigt->getPixel(x, y) != gezeichnet.getPixel(x, y);
-    if (anders > 0)
-        falsch += std::to_string(anders) + " pixels of the window's icon differ from the drawn one";
-    return falsch;
+    sf::Image drawn;
+    const std::string path = std::string(TEST_SOURCE_DIR) + "/Daten/Symbole/" + game + "-64.png";
+    if (!drawn.loadFromFile(path))
+        return wrongSoFar + "no drawn icon at " + path;
+    // A new window may carry another icon for a moment (a window manager's, before the game
+    // sets its own right after making the window): what counts is the icon it settles on.
+    std::string iconWrong;
+    GameProcess::waitUntil(
+        [&] {
+            const std::optional<sf::Image> shown = icon(window);
+            if (!shown) {
+                iconWrong = "the window has no icon";
+                return false;
+            }
+            if (shown->getSize() != drawn.getSize()) {
+                iconWrong = "the window's icon is " + std::to_string(shown->getSize().x) + " x " +
+                            std::to_string(shown->getSize().y) + ", not the drawn one's size";
+                return false;
+            }
+            unsigned differing = 0;
+            for (unsigned y = 0; y < drawn.getSize().y; ++y)
+                for (unsigned x = 0; x < drawn.getSize().x; ++x)
+                    differing += shown->getPixel(x, y) != drawn.getPixel(x, y);
+            iconWrong = differing == 0
+                            ? ""
+                            : std::to_string(differing) + " pixels of the window's icon differ from the drawn one";
+            return iconWrong.empty();
+        },
+        std::chrono::milliseconds(5000), std::chrono::milliseconds(50));
+    return wrongSoFar + iconWrong;
 }
 
 std::string wrong(const GameProcess& game) {
