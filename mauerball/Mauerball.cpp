@@ -3,7 +3,6 @@
 #include "EmptyString.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
-#include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "WindowIcon.hpp"
 #include "WindowPlacement.hpp"
@@ -66,7 +65,11 @@ Mauerball::Mauerball()
       m_pauseVeil(sf::Vector2u(WindowWidth, WindowHeight), resources().get<sf::Font>(FontPath), PauseSize,
                   Antialiasing),
       m_screen(sf::VideoMode(WindowWidth, WindowHeight, ColourDepth), sf::Style::Close,
-               &Mauerball::makeWindow) {
+               [this](sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {
+                   makeWindow(window, mode, style);
+                   // A paused scene's picture is made again for the new window.
+                   m_pauseVeil.renew();
+               }) {
     // The buttons show in every frame from the first on.
     for (ButtonPicture* picture : {&m_resetPicture, &m_restartPicture, &m_quitPicture})
         picture->paint();
@@ -94,34 +97,21 @@ void Mauerball::openWindow(sf::RenderWindow& window) {
 }
 
 void Mauerball::run(sf::RenderWindow& window) {
+    m_screen.attach(window);
     sf::Clock frameClock;
     while (m_running) {
+        // A logout, a shutdown or Ctrl+C comes as the close box: this frame completes, and the
+        // level is saved on the way out.
         sf::Event event;
-        // A held F11 (or any flood of events) must not keep a stop signal waiting: events
-        // are taken only while none has come.
-        while (!StopSignal::received() && window.pollEvent(event)) {
-            if (FullscreenSwitch::isSwitchKey(event)) {
-                m_screen.toggle(window);
-                // A paused scene's picture is made again for the new window.
-                m_pauseVeil.renew();
-            } else if (event.type == sf::Event::Resized) {
-                m_screen.fit(window);
-            } else {
-                handleEvent(m_screen.inScene(window, event));
-            }
-        }
-        // A logout, a shutdown or Ctrl+C ends the game as its close box does: this frame
-        // completes, and the level is saved on the way out.
-        if (StopSignal::received())
-            m_running = false;
+        while (m_screen.pollEvent(event))
+            handleEvent(event);
         // The paddles follow the pointer through the scene's view, bars and all.
-        step(frameClock.restart().asSeconds(), m_screen.toScene(window, sf::Mouse::getPosition(window)));
+        step(frameClock.restart().asSeconds(), m_screen.mouse());
         // The scene paints every pixel of its own; on a full screen the bars beside it are
         // cleared to black.
-        if (m_screen.fullscreen())
-            window.clear(sf::Color::Black);
+        m_screen.clearBars();
         draw(window);
-        window.display();
+        m_screen.display();
     }
 }
 
@@ -168,6 +158,10 @@ void Mauerball::replaceGame() {
 }
 
 void Mauerball::step(float dt, sf::Vector2i mouse) {
+    step(dt, mouse, countdownClock.getElapsedTime().asSeconds());
+}
+
+void Mauerball::step(float dt, sf::Vector2i mouse, float countdownSeconds) {
     // A player who turns to another window finds the game where they left it. A focus that
     // comes back among the same frame's events (some desktops hand it round on a click) was
     // never really gone.
@@ -178,6 +172,10 @@ void Mauerball::step(float dt, sf::Vector2i mouse) {
     // A paused frame's time is let go: after the pause the game goes on from where it stood.
     if (!m_paused)
         m_game->update(dt, mouse);
+    // A countdown that has run its five seconds starts play; the ball first moves in the
+    // frame after.
+    if (phase == Countdown && countdownDigit(countdownSeconds) == 0)
+        phase = Playing;
     m_scoreText.setString("Punkte: " + std::to_string(m_game->score));
     m_levelText.setString("Level: " + std::to_string(m_game->level));
     m_levelText.setPosition(
@@ -211,9 +209,7 @@ void Mauerball::drawScene(sf::RenderTarget& target, float countdownSeconds) {
 
     if (phase == Countdown) {
         const int digit = countdownDigit(countdownSeconds);
-        if (digit == 0) {
-            phase = Playing;
-        } else {
+        if (digit != 0) {
             m_countdownText.setString(std::to_string(digit));
             target.draw(m_countdownText);
         }

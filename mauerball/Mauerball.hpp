@@ -2,7 +2,7 @@
 
 #include "Button.hpp"
 #include "ButtonPicture.hpp"
-#include "FullscreenSwitch.hpp"
+#include "GameWindow.hpp"
 #include "PauseVeil.hpp"
 #include "Spiel.hpp"
 
@@ -50,11 +50,14 @@ public:
     // a released left click on a button, Pause or P, or the window losing the focus.
     void handleEvent(const sf::Event& event);
     // The rules of a frame dt seconds long with the mouse at this scene position, then the
-    // texts for drawing. A focus lost among the frame's events and not regained pauses here.
+    // texts for drawing. A focus lost among the frame's events and not regained pauses here,
+    // and a countdown that has run its five seconds starts play. The second form takes the
+    // countdown clock's reading in seconds.
     void step(float dt, sf::Vector2i mouse);
-    // The frame's picture, every pixel of the target painted anew (no clearing needed); a
-    // countdown that has run its five seconds starts play here. The
-    // second form takes the countdown clock's reading in seconds. Paused, the standing scene
+    void step(float dt, sf::Vector2i mouse, float countdownSeconds);
+    // The frame's picture, every pixel of the target painted anew (no clearing needed); the
+    // phase is left as step() set it. The second form takes the countdown clock's reading in
+    // seconds. Paused, the standing scene
     // under the veil, from the picture painted when the pause began.
     void draw(sf::RenderTarget& target);
     void draw(sf::RenderTarget& target, float countdownSeconds);
@@ -93,7 +96,7 @@ private:
     ButtonPicture m_restartPicture;
     ButtonPicture m_quitPicture;
     PauseVeil m_pauseVeil; // dims the standing scene
-    FullscreenSwitch m_screen;
+    GameWindow m_screen;
     bool m_running = true;
     bool m_paused = false;
     bool m_focusLost = false; // since this frame's events began

@@ -67,9 +67,11 @@ protected:
     void SetUp() override { ordner.writeLevel(0, cells({{7, 7, 'P'}, {0, 14, 'F'}, {14, 14, 'N'}})); }
 
     // The paddles steered to the pointer for a second of frames.
-    static void steer(Mauerball& game, sf::Vector2i mouse) {
+    // A second of frames with the mouse standing at one place, the countdown's clock at the
+    // given reading.
+    static void steer(Mauerball& game, sf::Vector2i mouse, float countdownSeconds) {
         for (int frame = 0; frame < 60; ++frame)
-            game.step(1.f / 60.f, mouse);
+            game.step(1.f / 60.f, mouse, countdownSeconds);
     }
 
     // The frame as the game draws it against the one drawn the old way: alike to a level or
@@ -104,12 +106,12 @@ TEST_F(MauerballBild, theFrameLooksAsDrawnPartByPart) {
         {{1000, 760}, 6.f, "playing, the paddles at the right under \"Beenden\""},
     };
     for (const auto& f : frames) {
-        steer(game, f.mouse);
+        steer(game, f.mouse, f.countdown);
         expectAsOfOld(game, f.countdown, f.when);
     }
 
     game.handleEvent(released(RestartMiddle));
-    steer(game, {300, 740});
+    steer(game, {300, 740}, 1.5f);
     expectAsOfOld(game, 1.5f, "after \"Neu starten\"");
 
     // The frame is painted whole: nothing of what the window showed before shows through.

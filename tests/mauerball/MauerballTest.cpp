@@ -74,14 +74,15 @@ TEST_F(MauerballTest, theDigitsStandWhereTheFiveWasCentred) {
 
 TEST_F(MauerballTest, theBallFirstMovesInTheFrameAfterTheCountdown) {
     Mauerball game;
-    game.step(0.1f, sf::Vector2i(512, 384));
-    game.draw(canvas, 4.99f);
+    game.step(0.1f, sf::Vector2i(512, 384), 4.99f);
     EXPECT_EQ(phase, Countdown);
-    game.step(0.1f, sf::Vector2i(512, 384));
+    // Drawing leaves the phase as it is, however long the countdown has run.
+    game.draw(canvas, 5.f);
+    EXPECT_EQ(phase, Countdown);
+    game.step(0.1f, sf::Vector2i(512, 384), 4.99f);
     EXPECT_EQ(game.game().ball.getPosition(), sf::Vector2f(75.f, 384.f));
     // The frame that finds five seconds starts play and draws no digit; the ball still waits.
-    game.countdownText();
-    game.draw(canvas, 5.f);
+    game.step(0.1f, sf::Vector2i(512, 384), 5.f);
     EXPECT_EQ(phase, Playing);
     EXPECT_EQ(game.game().ball.getPosition(), sf::Vector2f(75.f, 384.f));
     game.step(0.1f, sf::Vector2i(512, 384));
