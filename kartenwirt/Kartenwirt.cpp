@@ -8,7 +8,6 @@
 #include "Nachrichten.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
-#include "StopSignal.hpp"
 #include "WindowIcon.hpp"
 #include "WindowPlacement.hpp"
 
@@ -167,27 +166,14 @@ void Kartenwirt::makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Ui
 }
 
 void Kartenwirt::run(sf::RenderWindow& window) {
+    m_screen.attach(window);
     // Vsync alone paces the pub; where the driver ignores it the pacer falls back to a limit.
-    FramePacer pacer;
-    sf::Clock sinceLastFrame;
+    m_screen.watchVerticalSync(true);
     while (gameState != Quit) {
+        // A logout, Ctrl+C or a closed terminal comes as the close box and ends the evening.
         sf::Event event;
-        // A held F11 (or any flood of events) must not keep a stop signal waiting: events
-        // are taken only while none has come.
-        while (!m_closeRequested && !StopSignal::received() && window.pollEvent(event)) {
-            if (FullscreenSwitch::isSwitchKey(event)) {
-                m_screen.toggle(window);
-                // The new window is paced by vsync again until the pacer finds otherwise.
-                pacer.reset();
-            } else if (event.type == sf::Event::Resized) {
-                m_screen.fit(window);
-            } else {
-                handleEvent(m_screen.inScene(window, event));
-            }
-        }
-        // A logout, Ctrl+C or a closed terminal ends the evening as the close box does.
-        if (StopSignal::received())
-            closeByPlayer();
+        while (!m_closeRequested && m_screen.pollEvent(event))
+            handleEvent(event);
         if (m_closeRequested)
             window.close();
         step();
@@ -198,8 +184,7 @@ void Kartenwirt::run(sf::RenderWindow& window) {
         if (window.isOpen()) {
             window.clear(sf::Color::Black);
             draw(window);
-            window.display();
-            pacer.frameShown(window, sinceLastFrame.restart());
+            m_screen.display();
         }
     }
 }

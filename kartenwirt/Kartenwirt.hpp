@@ -2,7 +2,7 @@
 
 #include "Button.hpp"
 #include "ButtonPicture.hpp"
-#include "FullscreenSwitch.hpp"
+#include "GameWindow.hpp"
 #include "Spieltisch.hpp"
 #include "Tischbild.hpp"
 
@@ -101,7 +101,7 @@ private:
     sf::Sprite m_background;
     sf::BlendMode m_backgroundBlend; // none where the picture covers the window wholly
     Tischbild m_tablePicture;        // the background with the cards on it, painted once per change
-    FullscreenSwitch m_screen;
+    GameWindow m_screen;
     bool m_closeRequested = false;
     bool m_farewellDue = false;
     unsigned m_steps = 0;         // frames stepped so far
