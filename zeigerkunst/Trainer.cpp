@@ -2,7 +2,6 @@
 
 #include "EmptyString.hpp"
 #include "Resourcemanager.hpp"
-#include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "Wertung.hpp"
 #include "WindowIcon.hpp"
@@ -127,34 +126,46 @@ void Trainer::play(sf::RenderTarget& canvas, sf::Vector2i mouse) {
 }
 
 void Trainer::play(sf::RenderTarget& canvas, sf::Vector2i mouse, const TrainerClocks& clocks) {
+    step(mouse, clocks);
+    draw(canvas);
+}
+
+void Trainer::step(sf::Vector2i mouse) {
+    step(mouse, readClocks());
+}
+
+void Trainer::step(sf::Vector2i mouse, const TrainerClocks& clocks) {
     wander(target, clocks.frameMs);
-    canvas.draw(target.shape);
-    if (phase == PhaseFollow) {
+    if (phase == PhaseFollow)
         followStep(mouse, clocks.frameMs, clocks.titleMs);
-        canvas.draw(mouseBox.shape);
-    } else if (phase == PhaseKeepAway) {
+    else if (phase == PhaseKeepAway)
         keepAwayStep(m_sampledMouse, mouse, clocks.frameMs, clocks.titleMs);
-        canvas.draw(mouseBox.shape);
-    }
     m_frameClock.restart();
 
     if (clocks.sampleMs > SampleMs) {
         m_sampledMouse = mouse;
         m_sampleClock.restart();
     }
+    // The title's time is the frame's from its start, as its phase's: a phase that ends now
+    // shows the next one's title from the next frame on.
+    m_titleShown = clocks.titleMs < TitleShownMs;
+    if (clocks.phaseMs > PhaseMs)
+        changePhase();
+    if (phase == PhaseEnd)
+        updateScoreLine();
+}
 
+void Trainer::draw(sf::RenderTarget& canvas) const {
+    canvas.draw(target.shape);
+    if (phase == PhaseFollow || phase == PhaseKeepAway)
+        canvas.draw(mouseBox.shape);
     // The list and the score line under it stand above the wandering target.
     for (const sf::Text& line : listTexts)
         canvas.draw(line);
-    if (phase == PhaseEnd) {
-        updateScoreLine();
+    if (phase == PhaseEnd)
         canvas.draw(scoreText);
-    }
-    if (clocks.titleMs < TitleShownMs)
+    if (m_titleShown)
         canvas.draw(titleText);
-
-    if (clocks.phaseMs > PhaseMs)
-        changePhase();
 }
 
 void Trainer::changePhase() {
@@ -187,30 +198,20 @@ void Trainer::changePhase() {
 }
 
 void Trainer::frame(sf::RenderWindow& window) {
-    window.clear(Background);
+    if (!m_screen.attached())
+        m_screen.attach(window);
+    // A logout, Ctrl+C or a closed terminal comes as the close box: the list is saved only if
+    // the end screen was reached, as always.
     sf::Event event;
-    // A held F11 (or any flood of events) must not keep a stop signal waiting: events are
-    // taken only while none has come.
-    while (!StopSignal::received() && window.pollEvent(event)) {
-        if (FullscreenSwitch::isSwitchKey(event)) {
-            m_screen.toggle(window);
-            // The new window starts cleared for this frame.
-            window.clear(Background);
-        } else if (event.type == sf::Event::Resized) {
-            m_screen.fit(window);
-        } else {
-            handleEvent(m_screen.inScene(window, event));
-        }
-    }
-    // A logout, Ctrl+C or a closed terminal ends the run as the close box does: the list is
-    // saved only if the end screen was reached, as always.
-    if (StopSignal::received() && phase != PhaseQuit)
-        quit();
+    while (m_screen.pollEvent(event))
+        handleEvent(event);
     // The boxes follow the pointer through the scene's view, bars and all.
-    play(window, m_screen.toScene(window, sf::Mouse::getPosition(window)));
+    step(m_screen.mouse());
     if (cursorVisible(phase) != m_cursorShown) {
         m_cursorShown = cursorVisible(phase);
         window.setMouseCursorVisible(m_cursorShown);
     }
-    window.display();
+    window.clear(Background);
+    draw(window);
+    m_screen.display();
 }

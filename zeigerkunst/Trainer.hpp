@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FullscreenSwitch.hpp"
+#include "GameWindow.hpp"
 #include "Highscore.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -39,7 +39,7 @@ public:
     // shows as the phase wants it.
     static void makeWindow(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style);
 
-    // One frame in the window: clear, handle all events, play, display. F11 takes the window
+    // One frame in the window: handle all events, step, clear, draw, display. F11 takes the window
     // to full screen and back, in every phase; it is no key that ends the end screen. SIGTERM,
     // SIGINT and SIGHUP (see StopSignal) end the run as a close does.
     void frame(sf::RenderWindow& window);
@@ -47,10 +47,16 @@ public:
     // One key press, click or close, its pointer position in the scene's pixels.
     void handleEvent(const sf::Event& event);
 
-    // The frame's game steps and drawing onto canvas, with the pointer at mouse.
+    // The frame's game steps, then its drawing onto canvas, with the pointer at mouse.
     void play(sf::RenderTarget& canvas, sf::Vector2i mouse);
     // The same with the clocks' readings given.
     void play(sf::RenderTarget& canvas, sf::Vector2i mouse, const TrainerClocks& clocks);
+    // The frame's game steps alone: the boxes move and score, the pointer is sampled, and a
+    // phase that is over changes.
+    void step(sf::Vector2i mouse);
+    void step(sf::Vector2i mouse, const TrainerClocks& clocks);
+    // The frame's picture as the steps left it; nothing changes.
+    void draw(sf::RenderTarget& canvas) const;
 
     // On to the next phase: the next exercise with its title, or the end screen.
     void changePhase();
@@ -66,5 +72,6 @@ private:
     sf::Clock m_sampleClock;     // time since the pointer was last sampled
     sf::Vector2i m_sampledMouse; // the pointer at the last sample, which the box chases
     bool m_cursorShown = true;
-    FullscreenSwitch m_screen;
+    bool m_titleShown = true; // the title line is drawn in this frame
+    GameWindow m_screen;
 };
