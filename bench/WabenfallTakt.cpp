@@ -18,7 +18,7 @@ void vollesBrett(benchmark::State& state) {
     Spielfeld feld(rechts, links);
     for (int c = 0; c < Spalten; ++c)
         for (int r = 0; r < Reihen; ++r)
-            feld.legen(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
+            feld.place(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
     for (auto _ : state)
         feld.step();
 }

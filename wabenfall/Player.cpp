@@ -19,12 +19,12 @@ namespace {
 constexpr int Zurueckhaltung = 10;
 } // namespace
 
-Player::Ausgabe::Ausgabe() {
+Player::Output::Output() {
     ensureAudioOutput();
 }
 
 Player::Player(std::shared_ptr<Wecker> wecker)
-    : m_wecker(wecker ? std::move(wecker) : std::make_shared<Wecker>()) {}
+    : m_alarm(wecker ? std::move(wecker) : std::make_shared<Wecker>()) {}
 
 Player::~Player() {
     stop();
@@ -43,7 +43,7 @@ void Player::start() {
     if (m_playing)
         return;
     m_playing = true;
-    m_wecker->erlauben();
+    m_alarm->allow();
     m_thread = std::thread(&Player::play, this);
 }
 
@@ -51,26 +51,26 @@ void Player::stop() {
     if (!m_playing)
         return;
     m_playing = false;
-    m_wecker->wecken();
-    { std::lock_guard<std::mutex> lock(m_torSperre); }
-    m_tor.notify_all();
+    m_alarm->wake();
+    { std::lock_guard<std::mutex> lock(m_gateMutex); }
+    m_gate.notify_all();
     if (m_thread.joinable())
         m_thread.join();
     std::lock_guard<std::mutex> lock(m_soundLock);
     m_sound.stop();
 }
 
-void Player::zurueckhalten() {
-    std::lock_guard<std::mutex> lock(m_torSperre);
-    m_zurueckgehalten = true;
+void Player::holdBack() {
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    m_heldBack = true;
 }
 
-void Player::freigeben() {
+void Player::release() {
     {
-        std::lock_guard<std::mutex> lock(m_torSperre);
-        m_zurueckgehalten = false;
+        std::lock_guard<std::mutex> lock(m_gateMutex);
+        m_heldBack = false;
     }
-    m_tor.notify_all();
+    m_gate.notify_all();
 }
 
 float Player::volume() {
@@ -99,8 +99,8 @@ void Player::play() {
     if (m_playlist.empty())
         return;
     {
-        std::unique_lock<std::mutex> lock(m_torSperre);
-        m_tor.wait(lock, [this] { return !m_zurueckgehalten || !m_playing; });
+        std::unique_lock<std::mutex> lock(m_gateMutex);
+        m_gate.wait(lock, [this] { return !m_heldBack || !m_playing; });
     }
     if (!m_playing)
         return;
@@ -121,22 +121,22 @@ void Player::play() {
         });
         bool weiter = true;
         for (int schritt = 1; weiter && schritt <= Blendschritte; ++schritt) {
-            weiter = m_wecker->schlafe(Blendschritt);
+            weiter = m_alarm->sleep(Blendschritt);
             if (weiter)
                 setzen([schritt](sf::Sound& sound) { sound.setVolume(static_cast<float>(schritt)); });
         }
         const auto laenge = std::chrono::milliseconds(naechstes->getDuration().asMilliseconds());
         const auto mitte = laenge - 2 * Blenden;
         if (weiter && mitte.count() > 0)
-            weiter = m_wecker->schlafe(mitte);
+            weiter = m_alarm->sleep(mitte);
         for (int schritt = 0; weiter && schritt < Blendschritte; ++schritt) {
             setzen([schritt](sf::Sound& sound) {
                 sound.setVolume(static_cast<float>(Blendschritte - 1 - schritt));
             });
-            weiter = m_wecker->schlafe(Blendschritt);
+            weiter = m_alarm->sleep(Blendschritt);
         }
         if (weiter)
-            weiter = m_wecker->schlafe(Pause);
+            weiter = m_alarm->sleep(Pause);
         if (!weiter)
             break;
         m_current = (m_current + 1) % m_playlist.size();

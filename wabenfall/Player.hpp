@@ -45,11 +45,11 @@ public:
     void start();
     void stop();
 
-    // Holds the thread back before it takes its first song from the cache, until freigeben().
+    // Holds the thread back before it takes its first song from the cache, until release().
     // Decoding a song keeps the cache busy, and a window's first frame should not wait for it;
     // the song starts at volume 0, so the moment's delay cannot be heard.
-    void zurueckhalten();
-    void freigeben();
+    void holdBack();
+    void release();
     bool playing() const { return m_playing; }
 
     // What the sound is doing right now, for tests: its volume and its buffer.
@@ -63,17 +63,17 @@ private:
 
     // Chooses where the sound goes before the sound below exists: on a machine without a sound
     // device every sound call would complain otherwise.
-    struct Ausgabe {
-        Ausgabe();
-    } m_ausgabe;
+    struct Output {
+        Output();
+    } m_output;
     std::vector<std::function<const sf::SoundBuffer&()>> m_playlist;
     std::size_t m_current = 0;
     std::atomic<bool> m_playing{false};
     std::mutex m_soundLock; // the sound is used by the music thread and by stop
     sf::Sound m_sound;
-    std::shared_ptr<Wecker> m_wecker;
-    std::mutex m_torSperre;
-    std::condition_variable m_tor;
-    bool m_zurueckgehalten = false;
+    std::shared_ptr<Wecker> m_alarm;
+    std::mutex m_gateMutex;
+    std::condition_variable m_gate;
+    bool m_heldBack = false;
     std::thread m_thread;
 };

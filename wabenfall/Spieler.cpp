@@ -44,7 +44,7 @@ Spieler::Spieler(int number_)
     m_lostText.setOutlineThickness(LostRimThickness);
     nextPiece();
     const bool rechts = number == RechterSpieler;
-    m_vorschauUrsprung = {static_cast<float>(rechts ? RechteVorschau : LinkeVorschau), VorschauOben};
+    m_previewOrigin = {static_cast<float>(rechts ? RechteVorschau : LinkeVorschau), VorschauOben};
     const float breite = m_lostText.getLocalBounds().width;
     // The word stands on the player's own half, its inner edge at the centre line.
     m_lostText.setPosition(rechts ? Breite * 0.5f : Breite * 0.5f - breite, Hoehe * 0.5f);
@@ -61,10 +61,10 @@ void Spieler::nextPiece(const std::array<Stein*, SteineJeTeil>& eingetreten) {
         preview[i] = std::make_unique<Stein>(number);
     }
     for (int i = 0; i < SteineJeTeil; ++i)
-        preview[i]->setPosition(FormationTabelle[formation][i].vorschau);
+        preview[i]->setPosition(FormationTabelle[formation][i].preview);
 }
 
-void Spieler::steuern(bool links, bool rechts) {
+void Spieler::steer(bool links, bool rechts) {
     for (Stein* stein : current) {
         if (!stein)
             continue;
@@ -80,7 +80,7 @@ void Spieler::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     // The preview is drawn shifted rather than through a view of its own, so that it stays in
     // place when the whole scene is scaled into a full screen.
     sf::RenderStates vorschau = states;
-    vorschau.transform.translate(m_vorschauUrsprung);
+    vorschau.transform.translate(m_previewOrigin);
     for (const auto& stein : preview)
         if (stein)
             target.draw(*stein, vorschau);

@@ -17,15 +17,15 @@ constexpr int LinkerSpieler = 2;  // plays the left half, steers with A and S
 constexpr int RechterVersatz = 7;
 
 struct Zelle {
-    int spalte;
-    int reihe;
+    int column;
+    int row;
 };
 
 // Where stone i of a formation is drawn in the preview, relative to its centre, and the
 // board cell where the left player's stone enters.
 struct Formationsstein {
-    sf::Vector2f vorschau;
-    Zelle eintritt;
+    sf::Vector2f preview;
+    Zelle entry;
 };
 
 extern const std::array<std::array<Formationsstein, SteineJeTeil>, Formationen> FormationTabelle;
@@ -50,10 +50,10 @@ public:
 
     // The steering keys of one frame. Left first: left turns a right drift off and otherwise
     // steers left; right turns a left drift off and otherwise steers right.
-    void steuern(bool links, bool rechts);
+    void steer(bool links, bool rechts);
 
     // Where the preview's centre stands in the window.
-    sf::Vector2f vorschauUrsprung() const { return m_vorschauUrsprung; }
+    sf::Vector2f previewOrigin() const { return m_previewOrigin; }
     const sf::Text& lostText() const { return m_lostText; }
 
 protected:
@@ -61,5 +61,5 @@ protected:
 
 private:
     sf::Text m_lostText;
-    sf::Vector2f m_vorschauUrsprung;
+    sf::Vector2f m_previewOrigin;
 };

@@ -31,56 +31,56 @@ sf::Vector2f zellPosition(int spalte, int reihe) {
 }
 
 Spielfeld::Spielfeld(Spieler& rechterSpieler, Spieler& linkerSpieler)
-    : m_links(&linkerSpieler), m_rechts(&rechterSpieler) {
+    : m_left(&linkerSpieler), m_right(&rechterSpieler) {
     const sf::Texture& textur = resources().get<sf::Texture>("Grafik/Spielfeld.png");
-    m_bild.setTexture(textur);
+    m_picture.setTexture(textur);
     const int w = static_cast<int>(textur.getSize().x);
     const int h = static_cast<int>(textur.getSize().y);
     setPosition(static_cast<float>((static_cast<int>(Breite) - w) / 2),
                 static_cast<float>((static_cast<int>(Hoehe) - h) / 2 + 50));
     // The picture's 2-pixel frame lies outside the cells.
-    m_bild.setPosition(-2.f, -2.f);
+    m_picture.setPosition(-2.f, -2.f);
     // Column 15 of an even row would stick out of the board.
     for (int reihe = 0; reihe < Reihen; reihe += 2)
-        m_wand[index(Spalten - 1, reihe)] = true;
+        m_walls[index(Spalten - 1, reihe)] = true;
     for (const Zelle& keil : Keile)
-        m_wand[index(keil.spalte, keil.reihe)] = true;
+        m_walls[index(keil.column, keil.row)] = true;
 }
 
 Spielfeld::~Spielfeld() {
-    std::lock_guard<std::mutex> lock(m_sperre);
-    for (auto& zelle : m_zellen)
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& zelle : m_cells)
         zelle.reset();
 }
 
-bool Spielfeld::innen(int spalte, int reihe) const {
+bool Spielfeld::inside(int spalte, int reihe) const {
     return spalte >= 0 && spalte < Spalten && reihe >= 0 && reihe < Reihen;
 }
 
-bool Spielfeld::istWand(int spalte, int reihe) const {
-    return innen(spalte, reihe) && m_wand[index(spalte, reihe)];
+bool Spielfeld::isWall(int spalte, int reihe) const {
+    return inside(spalte, reihe) && m_walls[index(spalte, reihe)];
 }
 
-bool Spielfeld::frei(int spalte, int reihe) const {
-    return innen(spalte, reihe) && !m_wand[index(spalte, reihe)] && !m_zellen[index(spalte, reihe)];
+bool Spielfeld::isFree(int spalte, int reihe) const {
+    return inside(spalte, reihe) && !m_walls[index(spalte, reihe)] && !m_cells[index(spalte, reihe)];
 }
 
-Stein* Spielfeld::stein(int spalte, int reihe) const {
-    return innen(spalte, reihe) ? m_zellen[index(spalte, reihe)].get() : nullptr;
+Stein* Spielfeld::stone(int spalte, int reihe) const {
+    return inside(spalte, reihe) ? m_cells[index(spalte, reihe)].get() : nullptr;
 }
 
-void Spielfeld::legen(int spalte, int reihe, std::unique_ptr<Stein> neu) {
-    if (!frei(spalte, reihe))
+void Spielfeld::place(int spalte, int reihe, std::unique_ptr<Stein> neu) {
+    if (!isFree(spalte, reihe))
         return;
     neu->setPosition(zellPosition(spalte, reihe));
-    m_zellen[index(spalte, reihe)] = std::move(neu);
+    m_cells[index(spalte, reihe)] = std::move(neu);
 }
 
 void Spielfeld::step() {
-    std::lock_guard<std::mutex> lock(m_sperre);
-    m_links->moving = false;
-    m_rechts->moving = false;
-    for (auto& zelle : m_zellen)
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_left->moving = false;
+    m_right->moving = false;
+    for (auto& zelle : m_cells)
         if (zelle) {
             zelle->moved = false;
             zelle->visited = false;
@@ -94,71 +94,71 @@ void Spielfeld::step() {
             const int spalte = vonLinks ? i : Spalten - 1 - i;
             // Row 14 has nothing below it.
             for (int reihe = Reihen - 2; reihe >= 0; --reihe) {
-                Stein* s = stein(spalte, reihe);
+                Stein* s = stone(spalte, reihe);
                 if (s && !s->moved)
-                    fallen(spalte, reihe);
+                    fall(spalte, reihe);
             }
         }
     }
 
-    gruppenAbraeumen();
+    clearGroups();
 
-    if (!m_links->moving)
+    if (!m_left->moving)
         spawn(LinkerSpieler);
-    if (!m_rechts->moving)
+    if (!m_right->moving)
         spawn(RechterSpieler);
-    ++m_schritte;
+    ++m_ticks;
 }
 
-void Spielfeld::fallen(int c, int r) {
-    Stein* s = stein(c, r);
+void Spielfeld::fall(int c, int r) {
+    Stein* s = stone(c, r);
     const int d = s->drift;
     s->drift = KeineDrift; // a steering key acts on one step only
     const int L = links(c, r);
     const int R = rechts(c, r);
-    const bool untenLinks = L >= 0 && frei(L, r + 1);
-    const bool untenRechts = R < Spalten && frei(R, r + 1);
+    const bool untenLinks = L >= 0 && isFree(L, r + 1);
+    const bool untenRechts = R < Spalten && isFree(R, r + 1);
     // A stone wedged between an occupied side cell and the other occupied lower cell stays.
-    const bool kannLinks = untenLinks && (frei(c - 1, r) || untenRechts);
-    const bool kannRechts = untenRechts && (frei(c + 1, r) || untenLinks);
+    const bool kannLinks = untenLinks && (isFree(c - 1, r) || untenRechts);
+    const bool kannRechts = untenRechts && (isFree(c + 1, r) || untenLinks);
 
-    if (r + 2 < Reihen && untenLinks && untenRechts && frei(c, r + 2)) {
+    if (r + 2 < Reihen && untenLinks && untenRechts && isFree(c, r + 2)) {
         if (d == DriftLinks)
-            bewegen(c, r, L, r + 1);
+            moveStone(c, r, L, r + 1);
         else if (d == DriftRechts)
-            bewegen(c, r, R, r + 1);
+            moveStone(c, r, R, r + 1);
         else
-            bewegen(c, r, c, r + 2);
+            moveStone(c, r, c, r + 2);
         return;
     }
     if (kannLinks && (!kannRechts || d == DriftLinks))
-        bewegen(c, r, L, r + 1);
+        moveStone(c, r, L, r + 1);
     else if (kannLinks && kannRechts) {
         if (d == DriftRechts || (d == KeineDrift && std::rand() % 2 != 0))
-            bewegen(c, r, R, r + 1);
+            moveStone(c, r, R, r + 1);
         else
-            bewegen(c, r, L, r + 1);
+            moveStone(c, r, L, r + 1);
     } else if (kannRechts)
-        bewegen(c, r, R, r + 1);
+        moveStone(c, r, R, r + 1);
 }
 
-void Spielfeld::bewegen(int c, int r, int zc, int zr) {
-    std::unique_ptr<Stein>& von = m_zellen[index(c, r)];
+void Spielfeld::moveStone(int c, int r, int zc, int zr) {
+    std::unique_ptr<Stein>& von = m_cells[index(c, r)];
     von->moved = true;
     if (von->owner == LinkerSpieler)
-        m_links->moving = true;
+        m_left->moving = true;
     else if (von->owner == RechterSpieler)
-        m_rechts->moving = true;
+        m_right->moving = true;
     von->setPosition(zellPosition(zc, zr));
-    m_zellen[index(zc, zr)] = std::move(von);
+    m_cells[index(zc, zr)] = std::move(von);
 }
 
-void Spielfeld::gruppenAbraeumen() {
+void Spielfeld::clearGroups() {
     std::vector<Zelle> gruppe;
     gruppe.reserve(Spalten * Reihen);
     for (int c = 0; c < Spalten; ++c)
         for (int r = 0; r < Reihen; ++r) {
-            Stein* start = stein(c, r);
+            Stein* start = stone(c, r);
             if (!start || start->owner != 0 || start->visited)
                 continue;
             // Depth first: each cell that joins is explored before the next neighbour is tried.
@@ -169,12 +169,12 @@ void Spielfeld::gruppenAbraeumen() {
             while (!offen.empty()) {
                 const Zelle z = offen.back();
                 offen.pop_back();
-                const int L = links(z.spalte, z.reihe);
-                const int R = rechts(z.spalte, z.reihe);
-                const Zelle nachbarn[] = {{z.spalte + 1, z.reihe}, {z.spalte - 1, z.reihe}, {R, z.reihe + 1},
-                                          {R, z.reihe - 1},        {L, z.reihe + 1},        {L, z.reihe - 1}};
+                const int L = links(z.column, z.row);
+                const int R = rechts(z.column, z.row);
+                const Zelle nachbarn[] = {{z.column + 1, z.row}, {z.column - 1, z.row}, {R, z.row + 1},
+                                          {R, z.row - 1},        {L, z.row + 1},        {L, z.row - 1}};
                 for (const Zelle& n : nachbarn) {
-                    Stein* s = stein(n.spalte, n.reihe);
+                    Stein* s = stone(n.column, n.row);
                     if (s && s->owner == 0 && !s->visited && s->colour == start->colour) {
                         s->visited = true;
                         gruppe.push_back(n);
@@ -184,20 +184,20 @@ void Spielfeld::gruppenAbraeumen() {
             }
             if (gruppe.size() > 3)
                 for (const Zelle& z : gruppe)
-                    m_zellen[index(z.spalte, z.reihe)].reset();
+                    m_cells[index(z.column, z.row)].reset();
         }
 }
 
 void Spielfeld::spawn(int p) {
-    Spieler& spieler = p == RechterSpieler ? *m_rechts : *m_links;
+    Spieler& spieler = p == RechterSpieler ? *m_right : *m_left;
     const int versatz = p == RechterSpieler ? RechterVersatz : 0;
     std::array<Stein*, SteineJeTeil> eingetreten{};
     for (int i = 0; i < SteineJeTeil; ++i) {
-        const Zelle ziel = FormationTabelle[spieler.formation][i].eintritt;
-        const int spalte = ziel.spalte + versatz;
-        if (frei(spalte, ziel.reihe)) {
+        const Zelle ziel = FormationTabelle[spieler.formation][i].entry;
+        const int spalte = ziel.column + versatz;
+        if (isFree(spalte, ziel.row)) {
             eingetreten[i] = spieler.preview[i].get();
-            legen(spalte, ziel.reihe, std::move(spieler.preview[i]));
+            place(spalte, ziel.row, std::move(spieler.preview[i]));
         } else {
             spieler.lost = true;
             spieler.preview[i].reset();
@@ -207,27 +207,27 @@ void Spielfeld::spawn(int p) {
 }
 
 void Spielfeld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
-    bildZeichnen(target, states);
-    steineZeichnen(target, states);
+    drawPicture(target, states);
+    drawStones(target, states);
 }
 
-void Spielfeld::bildZeichnen(sf::RenderTarget& target, sf::RenderStates states) const {
+void Spielfeld::drawPicture(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
-    target.draw(m_bild, states);
+    target.draw(m_picture, states);
 }
 
-void Spielfeld::steineZeichnen(sf::RenderTarget& target, sf::RenderStates states) const {
+void Spielfeld::drawStones(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
-    std::lock_guard<std::mutex> lock(m_sperre);
+    std::lock_guard<std::mutex> lock(m_mutex);
     // All stones in one draw; each was given its cell's place when it entered or moved there.
-    m_ecken.clear();
-    for (const auto& stein : m_zellen)
+    m_corners.clear();
+    for (const auto& stein : m_cells)
         if (stein) {
-            m_ecken.resize(m_ecken.size() + 4);
-            stein->ecken(&m_ecken[m_ecken.size() - 4]);
+            m_corners.resize(m_corners.size() + 4);
+            stein->corners(&m_corners[m_corners.size() - 4]);
         }
-    if (m_ecken.empty())
+    if (m_corners.empty())
         return;
     states.texture = &Stein::atlas();
-    target.draw(m_ecken.data(), m_ecken.size(), sf::Quads, states);
+    target.draw(m_corners.data(), m_corners.size(), sf::Quads, states);
 }

@@ -36,7 +36,7 @@ public:
     // One tick: falling, clearing, spawning. Takes the lock itself.
     void step();
     // How many ticks the board has had: a picture of the board is out of date once this moved.
-    unsigned schritte() const { return m_schritte; }
+    unsigned ticks() const { return m_ticks; }
 
     // Puts player p's preview stones onto the board; a blocked cell loses the game for p.
     // Called by the tick, under the lock.
@@ -44,34 +44,34 @@ public:
 
     // The board's picture alone, and the stones alone: a program that lays the unchanging
     // picture into its background once draws only the stones each frame. draw does both.
-    void bildZeichnen(sf::RenderTarget& target, sf::RenderStates states = sf::RenderStates::Default) const;
-    void steineZeichnen(sf::RenderTarget& target, sf::RenderStates states = sf::RenderStates::Default) const;
+    void drawPicture(sf::RenderTarget& target, sf::RenderStates states = sf::RenderStates::Default) const;
+    void drawStones(sf::RenderTarget& target, sf::RenderStates states = sf::RenderStates::Default) const;
 
     // Held by the tick, by draw and by the main thread while it steers.
-    std::mutex& sperre() const { return m_sperre; }
+    std::mutex& mutex() const { return m_mutex; }
 
     // The cells, for the tick and for tests; callers hold the lock while the tick thread runs.
-    bool innen(int spalte, int reihe) const;
-    bool istWand(int spalte, int reihe) const;
-    bool frei(int spalte, int reihe) const; // inside, no wall, no stone
-    Stein* stein(int spalte, int reihe) const;
-    void legen(int spalte, int reihe, std::unique_ptr<Stein> stein);
+    bool inside(int spalte, int reihe) const;
+    bool isWall(int spalte, int reihe) const;
+    bool isFree(int spalte, int reihe) const; // inside, no wall, no stone
+    Stein* stone(int spalte, int reihe) const;
+    void place(int spalte, int reihe, std::unique_ptr<Stein> stein);
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
     static int index(int spalte, int reihe) { return spalte * Reihen + reihe; }
-    void fallen(int spalte, int reihe);
-    void gruppenAbraeumen();
-    void bewegen(int spalte, int reihe, int zielSpalte, int zielReihe);
+    void fall(int spalte, int reihe);
+    void clearGroups();
+    void moveStone(int spalte, int reihe, int zielSpalte, int zielReihe);
 
-    sf::Sprite m_bild;
-    std::array<std::unique_ptr<Stein>, Spalten * Reihen> m_zellen; // column by column
-    std::array<bool, Spalten * Reihen> m_wand{};
-    Spieler* m_links;
-    Spieler* m_rechts;
-    mutable std::mutex m_sperre;
-    mutable std::vector<sf::Vertex> m_ecken; // the stones of one frame, reused from frame to frame
-    std::atomic<unsigned> m_schritte{0};     // counted by the tick thread, read by the main thread
+    sf::Sprite m_picture;
+    std::array<std::unique_ptr<Stein>, Spalten * Reihen> m_cells; // column by column
+    std::array<bool, Spalten * Reihen> m_walls{};
+    Spieler* m_left;
+    Spieler* m_right;
+    mutable std::mutex m_mutex;
+    mutable std::vector<sf::Vertex> m_corners; // the stones of one frame, reused from frame to frame
+    std::atomic<unsigned> m_ticks{0};     // counted by the tick thread, read by the main thread
 };

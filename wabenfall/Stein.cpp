@@ -57,7 +57,7 @@ const sf::Texture& Stein::atlas() {
     return atlasBauen().textur;
 }
 
-void Stein::ecken(sf::Vertex* viereck) const {
+void Stein::corners(sf::Vertex* viereck) const {
     const sf::Vector2f z = atlasBauen().zelle;
     const sf::Vector2f p = getPosition();
     const float links = z.x * (colour % Farben);
@@ -74,7 +74,7 @@ Stein::Stein(int owner_, std::uint8_t colour_) : colour(colour_), owner(owner_) 
     m_sprite.setTexture(*texturen()[colour % Farben]);
 }
 
-void Stein::texturenLaden() {
+void Stein::loadTextures() {
     atlasBauen();
 }
 

@@ -30,14 +30,14 @@ public:
     int owner = 0;
 
     // Loads the five stone pictures, on the thread that draws.
-    static void texturenLaden();
+    static void loadTextures();
 
     // The five pictures side by side in one texture, so that a whole board of stones is one
     // draw (many small draws cost a software renderer far more than their pixels). Built on
     // the thread that draws, the first time it is asked for.
     static const sf::Texture& atlas();
     // The stone's four corners at its position, with its picture's part of the atlas.
-    void ecken(sf::Vertex* viereck) const;
+    void corners(sf::Vertex* viereck) const;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -18,8 +18,8 @@
 // buttons, the current battle, the music, and the frame loop that ties them together.
 class Wabenfall {
 public:
-    static constexpr const char* Titel = "Wabenfall-Battle 1.0 - Winterfest-Edition";
-    static constexpr unsigned Bildrate = 60;
+    static constexpr const char* Title = "Wabenfall-Battle 1.0 - Winterfest-Edition";
+    static constexpr unsigned FrameRate = 60;
 
     // Builds the playlist, the bar (which opens the window and starts the music) and the first
     // battle. The weckers give the threads their clocks and sleeps; real ones when none.
@@ -43,56 +43,56 @@ public:
     void service();
     // The scene: what never or seldom changes as one picture, painted anew after a box was
     // switched, then the stones, the previews and "Verloren".
-    void grundMalen();
+    void paintBackdrop();
     // The frame; paused, the standing board under the veil, from the picture painted when the
     // pause began (and again after every tick or switched box that changed what it shows).
-    void zeichnen(sf::RenderTarget& ziel) const;
+    void draw(sf::RenderTarget& ziel) const;
 
     // Stops the battle and the music; the loop takes no more events.
-    void beenden();
-    bool beendet() const { return m_beendet; }
+    void quit();
+    bool ended() const { return m_ended; }
 
-    sf::RenderWindow& fenster() { return m_fenster; }
+    sf::RenderWindow& window() { return m_window; }
     WabenfallBattle* battle() { return m_battle.get(); }
-    Player& musik() { return m_musik; }
-    CheckBox& vollbild() { return *m_vollbild; }
+    Player& music() { return m_music; }
+    CheckBox& fullscreenBox() { return *m_fullscreenBox; }
     // Whether the window is the full screen (the "Vollbild" box shows it).
-    bool imVollbild() const { return m_schalter.fullscreen(); }
-    CheckBox& musikBox() { return *m_musikBox; }
-    CheckBox& pausiert() { return *m_pausiert; }
-    CheckBox& steinformationen() { return *m_formationen; }
-    Button& beendenKnopf() { return *m_beenden; }
-    Button& neuesSpielKnopf() { return *m_neuesSpiel; }
-    const PauseVeil& schleier() const { return m_schleier; }
+    bool inFullscreen() const { return m_screen.fullscreen(); }
+    CheckBox& musicBox() { return *m_musicBox; }
+    CheckBox& pausedBox() { return *m_pausedBox; }
+    CheckBox& formationsBox() { return *m_formationsBox; }
+    Button& quitButton() { return *m_quit; }
+    Button& newGameButton() { return *m_newGame; }
+    const PauseVeil& veil() const { return m_veil; }
 
 private:
-    void fensterErzeugen(sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil);
-    void vollbildSchalten(bool an);
-    void neuesSpiel();
-    void klick(sf::Vector2i pixel);
+    void makeWindow(sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil);
+    void switchFullscreen(bool an);
+    void newGame();
+    void click(sf::Vector2i pixel);
     // The scene without the veil.
-    void szeneZeichnen(sf::RenderTarget& ziel) const;
+    void drawScene(sf::RenderTarget& ziel) const;
 
-    std::shared_ptr<Wecker> m_taktWecker;
-    Player m_musik;
-    sf::RenderWindow m_fenster;
-    FullscreenSwitch m_schalter; // between the 800 x 600 window and the full screen, F11 or the box
-    sf::Sprite m_hintergrund;
-    sf::RenderTexture m_grund; // the night, the board's picture and the bar
-    bool m_grundAngelegt = false;
-    bool m_grundVeraltet = true; // a box was switched since the bar was last painted
-    sf::Sprite m_grundBild;
-    std::unique_ptr<CheckBox> m_vollbild;
-    std::unique_ptr<CheckBox> m_musikBox;
-    std::unique_ptr<Button> m_beenden;
-    std::unique_ptr<Button> m_neuesSpiel;
-    std::unique_ptr<CheckBox> m_pausiert;
-    std::unique_ptr<CheckBox> m_formationen;
+    std::shared_ptr<Wecker> m_tickAlarm;
+    Player m_music;
+    sf::RenderWindow m_window;
+    FullscreenSwitch m_screen; // between the 800 x 600 window and the full screen, F11 or the box
+    sf::Sprite m_background;
+    sf::RenderTexture m_backdrop; // the night, the board's picture and the bar
+    bool m_backdropMade = false;
+    bool m_backdropStale = true; // a box was switched since the bar was last painted
+    sf::Sprite m_backdropSprite;
+    std::unique_ptr<CheckBox> m_fullscreenBox;
+    std::unique_ptr<CheckBox> m_musicBox;
+    std::unique_ptr<Button> m_quit;
+    std::unique_ptr<Button> m_newGame;
+    std::unique_ptr<CheckBox> m_pausedBox;
+    std::unique_ptr<CheckBox> m_formationsBox;
     std::unique_ptr<WabenfallBattle> m_battle;
     // "Pause" over the standing board; painted as it is drawn, so kept mutable.
-    mutable PauseVeil m_schleier;
-    mutable unsigned m_schleierSchritte = 0; // the board's ticks when the veiled picture was painted
-    bool m_fokusVerloren = false;            // since this frame's events began
-    bool m_beendet = false;
-    bool m_ersterFrameGezeigt = false;
+    mutable PauseVeil m_veil;
+    mutable unsigned m_veilTicks = 0; // the board's ticks when the veiled picture was painted
+    bool m_focusLost = false;            // since this frame's events began
+    bool m_ended = false;
+    bool m_firstFrameShown = false;
 };

@@ -14,9 +14,9 @@
 // destructor wakes the thread from any sleep and waits for it.
 class WabenfallBattle : public sf::Drawable {
 public:
-    static constexpr std::chrono::milliseconds Takt{550};
-    static constexpr std::chrono::milliseconds Warteschritt{100}; // of the wait after a loss
-    static constexpr int Warteschritte = 100;                     // ten seconds in all
+    static constexpr std::chrono::milliseconds Tick{550};
+    static constexpr std::chrono::milliseconds WaitStep{100}; // of the wait after a loss
+    static constexpr int WaitSteps = 100;                     // ten seconds in all
 
     // The thread starts at once. wecker gives its clock and sleeps (a real one when none).
     explicit WabenfallBattle(std::shared_ptr<Wecker> wecker = nullptr);
@@ -26,26 +26,26 @@ public:
     WabenfallBattle& operator=(const WabenfallBattle&) = delete;
 
     // The steering keys of one frame, applied under the board's lock.
-    void steuern(bool links2, bool rechts2, bool links1, bool rechts1);
+    void steer(bool links2, bool rechts2, bool links1, bool rechts1);
 
     // What changes from frame to frame: the stones on the board, the previews and "Verloren";
     // draw adds the board's picture beneath.
-    void bewegtesZeichnen(sf::RenderTarget& target) const;
+    void drawMoving(sf::RenderTarget& target) const;
 
-    Spieler& linkerSpieler() { return m_links; }
-    Spieler& rechterSpieler() { return m_rechts; }
-    Spielfeld& spielfeld() { return m_feld; }
+    Spieler& leftPlayer() { return m_left; }
+    Spieler& rightPlayer() { return m_right; }
+    Spielfeld& board() { return m_board; }
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
     void tickLoop();
-    bool verloren();
+    bool anyLost();
 
-    Spieler m_links;
-    Spieler m_rechts;
-    Spielfeld m_feld;
-    std::shared_ptr<Wecker> m_wecker;
+    Spieler m_left;
+    Spieler m_right;
+    Spielfeld m_board;
+    std::shared_ptr<Wecker> m_alarm;
     std::thread m_thread;
 };

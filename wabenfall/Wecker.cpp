@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-Wecker::Dauer Wecker::jetzt() {
-    return std::chrono::duration_cast<Dauer>(std::chrono::steady_clock::now().time_since_epoch());
+Wecker::Duration Wecker::now() {
+    return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
 namespace {
@@ -11,14 +11,14 @@ namespace {
 // clock, so it follows that clock even where the clock is made to run faster than the waits
 // (the end-to-end tests play whole games under faketime). Waits are given in wall-clock time,
 // which such a tool translates; a wait on the steady clock itself would never end there.
-constexpr Wecker::Dauer Scheibe{20};
+constexpr Wecker::Duration Scheibe{20};
 } // namespace
 
-bool Wecker::schlafe(Dauer dauer) {
-    const Dauer ende = jetzt() + dauer;
+bool Wecker::sleep(Duration dauer) {
+    const Duration ende = now() + dauer;
     std::unique_lock<std::mutex> lock(m_mutex);
-    while (!m_geweckt) {
-        const Dauer rest = ende - jetzt();
+    while (!m_woken) {
+        const Duration rest = ende - now();
         if (rest.count() <= 0)
             return true;
         m_signal.wait_until(lock, std::chrono::system_clock::now() + std::min(rest, Scheibe));
@@ -26,20 +26,20 @@ bool Wecker::schlafe(Dauer dauer) {
     return false;
 }
 
-void Wecker::wecken() {
+void Wecker::wake() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_geweckt = true;
+        m_woken = true;
     }
     m_signal.notify_all();
 }
 
-void Wecker::erlauben() {
+void Wecker::allow() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_geweckt = false;
+    m_woken = false;
 }
 
-bool Wecker::geweckt() {
+bool Wecker::woken() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_geweckt;
+    return m_woken;
 }

@@ -5,31 +5,31 @@
 #include <mutex>
 
 // The clock and the sleeps of one worker thread. A sleep ends early when the thread is asked
-// to stop (wecken), so that whoever ends the thread never waits out a 550 ms tick, a ten-second
+// to stop (wake), so that whoever ends the thread never waits out a 550 ms tick, a ten-second
 // wait after a loss or a song's length. Tests give the threads one that only pretends to
 // sleep, so that a minute of play passes in a moment.
 class Wecker {
 public:
-    using Dauer = std::chrono::milliseconds;
+    using Duration = std::chrono::milliseconds;
 
     virtual ~Wecker() = default;
 
     // Time since some fixed moment.
-    virtual Dauer jetzt();
+    virtual Duration now();
 
     // Sleeps for dauer, or less when woken. True when the whole time has passed, false when
     // the sleep was cut short or the stop request was already there.
-    virtual bool schlafe(Dauer dauer);
+    virtual bool sleep(Duration dauer);
 
-    // Wakes the sleeping thread and keeps every later sleep from starting until erlauben().
-    void wecken();
+    // Wakes the sleeping thread and keeps every later sleep from starting until allow().
+    void wake();
     // Lets the next run of the thread sleep again.
-    void erlauben();
-    bool geweckt();
+    void allow();
+    bool woken();
 
 protected:
     // Shared with a clock that only pretends to sleep.
     std::mutex m_mutex;
     std::condition_variable m_signal;
-    bool m_geweckt = false;
+    bool m_woken = false;
 };

@@ -160,12 +160,12 @@ TEST_F(Musik, StopAndStartInQuickSuccessionGiveOneLoopFromTheFirstSong) {
 TEST_F(Musik, AHeldBackPlayerTakesItsFirstSongOnlyOnceLetGo) {
     const sf::SoundBuffer song = lied(20.f);
     player->add(song);
-    player->zurueckhalten();
+    player->holdBack();
     player->start();
     std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(wecker->schlaefe().empty());
     EXPECT_EQ(player->buffer(), nullptr);
-    player->freigeben();
+    player->release();
     const auto s = bisZurGrenze();
     ASSERT_FALSE(s.empty());
     EXPECT_EQ(s[0].puffer, &song);
@@ -174,7 +174,7 @@ TEST_F(Musik, AHeldBackPlayerTakesItsFirstSongOnlyOnceLetGo) {
 
 TEST_F(Musik, AHeldBackPlayerStillStopsAtOnce) {
     player->add(lied(3.f));
-    player->zurueckhalten();
+    player->holdBack();
     player->start();
     player->stop();
     EXPECT_FALSE(player->playing());

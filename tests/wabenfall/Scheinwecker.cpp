@@ -1,8 +1,8 @@
 #include "Scheinwecker.hpp"
 
-Wecker::Dauer Scheinwecker::jetzt() {
+Wecker::Duration Scheinwecker::now() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const Dauer t = m_zeit;
+    const Duration t = m_zeit;
     if (m_nachSchlaf) {
         m_zeit += m_rechenzeit;
         m_nachSchlaf = false;
@@ -10,9 +10,9 @@ Wecker::Dauer Scheinwecker::jetzt() {
     return t;
 }
 
-bool Scheinwecker::schlafe(Dauer dauer) {
+bool Scheinwecker::sleep(Duration dauer) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_geweckt)
+    if (m_woken)
         return false;
     Schlaf schlaf;
     schlaf.beginn = m_zeit;
@@ -23,20 +23,20 @@ bool Scheinwecker::schlafe(Dauer dauer) {
         beobachter(schlaf);
     lock.lock();
     m_schlaefe.push_back(schlaf);
-    while (!m_geweckt && m_zeit + dauer > m_grenze) {
+    while (!m_woken && m_zeit + dauer > m_grenze) {
         m_geparkt = true;
         m_signal.notify_all();
         m_signal.wait(lock);
     }
     m_geparkt = false;
-    if (m_geweckt)
+    if (m_woken)
         return false;
     m_zeit += dauer;
     m_nachSchlaf = true;
     return true;
 }
 
-void Scheinwecker::grenze(Dauer neu) {
+void Scheinwecker::grenze(Duration neu) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_grenze = neu;

@@ -9,8 +9,8 @@
 
 // One sleep the thread asked for, with what the test looked at when it began.
 struct Schlaf {
-    Wecker::Dauer beginn{0};
-    Wecker::Dauer dauer{0};
+    Wecker::Duration beginn{0};
+    Wecker::Duration dauer{0};
     std::thread::id faden;
     float lautstaerke = -1.f;
     const void* puffer = nullptr;
@@ -25,24 +25,24 @@ struct Schlaf {
 // at the clock right after a sleep costs rechenzeit, the time the thread's work takes.
 class Scheinwecker : public Wecker {
 public:
-    explicit Scheinwecker(Dauer grenze, Dauer rechenzeit = Dauer(0))
+    explicit Scheinwecker(Duration grenze, Duration rechenzeit = Duration(0))
         : m_grenze(grenze), m_rechenzeit(rechenzeit) {}
 
-    Dauer jetzt() override;
-    bool schlafe(Dauer dauer) override;
+    Duration now() override;
+    bool sleep(Duration dauer) override;
 
     // Called on the sleeping thread as each sleep begins, before the time moves on.
     std::function<void(Schlaf&)> beobachter;
 
-    void grenze(Dauer neu);
+    void grenze(Duration neu);
     // Waits (really) until the thread is parked at the limit; false after five seconds.
     bool wartetAnGrenze();
     std::vector<Schlaf> schlaefe();
 
 private:
-    Dauer m_zeit{0};
-    Dauer m_grenze;
-    Dauer m_rechenzeit;
+    Duration m_zeit{0};
+    Duration m_grenze;
+    Duration m_rechenzeit;
     bool m_nachSchlaf = false;
     bool m_geparkt = false;
     std::vector<Schlaf> m_schlaefe;

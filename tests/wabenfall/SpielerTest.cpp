@@ -36,7 +36,7 @@ TEST(Steuern, LeftAndRightToggleTheDriftOfEveryCurrentStone) {
         Stein a(LinkerSpieler, 0), b(LinkerSpieler, 1);
         a.drift = b.drift = t.vorher;
         spieler.current = {&a, nullptr, &b, nullptr}; // a stone that could not enter is skipped
-        spieler.steuern(t.links, t.rechts);
+        spieler.steer(t.links, t.rechts);
         EXPECT_EQ(a.drift, t.nachher) << "from " << t.vorher << " left " << t.links << " right " << t.rechts;
         EXPECT_EQ(b.drift, t.nachher);
     }
@@ -47,9 +47,9 @@ TEST(Steuern, LeftTwiceFromRightGivesNoneThenLeft) {
     Stein stein(RechterSpieler, 2);
     stein.drift = DriftRechts;
     spieler.current[0] = &stein;
-    spieler.steuern(true, false);
+    spieler.steer(true, false);
     EXPECT_EQ(stein.drift, KeineDrift);
-    spieler.steuern(true, false);
+    spieler.steer(true, false);
     EXPECT_EQ(stein.drift, DriftLinks);
 }
 
@@ -80,8 +80,8 @@ TEST(Vorschau, TheFormationIsDrawnFirstThenTheFourColours) {
 TEST(Vorschau, ThePreviewShowsTheFormationAboveThePlayersHalf) {
     resetZustand();
     Spieler rechts(RechterSpieler), links(LinkerSpieler);
-    EXPECT_EQ(rechts.vorschauUrsprung(), sf::Vector2f(482.f, 30.f));
-    EXPECT_EQ(links.vorschauUrsprung(), sf::Vector2f(290.f, 30.f));
+    EXPECT_EQ(rechts.previewOrigin(), sf::Vector2f(482.f, 30.f));
+    EXPECT_EQ(links.previewOrigin(), sf::Vector2f(290.f, 30.f));
     // The straight row without formations.
     formationsEnabled = false;
     links.nextPiece();

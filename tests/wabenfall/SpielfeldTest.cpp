@@ -12,10 +12,10 @@
 
 // Found by argument-dependent lookup, beside Zelle itself.
 bool operator==(Zelle a, Zelle b) {
-    return a.spalte == b.spalte && a.reihe == b.reihe;
+    return a.column == b.column && a.row == b.row;
 }
 std::ostream& operator<<(std::ostream& out, Zelle z) {
-    return out << "(" << z.spalte << ", " << z.reihe << ")";
+    return out << "(" << z.column << ", " << z.row << ")";
 }
 
 namespace {
@@ -29,13 +29,13 @@ struct Brett {
         auto stein = std::make_unique<Stein>(owner, static_cast<std::uint8_t>(colour));
         stein->drift = drift;
         Stein* gelegt = stein.get();
-        feld.legen(z.spalte, z.reihe, std::move(stein));
-        return feld.stein(z.spalte, z.reihe) == gelegt ? gelegt : nullptr;
+        feld.place(z.column, z.row, std::move(stein));
+        return feld.stone(z.column, z.row) == gelegt ? gelegt : nullptr;
     }
     std::optional<Zelle> wo(const Stein* gesucht) const {
         for (int c = 0; c < Spalten; ++c)
             for (int r = 0; r < Reihen; ++r)
-                if (feld.stein(c, r) == gesucht)
+                if (feld.stone(c, r) == gesucht)
                     return Zelle{c, r};
         return std::nullopt;
     }
@@ -86,7 +86,7 @@ TEST(Fallen, EachStoneFallsOrSlidesByItsOwnRules) {
         EXPECT_EQ(brett.wo(stein), fall.ziel) << fall.was;
         EXPECT_EQ(stein->drift, KeineDrift) << fall.was << ": a steering key acts on one step only";
         for (Zelle z : fall.daneben)
-            EXPECT_TRUE(brett.feld.stein(z.spalte, z.reihe))
+            EXPECT_TRUE(brett.feld.stone(z.column, z.row))
                 << fall.was << ": the stone at " << z << " moved";
         // A stone that moved marks its player as moving: no new piece for it in this tick.
         const bool bewegt = !(fall.ziel == fall.start);
@@ -123,12 +123,12 @@ TEST(Gruppen, FourSettledStonesOfOneColourVanishOneTickAfterThePieceSettles) {
     brett.feld.step();
     // Nothing of the piece moved: the next piece entered and this one settled, but stays.
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(brett.feld.stein(i, 14)) << "column " << i;
-        EXPECT_EQ(brett.feld.stein(i, 14)->owner, 0);
+        ASSERT_TRUE(brett.feld.stone(i, 14)) << "column " << i;
+        EXPECT_EQ(brett.feld.stone(i, 14)->owner, 0);
     }
     brett.feld.step();
     for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(brett.feld.stein(i, 14)) << "column " << i;
+        EXPECT_FALSE(brett.feld.stone(i, 14)) << "column " << i;
 }
 
 TEST(Gruppen, ThreeStayAndCurrentStonesNeverJoin) {
@@ -142,9 +142,9 @@ TEST(Gruppen, ThreeStayAndCurrentStonesNeverJoin) {
         brett.lege({i, 14}, 0, 2);
     brett.feld.step();
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(brett.feld.stein(i, 14)) << "column " << i;
+        EXPECT_TRUE(brett.feld.stone(i, 14)) << "column " << i;
     for (int i = 9; i < 13; ++i)
-        EXPECT_FALSE(brett.feld.stein(i, 14)) << "column " << i;
+        EXPECT_FALSE(brett.feld.stone(i, 14)) << "column " << i;
 }
 
 TEST(Gruppen, AGroupIsFollowedUpAndDownThroughEveryNeighbour) {
@@ -156,16 +156,16 @@ TEST(Gruppen, AGroupIsFollowedUpAndDownThroughEveryNeighbour) {
     brett.lege({1, 14}, 0, 1);
     brett.feld.step();
     for (Zelle z : {Zelle{0, 14}, Zelle{1, 13}, Zelle{2, 13}, Zelle{2, 14}})
-        EXPECT_FALSE(brett.feld.stein(z.spalte, z.reihe)) << z;
-    EXPECT_TRUE(brett.feld.stein(1, 14));
+        EXPECT_FALSE(brett.feld.stone(z.column, z.row)) << z;
+    EXPECT_TRUE(brett.feld.stone(1, 14));
 }
 
 TEST(Eintritt, TheFirstTickBringsBothStraightPiecesIntoRowZero) {
     Brett brett;
     brett.feld.step();
     for (int i = 0; i < 4; ++i) {
-        Stein* links = brett.feld.stein(2 + i, 0);
-        Stein* rechts = brett.feld.stein(9 + i, 0);
+        Stein* links = brett.feld.stone(2 + i, 0);
+        Stein* rechts = brett.feld.stone(9 + i, 0);
         ASSERT_TRUE(links && rechts) << "stone " << i;
         EXPECT_EQ(links->owner, LinkerSpieler);
         EXPECT_EQ(rechts->owner, RechterSpieler);
@@ -195,8 +195,8 @@ TEST(Eintritt, EveryFormationEntersItsCellsTheRightPlayersSevenColumnsFurther) {
         brett.feld.spawn(RechterSpieler);
         for (int i = 0; i < SteineJeTeil; ++i) {
             const Zelle z = zellen[f][i];
-            EXPECT_EQ(brett.feld.stein(z.spalte, z.reihe), links[i]) << "formation " << f << " stone " << i;
-            EXPECT_EQ(brett.feld.stein(z.spalte + 7, z.reihe), rechts[i])
+            EXPECT_EQ(brett.feld.stone(z.column, z.row), links[i]) << "formation " << f << " stone " << i;
+            EXPECT_EQ(brett.feld.stone(z.column + 7, z.row), rechts[i])
                 << "formation " << f << " stone " << i;
         }
         EXPECT_FALSE(brett.links.lost || brett.rechts.lost) << "formation " << f;
@@ -208,9 +208,9 @@ TEST(Eintritt, ABlockedCellLosesButTheOtherStonesStillEnter) {
     Stein* sperre = brett.lege({3, 0}, 0, 1);
     brett.feld.spawn(LinkerSpieler);
     EXPECT_TRUE(brett.links.lost);
-    EXPECT_EQ(brett.feld.stein(3, 0), sperre);
+    EXPECT_EQ(brett.feld.stone(3, 0), sperre);
     for (int spalte : {2, 4, 5})
-        ASSERT_TRUE(brett.feld.stein(spalte, 0) && brett.feld.stein(spalte, 0)->owner == LinkerSpieler)
+        ASSERT_TRUE(brett.feld.stone(spalte, 0) && brett.feld.stone(spalte, 0)->owner == LinkerSpieler)
             << spalte;
     EXPECT_EQ(brett.links.current[1], nullptr);
     EXPECT_TRUE(brett.links.current[0] && brett.links.current[2] && brett.links.current[3]);
@@ -236,7 +236,7 @@ TEST(Eintritt, APlayerWhosePieceStillFallsGetsNoNewOne) {
         // The left piece is still falling: nothing enters on the left; the right player's
         // pieces come all the same (its first in the first tick).
         for (int spalte = 2; spalte <= 5; ++spalte)
-            EXPECT_FALSE(brett.feld.stein(spalte, 0)) << "tick " << tick << " column " << spalte;
+            EXPECT_FALSE(brett.feld.stone(spalte, 0)) << "tick " << tick << " column " << spalte;
         EXPECT_TRUE(brett.links.moving) << "tick " << tick;
     }
     EXPECT_TRUE(brett.rechts.current[0]);
@@ -245,14 +245,14 @@ TEST(Eintritt, APlayerWhosePieceStillFallsGetsNoNewOne) {
 TEST(Wände, WallsAreWhereTheBoardSaysAndNeverFree) {
     Brett brett;
     for (int r = 0; r < Reihen; ++r)
-        EXPECT_EQ(brett.feld.istWand(15, r), r % 2 == 0) << "row " << r;
+        EXPECT_EQ(brett.feld.isWall(15, r), r % 2 == 0) << "row " << r;
     for (Zelle z : {Zelle{6, 0}, Zelle{7, 0}, Zelle{8, 0}, Zelle{7, 1}, Zelle{8, 1}, Zelle{7, 2},
                     Zelle{6, 14}, Zelle{7, 14}, Zelle{8, 14}, Zelle{7, 13}, Zelle{8, 13}, Zelle{7, 12}}) {
-        EXPECT_TRUE(brett.feld.istWand(z.spalte, z.reihe)) << z;
+        EXPECT_TRUE(brett.feld.isWall(z.column, z.row)) << z;
         EXPECT_FALSE(brett.lege(z, 0, 1)) << z;
     }
-    EXPECT_FALSE(brett.feld.istWand(6, 1));
-    EXPECT_FALSE(brett.feld.istWand(7, 3));
+    EXPECT_FALSE(brett.feld.isWall(6, 1));
+    EXPECT_FALSE(brett.feld.isWall(7, 3));
 }
 
 } // namespace

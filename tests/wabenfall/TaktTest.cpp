@@ -27,9 +27,9 @@ void fuellen(Spielfeld& feld, const std::vector<Zelle>& offen = {}) {
         for (int r = 0; r < Reihen; ++r) {
             bool frei = false;
             for (const Zelle& z : offen)
-                frei |= z.spalte == c && z.reihe == r;
+                frei |= z.column == c && z.row == r;
             if (!frei)
-                feld.legen(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
+                feld.place(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
         }
 }
 
@@ -38,14 +38,14 @@ long fingerabdruck(Spielfeld& feld, std::size_t& steine) {
     steine = 0;
     for (int c = 0; c < Spalten; ++c)
         for (int r = 0; r < Reihen; ++r)
-            if (const Stein* s = feld.stein(c, r)) {
+            if (const Stein* s = feld.stone(c, r)) {
                 ++steine;
                 summe += (c * Reihen + r + 1) * 7919L + s->colour * 31L + s->owner;
             }
     return summe;
 }
 
-class Takt : public testing::Test {
+class Tick : public testing::Test {
 protected:
     void SetUp() override {
         resetZustand();
@@ -53,8 +53,8 @@ protected:
         wecker->beobachter = [this](Schlaf& schlaf) {
             schlaf.neustart = restartRequested;
             if (WabenfallBattle* b = battle.load()) {
-                std::lock_guard<std::mutex> lock(b->spielfeld().sperre());
-                schlaf.fingerabdruck = fingerabdruck(b->spielfeld(), schlaf.steine);
+                std::lock_guard<std::mutex> lock(b->board().mutex());
+                schlaf.fingerabdruck = fingerabdruck(b->board(), schlaf.steine);
             }
         };
     }
@@ -70,20 +70,20 @@ protected:
         ASSERT_TRUE(wecker->wartetAnGrenze());
         battle = eigene.get();
     }
-    void laufenBis(Wecker::Dauer grenze) {
+    void laufenBis(Wecker::Duration grenze) {
         wecker->grenze(grenze);
         ASSERT_TRUE(wecker->wartetAnGrenze());
     }
 
-    static constexpr Wecker::Dauer Rechenzeit{30}; // what each tick costs on the pretend clock
+    static constexpr Wecker::Duration Rechenzeit{30}; // what each tick costs on the pretend clock
     std::shared_ptr<Scheinwecker> wecker;
     std::atomic<WabenfallBattle*> battle{nullptr};
     std::unique_ptr<WabenfallBattle> eigene;
 };
 
-constexpr Wecker::Dauer Takt::Rechenzeit;
+constexpr Wecker::Duration Tick::Rechenzeit;
 
-TEST_F(Takt, TicksBeginEvery550MsTheirOwnTimeIncluded) {
+TEST_F(Tick, TicksBeginEvery550MsTheirOwnTimeIncluded) {
     beginnen();
     laufenBis(5500ms);
     const auto schlaefe = wecker->schlaefe();
@@ -91,7 +91,7 @@ TEST_F(Takt, TicksBeginEvery550MsTheirOwnTimeIncluded) {
     // The first sleep is a whole interval; after it each tick's 30 ms are taken off the next.
     EXPECT_EQ(schlaefe[0].dauer, 550ms);
     for (std::size_t k = 1; k < 10; ++k) {
-        EXPECT_EQ(schlaefe[k].beginn, Wecker::Dauer(550 * k + 30)) << "sleep " << k;
+        EXPECT_EQ(schlaefe[k].beginn, Wecker::Duration(550 * k + 30)) << "sleep " << k;
         EXPECT_EQ(schlaefe[k].dauer, 520ms) << "sleep " << k;
         // One tick between two sleeps: the board has changed (pieces enter, then fall).
         EXPECT_NE(schlaefe[k].fingerabdruck, schlaefe[k - 1].fingerabdruck) << "sleep " << k;
@@ -100,7 +100,7 @@ TEST_F(Takt, TicksBeginEvery550MsTheirOwnTimeIncluded) {
     EXPECT_EQ(schlaefe[1].steine, 8u);
 }
 
-TEST_F(Takt, APausedBoardStaysAsItIsButTheThreadKeepsItsRhythm) {
+TEST_F(Tick, APausedBoardStaysAsItIsButTheThreadKeepsItsRhythm) {
     paused = true;
     beginnen();
     laufenBis(5500ms);
@@ -108,7 +108,7 @@ TEST_F(Takt, APausedBoardStaysAsItIsButTheThreadKeepsItsRhythm) {
     ASSERT_GE(schlaefe.size(), 10u);
     for (std::size_t k = 0; k < 10; ++k) {
         EXPECT_EQ(schlaefe[k].steine, 0u) << "sleep " << k;
-        EXPECT_EQ(schlaefe[k].beginn, Wecker::Dauer(k == 0 ? 0 : 550 * k + 30)) << "sleep " << k;
+        EXPECT_EQ(schlaefe[k].beginn, Wecker::Duration(k == 0 ? 0 : 550 * k + 30)) << "sleep " << k;
     }
     // Unpaused, the next interval's tick brings the first pieces.
     paused = false;
@@ -119,17 +119,17 @@ TEST_F(Takt, APausedBoardStaysAsItIsButTheThreadKeepsItsRhythm) {
     EXPECT_EQ(schlaefe[11].steine, 8u);
 }
 
-TEST_F(Takt, ALossStopsTheTicksAndAsksForANewGameTenSecondsLater) {
+TEST_F(Tick, ALossStopsTheTicksAndAsksForANewGameTenSecondsLater) {
     beginnen();
     {
-        std::lock_guard<std::mutex> lock(eigene->spielfeld().sperre());
-        fuellen(eigene->spielfeld());
+        std::lock_guard<std::mutex> lock(eigene->board().mutex());
+        fuellen(eigene->board());
     }
     laufenBis(20000ms);
     {
-        std::lock_guard<std::mutex> lock(eigene->spielfeld().sperre());
-        EXPECT_TRUE(eigene->linkerSpieler().lost);
-        EXPECT_TRUE(eigene->rechterSpieler().lost);
+        std::lock_guard<std::mutex> lock(eigene->board().mutex());
+        EXPECT_TRUE(eigene->leftPlayer().lost);
+        EXPECT_TRUE(eigene->rightPlayer().lost);
     }
     const auto schlaefe = wecker->schlaefe();
     // The tick at 550 ms loses both players; from then on the thread waits in steps of 100 ms
@@ -139,7 +139,7 @@ TEST_F(Takt, ALossStopsTheTicksAndAsksForANewGameTenSecondsLater) {
         EXPECT_EQ(schlaefe[k].dauer, 100ms) << "sleep " << k;
         EXPECT_EQ(schlaefe[k].fingerabdruck, schlaefe[1].fingerabdruck) << "sleep " << k;
     }
-    Wecker::Dauer erstmals{-1};
+    Wecker::Duration erstmals{-1};
     for (const Schlaf& schlaf : schlaefe)
         if (schlaf.neustart) {
             erstmals = schlaf.beginn;
@@ -156,22 +156,22 @@ TEST_F(Takt, ALossStopsTheTicksAndAsksForANewGameTenSecondsLater) {
 void erwarteBild(const sf::Image& bild, Spielfeld& feld) {
     const sf::Image brett = committedPicture("Wabenfall/Grafik/Spielfeld.png");
     ASSERT_EQ(brett.getSize(), sf::Vector2u(452, 372));
-    std::lock_guard<std::mutex> lock(feld.sperre());
+    std::lock_guard<std::mutex> lock(feld.mutex());
     for (int c = 0; c < Spalten; ++c)
         for (int r = 0; r < Reihen; ++r) {
-            if (feld.istWand(c, r))
+            if (feld.isWall(c, r))
                 continue;
             const int x = 28 * c + (r % 2 == 0 ? 14 : 0) + 5, y = 24 * r + 16;
             const sf::Color darunter = blendOver(brett.getPixel(x + 2, y + 2), sf::Color::Black);
             sf::Color erwartet = darunter;
-            if (const Stein* s = feld.stein(c, r)) {
+            if (const Stein* s = feld.stone(c, r)) {
                 const sf::Image stein =
                     committedPicture("Wabenfall/Grafik/Hexagon" + std::to_string(s->colour) + "_w.png");
                 erwartet = blendOver(stein.getPixel(5, 16), darunter);
             }
             const sf::Color gesehen = bild.getPixel(174 + x, 164 + y);
             EXPECT_LE(colourDistance(gesehen, erwartet), 6)
-                << "cell (" << c << ", " << r << ")" << (feld.stein(c, r) ? " with a stone" : " open");
+                << "cell (" << c << ", " << r << ")" << (feld.stone(c, r) ? " with a stone" : " open");
         }
 }
 
@@ -182,7 +182,7 @@ struct Einer {
     int ersteSpalte;          // where the other player's straight piece enters in row 0
 };
 
-TEST_F(Takt, OnePlayerLosingStopsTheTicksForTheWholeBoard) {
+TEST_F(Tick, OnePlayerLosingStopsTheTicksForTheWholeBoard) {
     // The board is full but for the other player's entry cells in row 0 and the cells below
     // them in row 1, which no settled stone can reach: the other piece enters and, were the
     // board still ticking, would slide down into row 1 at the next tick.
@@ -199,23 +199,23 @@ TEST_F(Takt, OnePlayerLosingStopsTheTicksForTheWholeBoard) {
     for (const Einer& fall : faelle) {
         SetUp();
         beginnen();
-        Spielfeld& feld = eigene->spielfeld();
+        Spielfeld& feld = eigene->board();
         {
-            std::lock_guard<std::mutex> lock(feld.sperre());
+            std::lock_guard<std::mutex> lock(feld.mutex());
             fuellen(feld, fall.offen);
         }
         laufenBis(20000ms);
         const int anderer = fall.verlierer == LinkerSpieler ? RechterSpieler : LinkerSpieler;
         {
-            std::lock_guard<std::mutex> lock(feld.sperre());
+            std::lock_guard<std::mutex> lock(feld.mutex());
             EXPECT_TRUE(
-                (fall.verlierer == LinkerSpieler ? eigene->linkerSpieler() : eigene->rechterSpieler()).lost)
+                (fall.verlierer == LinkerSpieler ? eigene->leftPlayer() : eigene->rightPlayer()).lost)
                 << fall.was;
-            EXPECT_FALSE((anderer == LinkerSpieler ? eigene->linkerSpieler() : eigene->rechterSpieler()).lost)
+            EXPECT_FALSE((anderer == LinkerSpieler ? eigene->leftPlayer() : eigene->rightPlayer()).lost)
                 << fall.was;
             // The other player's piece still stands where it entered.
             for (int c = fall.ersteSpalte; c < fall.ersteSpalte + 4; ++c) {
-                const Stein* s = feld.stein(c, 0);
+                const Stein* s = feld.stone(c, 0);
                 ASSERT_NE(s, nullptr) << fall.was << ": nothing in (" << c << ", 0)";
                 EXPECT_EQ(s->owner, anderer) << fall.was << ": (" << c << ", 0)";
             }
@@ -250,13 +250,13 @@ TEST(TaktEnde, TheThreadEndsWithin100MsWhereverItSleeps) {
         resetZustand();
         auto battle = std::make_unique<WabenfallBattle>();
         if (moment.verloren) {
-            std::lock_guard<std::mutex> lock(battle->spielfeld().sperre());
-            fuellen(battle->spielfeld());
+            std::lock_guard<std::mutex> lock(battle->board().mutex());
+            fuellen(battle->board());
         }
         std::this_thread::sleep_for(moment.nach);
         {
-            std::lock_guard<std::mutex> lock(battle->spielfeld().sperre());
-            EXPECT_EQ(battle->linkerSpieler().lost, moment.verloren) << moment.was;
+            std::lock_guard<std::mutex> lock(battle->board().mutex());
+            EXPECT_EQ(battle->leftPlayer().lost, moment.verloren) << moment.was;
         }
         running = false;
         const auto vorher = std::chrono::steady_clock::now();
@@ -277,7 +277,7 @@ TEST(TaktNebenher, TheMainThreadSteersPausesAndDrawsWhileTheTicksRun) {
     auto battle = std::make_unique<WabenfallBattle>();
     const auto beginn = std::chrono::steady_clock::now();
     for (int frame = 0; std::chrono::steady_clock::now() - beginn < 1700ms; ++frame) {
-        battle->steuern(frame % 3 == 0, frame % 5 == 0, frame % 7 == 0, frame % 2 == 0);
+        battle->steer(frame % 3 == 0, frame % 5 == 0, frame % 7 == 0, frame % 2 == 0);
         // Paused between the ticks only: the first pieces still enter at 550 ms.
         const auto seit = std::chrono::steady_clock::now() - beginn;
         paused = (seit > 100ms && seit < 400ms) || (seit > 700ms && seit < 1000ms);
@@ -294,20 +294,20 @@ TEST(TaktNebenher, TheMainThreadSteersPausesAndDrawsWhileTheTicksRun) {
     bild.clear();
     bild.draw(*battle);
     bild.display();
-    erwarteBild(bild.getTexture().copyToImage(), battle->spielfeld());
+    erwarteBild(bild.getTexture().copyToImage(), battle->board());
     paused = false;
     {
         // Every stone a player steers lies on the board.
-        std::lock_guard<std::mutex> lock(battle->spielfeld().sperre());
+        std::lock_guard<std::mutex> lock(battle->board().mutex());
         std::size_t steine = 0;
-        fingerabdruck(battle->spielfeld(), steine);
+        fingerabdruck(battle->board(), steine);
         EXPECT_GE(steine, 8u) << "the first pieces entered";
-        for (Spieler* spieler : {&battle->linkerSpieler(), &battle->rechterSpieler()})
+        for (Spieler* spieler : {&battle->leftPlayer(), &battle->rightPlayer()})
             for (const Stein* stein : spieler->current) {
                 bool gefunden = false;
                 for (int c = 0; c < Spalten; ++c)
                     for (int r = 0; r < Reihen; ++r)
-                        gefunden |= battle->spielfeld().stein(c, r) == stein;
+                        gefunden |= battle->board().stone(c, r) == stein;
                 EXPECT_TRUE(gefunden);
             }
     }

@@ -21,7 +21,7 @@
 
 namespace {
 
-sf::Event klick(int x, int y) {
+sf::Event click(int x, int y) {
     sf::Event event;
     event.type = sf::Event::MouseButtonPressed;
     event.mouseButton.button = sf::Mouse::Left;
@@ -39,14 +39,14 @@ sf::Event taste(sf::Keyboard::Key code) {
 
 // Leaves a mark on the current board: a new game's board does not have it.
 void markieren(WabenfallBattle& battle) {
-    std::lock_guard<std::mutex> lock(battle.spielfeld().sperre());
-    battle.spielfeld().legen(10, 10, std::make_unique<Stein>(0, std::uint8_t(1)));
+    std::lock_guard<std::mutex> lock(battle.board().mutex());
+    battle.board().place(10, 10, std::make_unique<Stein>(0, std::uint8_t(1)));
 }
 bool markiert(WabenfallBattle& battle) {
-    std::lock_guard<std::mutex> lock(battle.spielfeld().sperre());
+    std::lock_guard<std::mutex> lock(battle.board().mutex());
     for (int r = 10; r < Reihen; ++r)
         for (int c = 9; c <= 11; ++c)
-            if (const Stein* s = battle.spielfeld().stein(c, r))
+            if (const Stein* s = battle.board().stone(c, r))
                 if (s->owner == 0)
                     return true;
     return false;
@@ -66,31 +66,31 @@ protected:
 };
 
 TEST_F(Programm, StartsInAWindowWithTheMusicOnAndTheFirstBattleRunning) {
-    EXPECT_TRUE(spiel->fenster().isOpen());
-    EXPECT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600));
-    EXPECT_TRUE(spiel->musik().playing());
+    EXPECT_TRUE(spiel->window().isOpen());
+    EXPECT_EQ(spiel->window().getSize(), sf::Vector2u(800, 600));
+    EXPECT_TRUE(spiel->music().playing());
     EXPECT_TRUE(spiel->battle());
-    EXPECT_FALSE(spiel->vollbild().checked);
-    EXPECT_TRUE(spiel->musikBox().checked);
-    EXPECT_FALSE(spiel->pausiert().checked);
-    EXPECT_FALSE(spiel->steinformationen().checked);
+    EXPECT_FALSE(spiel->fullscreenBox().checked);
+    EXPECT_TRUE(spiel->musicBox().checked);
+    EXPECT_FALSE(spiel->pausedBox().checked);
+    EXPECT_FALSE(spiel->formationsBox().checked);
 }
 
 TEST_F(Programm, TheBoxesOfTheBarSitWhereTheyBelongAndSetTheirFlags) {
     // Squares: "Pausiert" from (775, 548), "Steinformationen" from (775, 575), "Musik
     // abspielen" from (7, 575); a click in the middle of each.
-    spiel->handleEvent(klick(784, 557));
+    spiel->handleEvent(click(784, 557));
     EXPECT_TRUE(paused);
-    EXPECT_TRUE(spiel->pausiert().checked);
-    spiel->handleEvent(klick(784, 584));
+    EXPECT_TRUE(spiel->pausedBox().checked);
+    spiel->handleEvent(click(784, 584));
     EXPECT_TRUE(formationsEnabled);
-    spiel->handleEvent(klick(16, 584));
-    EXPECT_FALSE(spiel->musik().playing());
-    spiel->handleEvent(klick(16, 584));
-    EXPECT_TRUE(spiel->musik().playing());
+    spiel->handleEvent(click(16, 584));
+    EXPECT_FALSE(spiel->music().playing());
+    spiel->handleEvent(click(16, 584));
+    EXPECT_TRUE(spiel->music().playing());
     // Just outside the squares nothing happens.
-    spiel->handleEvent(klick(775, 557));
-    spiel->handleEvent(klick(793, 584));
+    spiel->handleEvent(click(775, 557));
+    spiel->handleEvent(click(793, 584));
     EXPECT_TRUE(paused);
     EXPECT_TRUE(formationsEnabled);
 }
@@ -98,10 +98,10 @@ TEST_F(Programm, TheBoxesOfTheBarSitWhereTheyBelongAndSetTheirFlags) {
 TEST_F(Programm, ThePauseKeyFlipsTheBoxAndTheFlagTogether) {
     spiel->handleEvent(taste(sf::Keyboard::Pause));
     EXPECT_TRUE(paused);
-    EXPECT_TRUE(spiel->pausiert().checked);
+    EXPECT_TRUE(spiel->pausedBox().checked);
     spiel->handleEvent(taste(sf::Keyboard::Pause));
     EXPECT_FALSE(paused);
-    EXPECT_FALSE(spiel->pausiert().checked);
+    EXPECT_FALSE(spiel->pausedBox().checked);
 }
 
 sf::Event ereignis(sf::Event::EventType type) {
@@ -114,7 +114,7 @@ TEST_F(Programm, ALostFocusChecksPausiertAsThePauseKeyDoesAndOnlyTheKeyOrTheBoxR
     const sf::Event weg = ereignis(sf::Event::LostFocus);
     const sf::Event zurueck = ereignis(sf::Event::GainedFocus);
     const sf::Event pause = taste(sf::Keyboard::Pause);
-    const sf::Event box = klick(784, 557); // the "Pausiert" square at (775, 548), 18 x 18
+    const sf::Event box = click(784, 557); // the "Pausiert" square at (775, 548), 18 x 18
     const struct {
         const char* was;
         std::vector<std::vector<sf::Event>> frames; // each frame's events, then its service
@@ -138,7 +138,7 @@ TEST_F(Programm, ALostFocusChecksPausiertAsThePauseKeyDoesAndOnlyTheKeyOrTheBoxR
                 spiel->handleEvent(event);
             spiel->service();
         }
-        EXPECT_EQ(spiel->pausiert().checked, fall.pausiert);
+        EXPECT_EQ(spiel->pausedBox().checked, fall.pausiert);
         EXPECT_EQ(paused.load(), fall.pausiert);
     }
 }
@@ -147,31 +147,31 @@ TEST_F(Programm, APausedBoardIsPaintedUnderTheVeilOnceAndAgainOnlyWhenItChanged)
     // Frames in the program's own window, as it runs them.
     const auto frame = [&] { spiel->frame(); };
     frame();
-    EXPECT_EQ(spiel->schleier().paintings(), 0u) << "no veil in play";
+    EXPECT_EQ(spiel->veil().paintings(), 0u) << "no veil in play";
     spiel->handleEvent(taste(sf::Keyboard::Pause));
     for (int i = 0; i < 5; ++i)
         frame();
-    EXPECT_EQ(spiel->schleier().paintings(), 1u) << "five paused frames, one picture";
+    EXPECT_EQ(spiel->veil().paintings(), 1u) << "five paused frames, one picture";
     // A tick that had begun before the pause lands after its picture.
-    spiel->battle()->spielfeld().step();
+    spiel->battle()->board().step();
     frame();
     frame();
-    EXPECT_EQ(spiel->schleier().paintings(), 2u) << "the board changed under the veil";
+    EXPECT_EQ(spiel->veil().paintings(), 2u) << "the board changed under the veil";
     // A box switched while paused shows under the veil.
-    spiel->handleEvent(klick(784, 584)); // "Steinformationen" at (775, 575)
+    spiel->handleEvent(click(784, 584)); // "Steinformationen" at (775, 575)
     frame();
     frame();
-    EXPECT_EQ(spiel->schleier().paintings(), 3u) << "the bar changed";
+    EXPECT_EQ(spiel->veil().paintings(), 3u) << "the bar changed";
 }
 
 TEST_F(Programm, NeuesSpielWhilePausedStartsARunningGameAndUnchecksPausiert) {
     spiel->handleEvent(taste(sf::Keyboard::Pause));
     markieren(*spiel->battle());
-    spiel->handleEvent(klick(460, 579)); // "Neues Spiel" at (400, 567), 120 x 25
+    spiel->handleEvent(click(460, 579)); // "Neues Spiel" at (400, 567), 120 x 25
     ASSERT_TRUE(spiel->battle());
     EXPECT_FALSE(markiert(*spiel->battle()));
     EXPECT_FALSE(paused);
-    EXPECT_FALSE(spiel->pausiert().checked);
+    EXPECT_FALSE(spiel->pausedBox().checked);
     EXPECT_TRUE(running);
 }
 
@@ -185,7 +185,7 @@ TEST_F(Programm, ARequestedRestartBringsANewGameAndLeavesThePausiertBoxAlone) {
     EXPECT_FALSE(markiert(*spiel->battle()));
     EXPECT_FALSE(restartRequested);
     EXPECT_FALSE(paused);
-    EXPECT_TRUE(spiel->pausiert().checked);
+    EXPECT_TRUE(spiel->pausedBox().checked);
 }
 
 struct Kasten {
@@ -203,10 +203,10 @@ struct Knopf {
 
 TEST_F(Programm, TheBarSaysWhatItShouldWhereItShould) {
     const Kasten kaesten[] = {
-        {"Vollbild", &Wabenfall::vollbild, {7.f, 548.f}, true},
-        {"Musik abspielen", &Wabenfall::musikBox, {7.f, 575.f}, true},
-        {"Pausiert", &Wabenfall::pausiert, {775.f, 548.f}, false},
-        {"Steinformationen", &Wabenfall::steinformationen, {775.f, 575.f}, false},
+        {"Vollbild", &Wabenfall::fullscreenBox, {7.f, 548.f}, true},
+        {"Musik abspielen", &Wabenfall::musicBox, {7.f, 575.f}, true},
+        {"Pausiert", &Wabenfall::pausedBox, {775.f, 548.f}, false},
+        {"Steinformationen", &Wabenfall::formationsBox, {775.f, 575.f}, false},
     };
     for (const Kasten& k : kaesten) {
         CheckBox& box = ((*spiel).*k.box)();
@@ -222,8 +222,8 @@ TEST_F(Programm, TheBarSaysWhatItShouldWhereItShould) {
             EXPECT_LT(label.left + label.width, k.square.x) << k.label;
     }
     const Knopf knoepfe[] = {
-        {"Beenden", &Wabenfall::beendenKnopf, {290.f, 567.f, 95.f, 25.f}},
-        {"Neues Spiel", &Wabenfall::neuesSpielKnopf, {400.f, 567.f, 120.f, 25.f}},
+        {"Beenden", &Wabenfall::quitButton, {290.f, 567.f, 95.f, 25.f}},
+        {"Neues Spiel", &Wabenfall::newGameButton, {400.f, 567.f, 120.f, 25.f}},
     };
     for (const Knopf& k : knoepfe) {
         Button& knopf = ((*spiel).*k.knopf)();
@@ -244,11 +244,11 @@ TEST_F(Programm, TheBarSaysWhatItShouldWhereItShould) {
 // which the quickest tenth of them lie. The mean holds the limit from below over the whole
 // span; the quicker frames, which a busy machine's late frames leave alone, show the pace the
 // limit lets the loop keep.
-struct Takt {
+struct Tick {
     float mittel;
     float zehntel;
 };
-Takt takt(Wabenfall& spiel) {
+Tick takt(Wabenfall& spiel) {
     spiel.frame();
     const int frames = 90;
     std::vector<float> zeiten;
@@ -270,38 +270,38 @@ TEST_F(Programm, TheWindowKeepsToSixtyFramesASecondAlsoWhenMadeAnew) {
     const float limit = 1.f / 60.f;
     const float slowest = 1.f / 40.f;
     const auto erwarteSechzig = [&](const char* wann) {
-        const Takt gemessen = takt(*spiel);
+        const Tick gemessen = takt(*spiel);
         EXPECT_GE(gemessen.mittel, limit * 0.95f) << wann << ": faster than sixty a second";
         EXPECT_LE(gemessen.zehntel, slowest)
             << wann << ": even the quicker frames are slower than forty a second";
     };
     erwarteSechzig("the first window");
-    spiel->handleEvent(klick(16, 557)); // "Vollbild" on
-    ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(1280, 1024));
-    spiel->handleEvent(klick(26, 923)); // and off, in the scaled scene
-    ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600));
+    spiel->handleEvent(click(16, 557)); // "Vollbild" on
+    ASSERT_EQ(spiel->window().getSize(), sf::Vector2u(1280, 1024));
+    spiel->handleEvent(click(26, 923)); // and off, in the scaled scene
+    ASSERT_EQ(spiel->window().getSize(), sf::Vector2u(800, 600));
     erwarteSechzig("the window made anew");
 }
 
 TEST_F(Programm, OnAFullScreenAClickHitsTheBoxUnderItInTheScaledScene) {
-    spiel->handleEvent(klick(16, 557)); // the middle of the "Vollbild" square
-    ASSERT_TRUE(spiel->vollbild().checked);
+    spiel->handleEvent(click(16, 557)); // the middle of the "Vollbild" square
+    ASSERT_TRUE(spiel->fullscreenBox().checked);
     // The display is 1280 x 1024: the scene is scaled by 1.6 with bars of 32 above and below.
-    ASSERT_EQ(spiel->fenster().getSize(), sf::Vector2u(1280, 1024));
+    ASSERT_EQ(spiel->window().getSize(), sf::Vector2u(1280, 1024));
     // Where "Pausiert" stood in the window, (784, 557), the full screen shows the board.
-    spiel->handleEvent(klick(784, 557));
+    spiel->handleEvent(click(784, 557));
     EXPECT_FALSE(paused);
     // Its square's middle on the scaled screen: (784 x 1.6, 32 + 557 x 1.6).
-    spiel->handleEvent(klick(1254, 923));
+    spiel->handleEvent(click(1254, 923));
     EXPECT_TRUE(paused);
-    EXPECT_TRUE(spiel->pausiert().checked);
+    EXPECT_TRUE(spiel->pausedBox().checked);
     // "Steinformationen" below it, (784, 584) in the scene.
-    spiel->handleEvent(klick(1254, 966));
+    spiel->handleEvent(click(1254, 966));
     EXPECT_TRUE(formationsEnabled);
     // The click at the scaled "Vollbild" box brings the window back.
-    spiel->handleEvent(klick(26, 923));
-    EXPECT_FALSE(spiel->vollbild().checked);
-    EXPECT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600));
+    spiel->handleEvent(click(26, 923));
+    EXPECT_FALSE(spiel->fullscreenBox().checked);
+    EXPECT_EQ(spiel->window().getSize(), sf::Vector2u(800, 600));
 }
 
 TEST(ProgrammMusik, PlaysNikolausTannebaumAndAlleJahreInThisOrderThenFromTheFirstAgain) {
@@ -314,7 +314,7 @@ TEST(ProgrammMusik, PlaysNikolausTannebaumAndAlleJahreInThisOrderThenFromTheFirs
             schlaf.puffer = player->buffer();
     };
     auto spiel = std::make_unique<Wabenfall>(nullptr, wecker);
-    musik = &spiel->musik();
+    musik = &spiel->music();
     spiel->frame(); // the music waits for the first frame
     // Three songs decode on the music thread as their turns come; a slow build takes a while.
     bool geparkt = false;
@@ -358,7 +358,7 @@ TEST(ProgrammEnde, CloseEscapeBeendenAndAStopSignalEndTheBattleAndTheMusic) {
     const Ausgang ausgaenge[] = {
         {"the close box", ereignis(zu)},
         {"Escape", ereignis(taste(sf::Keyboard::Escape))},
-        {"Beenden", ereignis(klick(337, 579))}, // "Beenden" at (290, 567), 95 x 25
+        {"Beenden", ereignis(click(337, 579))}, // "Beenden" at (290, 567), 95 x 25
         {"SIGTERM",
          [](Wabenfall&) {
              std::raise(SIGTERM);
@@ -385,9 +385,9 @@ TEST(ProgrammEnde, CloseEscapeBeendenAndAStopSignalEndTheBattleAndTheMusic) {
             continue;
         spiel.run(); // returns at once: the loop is over
         EXPECT_FALSE(running) << ausgang.was;
-        EXPECT_TRUE(spiel.beendet()) << ausgang.was;
+        EXPECT_TRUE(spiel.ended()) << ausgang.was;
         EXPECT_EQ(spiel.battle(), nullptr) << ausgang.was;
-        EXPECT_FALSE(spiel.musik().playing()) << ausgang.was;
+        EXPECT_FALSE(spiel.music().playing()) << ausgang.was;
     }
     StopSignal::forget();
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
@@ -401,7 +401,7 @@ bool vollbildGezeigt(Wabenfall& spiel) {
     spiel.frame();
     sf::RenderTexture bild;
     bild.create(800, 600);
-    spiel.zeichnen(bild);
+    spiel.draw(bild);
     bild.display();
     const sf::Color p = bild.getTexture().copyToImage().getPixel(21, 555);
     return p.r > 200 && p.g > 200 && p.b > 200;
@@ -421,32 +421,32 @@ TEST_F(Programm, F11AndTheVollbildBoxSwitchTheScreenInStepWithEachOther) {
         {"F11 from the window", taste(sf::Keyboard::F11), true},
         {"F11 in the full screen", taste(sf::Keyboard::F11), false},
         {"F11 once more", taste(sf::Keyboard::F11), true},
-        {"a click on the scaled box after F11", klick(26, 923), false},
-        {"a click on the box in the window", klick(16, 557), true},
+        {"a click on the scaled box after F11", click(26, 923), false},
+        {"a click on the box in the window", click(16, 557), true},
         {"F11 after the click", taste(sf::Keyboard::F11), false},
-        {"a click on the box after F11", klick(16, 557), true},
-        {"a second click on the scaled box", klick(26, 923), false},
+        {"a click on the box after F11", click(16, 557), true},
+        {"a second click on the scaled box", click(26, 923), false},
     };
     for (const Schritt& schritt : schritte) {
         spiel->handleEvent(schritt.eingabe);
-        EXPECT_EQ(spiel->vollbild().checked, schritt.vollbild) << schritt.was;
-        EXPECT_EQ(spiel->imVollbild(), schritt.vollbild) << schritt.was;
+        EXPECT_EQ(spiel->fullscreenBox().checked, schritt.vollbild) << schritt.was;
+        EXPECT_EQ(spiel->inFullscreen(), schritt.vollbild) << schritt.was;
         EXPECT_EQ(vollbildGezeigt(*spiel), schritt.vollbild) << schritt.was << ": the box as drawn";
-        EXPECT_TRUE(spiel->fenster().isOpen()) << schritt.was;
-        const sf::FloatRect v = spiel->fenster().getView().getViewport();
+        EXPECT_TRUE(spiel->window().isOpen()) << schritt.was;
+        const sf::FloatRect v = spiel->window().getView().getViewport();
         if (schritt.vollbild) {
-            EXPECT_EQ(spiel->fenster().getSize(), sf::Vector2u(1280, 1024)) << schritt.was;
+            EXPECT_EQ(spiel->window().getSize(), sf::Vector2u(1280, 1024)) << schritt.was;
             // 1280 x 960 of the scene, bars of 32 above and below.
             EXPECT_EQ(v, sf::FloatRect(0.f, 0.03125f, 1.f, 0.9375f)) << schritt.was;
         } else {
-            EXPECT_EQ(spiel->fenster().getSize(), sf::Vector2u(800, 600)) << schritt.was;
+            EXPECT_EQ(spiel->window().getSize(), sf::Vector2u(800, 600)) << schritt.was;
             EXPECT_EQ(v, sf::FloatRect(0.f, 0.f, 1.f, 1.f)) << schritt.was;
         }
     }
     // The switching touched nothing else of the bar.
     EXPECT_FALSE(paused);
     EXPECT_FALSE(formationsEnabled);
-    EXPECT_TRUE(spiel->musik().playing());
+    EXPECT_TRUE(spiel->music().playing());
 }
 
 } // namespace
