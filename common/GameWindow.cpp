@@ -30,19 +30,26 @@ bool GameWindow::pollEvent(sf::Event& event) {
         }
         if (!m_window->isOpen() || !m_window->pollEvent(event))
             return false;
-        if (FullscreenSwitch::isSwitchKey(event)) {
-            m_switchKey();
-        } else if (event.type == sf::Event::Resized) {
-            m_screen.fit(*m_window);
-        } else {
-            if (event.type == sf::Event::LostFocus)
-                m_focused = false;
-            else if (event.type == sf::Event::GainedFocus)
-                m_focused = true;
-            event = m_screen.inScene(*m_window, event);
+        if (handle(event))
             return true;
-        }
     }
+}
+
+bool GameWindow::handle(sf::Event& event) {
+    if (FullscreenSwitch::isSwitchKey(event)) {
+        m_switchKey();
+        return false;
+    }
+    if (event.type == sf::Event::Resized) {
+        m_screen.fit(*m_window);
+        return false;
+    }
+    if (event.type == sf::Event::LostFocus)
+        m_focused = false;
+    else if (event.type == sf::Event::GainedFocus)
+        m_focused = true;
+    event = m_screen.inScene(*m_window, event);
+    return true;
 }
 
 void GameWindow::toggleFullscreen() {
@@ -56,7 +63,7 @@ sf::Vector2i GameWindow::mouse() const {
 }
 
 void GameWindow::clearBars(sf::Color colour) {
-    if (m_screen.fullscreen())
+    if (m_window->getView().getViewport() != sf::FloatRect(0.f, 0.f, 1.f, 1.f))
         m_window->clear(colour);
 }
 

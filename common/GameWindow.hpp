@@ -34,6 +34,9 @@ public:
     // the game gets one close event and no more events: a flood of them (a held F11) cannot
     // keep the signal waiting, since it is looked for before every event.
     bool pollEvent(sf::Event& event);
+    // One window event taken elsewhere: F11 and a resize done here (false), any other left
+    // for the game (true), then with its pointer position in the scene's pixels.
+    bool handle(sf::Event& event);
 
     // What F11 does; by default it switches the screen. A game that shows the switch (a box)
     // lets the key go through that instead.
@@ -49,8 +52,9 @@ public:
     // Whether the window holds the keyboard focus, as the events last said.
     bool focused() const { return m_focused; }
 
-    // On a full screen the bars beside the scene are cleared to this colour; a scene in its
-    // own window covers every pixel itself, and a software renderer pays for every one.
+    // Where the scene leaves bars beside it (a full screen of another shape), the window is
+    // cleared to this colour; a scene without bars covers every pixel itself, and a software
+    // renderer pays for every pixel cleared.
     void clearBars(sf::Color colour = sf::Color::Black);
     // A loop that is paced by the display's refresh has every frame watched (FramePacer),
     // and falls back to a fixed limit where the display turns out not to pace it.

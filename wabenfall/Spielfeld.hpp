@@ -73,5 +73,5 @@ private:
     Spieler* m_right;
     mutable std::mutex m_mutex;
     mutable std::vector<sf::Vertex> m_corners; // the stones of one frame, reused from frame to frame
-    std::atomic<unsigned> m_ticks{0};     // counted by the tick thread, read by the main thread
+    std::atomic<unsigned> m_ticks{0};          // counted by the tick thread, read by the main thread
 };

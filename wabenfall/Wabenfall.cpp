@@ -1,7 +1,6 @@
 #include "Wabenfall.hpp"
 
 #include "Resourcemanager.hpp"
-#include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "WindowIcon.hpp"
 #include "Zustand.hpp"
@@ -34,11 +33,11 @@ void setzen(CheckBox& box, bool an) {
 Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker> musikWecker)
     : m_tickAlarm(std::move(taktWecker)), m_music(std::move(musikWecker)),
       m_screen(sf::VideoMode(Breite, Hoehe, Farbtiefe), sf::Style::Titlebar | sf::Style::Close,
-                 [this](sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil) {
-                     makeWindow(fenster, modus, stil);
-                 }),
+               [this](sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil) {
+                   makeWindow(fenster, modus, stil);
+               }),
       m_veil(sf::Vector2u(Breite, Hoehe), resources().get<sf::Font>(FontPath), PauseGroesse, Kantenglaettung,
-                 Brett) {
+             Brett) {
     for (const char* lied : Lieder)
         m_music.add(std::string(lied));
     // The first song is decoded once the first frame is on the screen.
@@ -50,6 +49,8 @@ Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker>
     m_fullscreenBox = std::make_unique<CheckBox>(
         utf8("Vollbild"), sf::Vector2f(7.f, H - 52.f), [this](bool an) { switchFullscreen(an); },
         CheckBox::LabelRight, false);
+    // F11 as a click on the box, so that the box shows what the screen is.
+    m_screen.onSwitchKey([this] { m_fullscreenBox->toggle(); });
     m_musicBox = std::make_unique<CheckBox>(
         utf8("Musik abspielen"), sf::Vector2f(7.f, H - 25.f),
         [this](bool an) {
@@ -60,9 +61,9 @@ Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker>
         },
         CheckBox::LabelRight, true);
     m_quit = std::make_unique<Button>(utf8("Beenden"), sf::Vector2f(W * 0.5f - 110.f, H - 33.f),
-                                         sf::Vector2f(95.f, 25.f), stil, [this] { quit(); });
+                                      sf::Vector2f(95.f, 25.f), stil, [this] { quit(); });
     m_newGame = std::make_unique<Button>(utf8("Neues Spiel"), sf::Vector2f(W * 0.5f, H - 33.f),
-                                            sf::Vector2f(120.f, 25.f), stil, [this] { newGame(); });
+                                         sf::Vector2f(120.f, 25.f), stil, [this] { newGame(); });
     m_pausedBox = std::make_unique<CheckBox>(
         utf8("Pausiert"), sf::Vector2f(W - 7.f, H - 52.f), [](bool an) { paused = an; }, CheckBox::LabelLeft,
         false);
@@ -97,7 +98,7 @@ void Wabenfall::switchFullscreen(bool an) {
     if (!m_window.isOpen())
         m_screen.open(m_window); // the box's first word, while it is being made
     else if (an != m_screen.fullscreen())
-        m_screen.toggle(m_window);
+        m_screen.toggleFullscreen();
     // A desktop that refuses the full screen leaves the window as it was: the box says so.
     if (m_fullscreenBox)
         m_fullscreenBox->checked = m_screen.fullscreen();
@@ -154,35 +155,31 @@ void Wabenfall::run() {
 }
 
 void Wabenfall::frame() {
-    if (StopSignal::received()) {
-        // Asked to end from outside (logout, shutdown, Ctrl+C): as by the close box.
-        m_window.close();
-        running = false;
-        return;
-    }
+    // A logout, a shutdown or Ctrl+C comes as the close box.
     sf::Event event;
-    // A held F11 (or any flood of events) must not keep a stop signal waiting: events are
-    // taken only while none has come.
-    while (!m_ended && running && !StopSignal::received() && m_window.pollEvent(event))
-        handleEvent(event);
+    while (!m_ended && running && m_screen.pollEvent(event))
+        handleSceneEvent(event);
     if (m_ended || !running)
         return;
     service();
     if (m_backdropStale)
         paintBackdrop();
-    // The scene's picture covers the whole window unless a full screen shows bars around it;
-    // a software renderer pays for every pixel it clears.
-    if (m_window.getView().getViewport() != sf::FloatRect(0.f, 0.f, 1.f, 1.f))
-        m_window.clear(sf::Color::Black);
+    m_screen.clearBars();
     draw(m_window);
-    m_window.display();
+    m_screen.display();
     if (!m_firstFrameShown) {
         m_firstFrameShown = true;
         m_music.release();
     }
 }
 
-void Wabenfall::handleEvent(const sf::Event& event) {
+void Wabenfall::handleEvent(const sf::Event& windowEvent) {
+    sf::Event event = windowEvent;
+    if (m_screen.handle(event))
+        handleSceneEvent(event);
+}
+
+void Wabenfall::handleSceneEvent(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed:
         m_window.close();
@@ -194,17 +191,11 @@ void Wabenfall::handleEvent(const sf::Event& event) {
             running = false;
         } else if (event.key.code == sf::Keyboard::Pause) {
             m_pausedBox->toggle();
-        } else if (FullscreenSwitch::isSwitchKey(event)) {
-            // As a click on the "Vollbild" box, so that the box shows what the screen is.
-            m_fullscreenBox->toggle();
         }
         break;
     case sf::Event::MouseButtonPressed:
         if (event.mouseButton.button == sf::Mouse::Left)
             click({event.mouseButton.x, event.mouseButton.y});
-        break;
-    case sf::Event::Resized:
-        m_screen.fit(m_window);
         break;
     case sf::Event::LostFocus:
         m_focusLost = true;
@@ -217,9 +208,7 @@ void Wabenfall::handleEvent(const sf::Event& event) {
     }
 }
 
-void Wabenfall::click(sf::Vector2i pixel) {
-    // Through the scene's view: in a full screen the scene is scaled and has bars around it.
-    const sf::Vector2i p = m_screen.toScene(m_window, pixel);
+void Wabenfall::click(sf::Vector2i p) {
     // Every test runs, even after a hit; "Beenden" ends the program, so nothing after it counts.
     m_musicBox->click(p);
     if (m_quit->click(p))
@@ -251,7 +240,7 @@ void Wabenfall::service() {
         return;
     using K = sf::Keyboard;
     m_battle->steer(K::isKeyPressed(K::A), K::isKeyPressed(K::S), K::isKeyPressed(K::Left),
-                      K::isKeyPressed(K::Right));
+                    K::isKeyPressed(K::Right));
 }
 
 void Wabenfall::draw(sf::RenderTarget& ziel) const {

@@ -2,7 +2,7 @@
 
 #include "Button.hpp"
 #include "CheckBox.hpp"
-#include "FullscreenSwitch.hpp"
+#include "GameWindow.hpp"
 #include "PauseVeil.hpp"
 #include "Player.hpp"
 #include "WabenfallBattle.hpp"
@@ -36,6 +36,8 @@ public:
 
     // One frame: every pending event, the battle service, the drawing.
     void frame();
+    // One window event as it comes: F11 and a resize are the window's (GameWindow), the rest
+    // the game's.
     void handleEvent(const sf::Event& event);
     // The per-frame service: a pause when the window lost the keyboard focus among the frame's
     // events and did not get it back, then a requested restart, or the steering keys held
@@ -69,14 +71,16 @@ private:
     void makeWindow(sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil);
     void switchFullscreen(bool an);
     void newGame();
-    void click(sf::Vector2i pixel);
+    // One event the window left for the game, its pointer position in the scene's pixels.
+    void handleSceneEvent(const sf::Event& event);
+    void click(sf::Vector2i p);
     // The scene without the veil.
     void drawScene(sf::RenderTarget& ziel) const;
 
     std::shared_ptr<Wecker> m_tickAlarm;
     Player m_music;
     sf::RenderWindow m_window;
-    FullscreenSwitch m_screen; // between the 800 x 600 window and the full screen, F11 or the box
+    GameWindow m_screen; // between the 800 x 600 window and the full screen, F11 or the box
     sf::Sprite m_background;
     sf::RenderTexture m_backdrop; // the night, the board's picture and the bar
     bool m_backdropMade = false;
@@ -92,7 +96,7 @@ private:
     // "Pause" over the standing board; painted as it is drawn, so kept mutable.
     mutable PauseVeil m_veil;
     mutable unsigned m_veilTicks = 0; // the board's ticks when the veiled picture was painted
-    bool m_focusLost = false;            // since this frame's events began
+    bool m_focusLost = false;         // since this frame's events began
     bool m_ended = false;
     bool m_firstFrameShown = false;
 };

@@ -86,8 +86,7 @@ TEST(Fallen, EachStoneFallsOrSlidesByItsOwnRules) {
         EXPECT_EQ(brett.wo(stein), fall.ziel) << fall.was;
         EXPECT_EQ(stein->drift, KeineDrift) << fall.was << ": a steering key acts on one step only";
         for (Zelle z : fall.daneben)
-            EXPECT_TRUE(brett.feld.stone(z.column, z.row))
-                << fall.was << ": the stone at " << z << " moved";
+            EXPECT_TRUE(brett.feld.stone(z.column, z.row)) << fall.was << ": the stone at " << z << " moved";
         // A stone that moved marks its player as moving: no new piece for it in this tick.
         const bool bewegt = !(fall.ziel == fall.start);
         EXPECT_EQ(brett.rechts.moving, bewegt) << fall.was;

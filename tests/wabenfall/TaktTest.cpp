@@ -208,8 +208,7 @@ TEST_F(Tick, OnePlayerLosingStopsTheTicksForTheWholeBoard) {
         const int anderer = fall.verlierer == LinkerSpieler ? RechterSpieler : LinkerSpieler;
         {
             std::lock_guard<std::mutex> lock(feld.mutex());
-            EXPECT_TRUE(
-                (fall.verlierer == LinkerSpieler ? eigene->leftPlayer() : eigene->rightPlayer()).lost)
+            EXPECT_TRUE((fall.verlierer == LinkerSpieler ? eigene->leftPlayer() : eigene->rightPlayer()).lost)
                 << fall.was;
             EXPECT_FALSE((anderer == LinkerSpieler ? eigene->leftPlayer() : eigene->rightPlayer()).lost)
                 << fall.was;
