@@ -4,7 +4,6 @@
 #include "Kanalbank.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
-#include "StopSignal.hpp"
 #include "Utf8.hpp"
 #include "WindowIcon.hpp"
 
@@ -123,34 +122,18 @@ void Duell::run() {
     // fly across the field, so the pacer gives the match a fixed limit instead.
     m_screen.open(m_window);
     m_focused = m_window.hasFocus();
-    m_sinceFrame.restart();
     while (m_window.isOpen()) {
-        // A logout, a shutdown or Ctrl+C in the terminal ends the duel as its close box does.
-        if (StopSignal::received()) {
-            close();
-            break;
-        }
         step(steering(PaddleKeys::held()));
         // On the full screen the court leaves bars beside it, which must stay black; in its
         // own window the court covers every pixel.
-        if (m_screen.fullscreen())
-            m_window.clear(sf::Color::Black);
+        m_screen.clearBars();
         draw(m_window);
-        m_window.display();
-        const sf::Time frame = m_sinceFrame.restart();
-        if (m_inGame && m_verticalSync && m_pacer.frameShown(frame)) {
+        if (m_screen.display())
             m_frameLimit = FramePacer::FallbackLimit;
-            m_window.setFramerateLimit(m_frameLimit);
-        }
+        // A logout, a shutdown or Ctrl+C in the terminal comes as the close box.
         sf::Event event;
-        // A held F11 (or any flood of events) must not keep a stop signal waiting: events
-        // are taken only while none has come.
-        while (m_window.isOpen() && !StopSignal::received() && m_window.pollEvent(event)) {
-            if (FullscreenSwitch::isSwitchKey(event))
-                m_screen.toggle(m_window);
-            else
-                handleEvent(m_screen.inScene(m_window, event));
-        }
+        while (m_screen.pollEvent(event))
+            handleEvent(event);
     }
 }
 
@@ -194,6 +177,8 @@ void Duell::backToMenu() {
 
 void Duell::pace() {
     m_frameLimit = !m_inGame ? MenuFrameLimit : m_verticalSync ? 0 : FramePacer::FallbackLimit;
+    // Only a match relies on the display's refresh; it is watched afresh from its start.
+    m_screen.watchVerticalSync(m_inGame && m_verticalSync);
     if (!m_window.isOpen())
         return;
     if (!m_inGame) {
@@ -202,7 +187,6 @@ void Duell::pace() {
     } else if (m_verticalSync) {
         m_window.setFramerateLimit(m_frameLimit);
         m_window.setVerticalSyncEnabled(true);
-        m_pacer.reset();
     } else {
         m_window.setFramerateLimit(m_frameLimit);
     }

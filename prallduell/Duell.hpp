@@ -4,7 +4,7 @@
 #include "Ballbild.hpp"
 #include "Button.hpp"
 #include "FramePacer.hpp"
-#include "FullscreenSwitch.hpp"
+#include "GameWindow.hpp"
 #include "PauseVeil.hpp"
 #include "Powerup.hpp"
 #include "Uhr.hpp"
@@ -106,7 +106,7 @@ private:
     void drawMatch(sf::RenderTarget& target);
 
     sf::RenderWindow m_window;
-    FullscreenSwitch m_screen; // F11: the window or the full screen, the court letterboxed
+    GameWindow m_screen; // F11: the window or the full screen, the court letterboxed
     sf::Sprite m_background;
     sf::Sprite m_rightPaddle;
     sf::Sprite m_leftPaddle;
@@ -150,6 +150,4 @@ private:
     unsigned m_frameLimit = 0;   // as pace() set it
     bool m_verticalSync = false; // the driver waits for the display
     bool m_windowMade = false;   // and has said so while the first window was made
-    FramePacer m_pacer;          // and watches whether it really does
-    sf::Clock m_sinceFrame;
 };
