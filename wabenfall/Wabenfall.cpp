@@ -22,8 +22,8 @@ constexpr unsigned PauseGroesse = 80;
 const sf::FloatRect Brett(172.f, 162.f, 452.f, 372.f);
 
 // Sets a box as a click would and lets its callbacks hear the new state.
-void setzen(CheckBox& box, bool an) {
-    box.checked = an;
+void setzen(CheckBox& box, bool on) {
+    box.checked = on;
     for (auto& callback : box.callbacks)
         callback(box.checked);
 }
@@ -33,42 +33,42 @@ void setzen(CheckBox& box, bool an) {
 Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker> musikWecker)
     : m_tickAlarm(std::move(taktWecker)), m_music(std::move(musikWecker)),
       m_screen(sf::VideoMode(Breite, Hoehe, Farbtiefe), sf::Style::Titlebar | sf::Style::Close,
-               [this](sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil) {
-                   makeWindow(fenster, modus, stil);
+               [this](sf::RenderWindow& made, sf::VideoMode mode, sf::Uint32 style) {
+                   makeWindow(made, mode, style);
                }),
       m_veil(sf::Vector2u(Breite, Hoehe), resources().get<sf::Font>(FontPath), PauseGroesse, Kantenglaettung,
              Brett) {
-    for (const char* lied : Lieder)
-        m_music.add(std::string(lied));
+    for (const char* song : Lieder)
+        m_music.add(std::string(song));
     // The first song is decoded once the first frame is on the screen.
     m_music.holdBack();
     m_background.setTexture(resources().get<sf::Texture>("Grafik/Hintergrund.png"));
     Stein::loadTextures();
 
-    const ButtonStyle stil = ButtonStyle::wabenfall();
+    const ButtonStyle style = ButtonStyle::wabenfall();
     m_fullscreenBox = std::make_unique<CheckBox>(
-        utf8("Vollbild"), sf::Vector2f(7.f, H - 52.f), [this](bool an) { switchFullscreen(an); },
+        utf8("Vollbild"), sf::Vector2f(7.f, H - 52.f), [this](bool on) { switchFullscreen(on); },
         CheckBox::LabelRight, false);
     // F11 as a click on the box, so that the box shows what the screen is.
     m_screen.onSwitchKey([this] { m_fullscreenBox->toggle(); });
     m_musicBox = std::make_unique<CheckBox>(
         utf8("Musik abspielen"), sf::Vector2f(7.f, H - 25.f),
-        [this](bool an) {
-            if (an)
+        [this](bool on) {
+            if (on)
                 m_music.start();
             else
                 m_music.stop();
         },
         CheckBox::LabelRight, true);
     m_quit = std::make_unique<Button>(utf8("Beenden"), sf::Vector2f(W * 0.5f - 110.f, H - 33.f),
-                                      sf::Vector2f(95.f, 25.f), stil, [this] { quit(); });
+                                      sf::Vector2f(95.f, 25.f), style, [this] { quit(); });
     m_newGame = std::make_unique<Button>(utf8("Neues Spiel"), sf::Vector2f(W * 0.5f, H - 33.f),
-                                         sf::Vector2f(120.f, 25.f), stil, [this] { newGame(); });
+                                         sf::Vector2f(120.f, 25.f), style, [this] { newGame(); });
     m_pausedBox = std::make_unique<CheckBox>(
-        utf8("Pausiert"), sf::Vector2f(W - 7.f, H - 52.f), [](bool an) { paused = an; }, CheckBox::LabelLeft,
+        utf8("Pausiert"), sf::Vector2f(W - 7.f, H - 52.f), [](bool on) { paused = on; }, CheckBox::LabelLeft,
         false);
     m_formationsBox = std::make_unique<CheckBox>(
-        utf8("Steinformationen"), sf::Vector2f(W - 7.f, H - 25.f), [](bool an) { formationsEnabled = an; },
+        utf8("Steinformationen"), sf::Vector2f(W - 7.f, H - 25.f), [](bool on) { formationsEnabled = on; },
         CheckBox::LabelLeft, false);
 
     m_battle = std::make_unique<WabenfallBattle>(m_tickAlarm);
@@ -82,11 +82,11 @@ Wabenfall::~Wabenfall() {
     quit();
 }
 
-void Wabenfall::makeWindow(sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil) {
+void Wabenfall::makeWindow(sf::RenderWindow& made, sf::VideoMode mode, sf::Uint32 style) {
     // Every new window, the first one, the full screen and the window again, is made here.
-    fenster.create(modus, Title, stil, Kontext);
-    WindowIcon::setOn(fenster);
-    fenster.setFramerateLimit(FrameRate);
+    made.create(mode, Title, style, Kontext);
+    WindowIcon::setOn(made);
+    made.setFramerateLimit(FrameRate);
     // The picture of the night, the board and the bar was painted for the old window; with the
     // old window's GL context gone it would show black. It is made and painted again.
     m_backdropMade = false;
@@ -94,10 +94,10 @@ void Wabenfall::makeWindow(sf::RenderWindow& fenster, sf::VideoMode modus, sf::U
     m_veil.renew();
 }
 
-void Wabenfall::switchFullscreen(bool an) {
+void Wabenfall::switchFullscreen(bool on) {
     if (!m_window.isOpen())
         m_screen.open(m_window); // the box's first word, while it is being made
-    else if (an != m_screen.fullscreen())
+    else if (on != m_screen.fullscreen())
         m_screen.toggleFullscreen();
     // A desktop that refuses the full screen leaves the window as it was: the box says so.
     if (m_fullscreenBox)
@@ -243,24 +243,24 @@ void Wabenfall::service() {
                     K::isKeyPressed(K::Right));
 }
 
-void Wabenfall::draw(sf::RenderTarget& ziel) const {
+void Wabenfall::draw(sf::RenderTarget& target) const {
     if (!paused || !m_battle) {
-        drawScene(ziel);
+        drawScene(target);
         return;
     }
     // A tick that had begun before the pause may land after its picture was painted.
-    const unsigned schritte = m_battle->board().ticks();
-    if (schritte != m_veilTicks) {
-        m_veilTicks = schritte;
+    const unsigned ticks = m_battle->board().ticks();
+    if (ticks != m_veilTicks) {
+        m_veilTicks = ticks;
         m_veil.forget();
     }
-    m_veil.lay(ziel, [this](sf::RenderTarget& szene) { drawScene(szene); });
+    m_veil.lay(target, [this](sf::RenderTarget& scene) { drawScene(scene); });
 }
 
-void Wabenfall::drawScene(sf::RenderTarget& ziel) const {
+void Wabenfall::drawScene(sf::RenderTarget& target) const {
     // The night, the board's picture and the bar in one picture (paintBackdrop), then what moves.
     // The picture is opaque throughout: laid down as it is, nothing beneath need be read.
-    ziel.draw(m_backdropSprite, sf::BlendNone);
+    target.draw(m_backdropSprite, sf::BlendNone);
     if (m_battle)
-        m_battle->drawMoving(ziel);
+        m_battle->drawMoving(target);
 }

@@ -48,7 +48,7 @@ public:
     void paintBackdrop();
     // The frame; paused, the standing board under the veil, from the picture painted when the
     // pause began (and again after every tick or switched box that changed what it shows).
-    void draw(sf::RenderTarget& ziel) const;
+    void draw(sf::RenderTarget& target) const;
 
     // Stops the battle and the music; the loop takes no more events.
     void quit();
@@ -68,14 +68,14 @@ public:
     const PauseVeil& veil() const { return m_veil; }
 
 private:
-    void makeWindow(sf::RenderWindow& fenster, sf::VideoMode modus, sf::Uint32 stil);
-    void switchFullscreen(bool an);
+    void makeWindow(sf::RenderWindow& made, sf::VideoMode mode, sf::Uint32 style);
+    void switchFullscreen(bool on);
     void newGame();
     // One event the window left for the game, its pointer position in the scene's pixels.
     void handleSceneEvent(const sf::Event& event);
     void click(sf::Vector2i p);
     // The scene without the veil.
-    void drawScene(sf::RenderTarget& ziel) const;
+    void drawScene(sf::RenderTarget& target) const;
 
     std::shared_ptr<Wecker> m_tickAlarm;
     Player m_music;
