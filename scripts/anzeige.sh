@@ -8,10 +8,12 @@ start_own_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     own_xvfb_pid=$!
     trap stop_own_display EXIT
+    # Xvfb is ready within some tens of milliseconds, and every window test starts one: looked
+    # for often, for ten seconds at most.
     local _
-    for _ in $(seq 100); do
+    for _ in $(seq 1000); do
         [ -s "$display_file" ] && break
-        sleep 0.1
+        sleep 0.01
     done
     [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(head -n 1 "$display_file")"

@@ -5,6 +5,7 @@
 // close box does. A held F11, whose flood of events used to keep the loop from ever asking for
 // the stop signal, does not hold that end off either.
 #include "GameProcess.hpp"
+#include "Schaubild.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,37 +32,39 @@ constexpr auto Said = 30000ms;        // until the last damaged file has been tr
 struct Game {
     const char* name;
     const char* title;
-    // Files in Daten/ the game reads from its start on (or, with the trainer's faster clock,
-    // within its run), one of each kind it reads.
+    // Files in Daten/ the game reads from its start on (or, the trainer, within its run), one
+    // of each kind it reads.
     std::vector<const char*> files;
-    double timeFactor; // the trainer reads its tone and its list only after 30 and 90 seconds
+    // Exercises of 30 s its clocks jump through, standing in between, before it has read them
+    // all: the trainer reads its tone and its list only after 30 and 90 seconds.
+    int exercises;
 };
 
 const Game Games[] = {
     {"Kartenwirt",
      "Kartenwirt",
      {"Fonts/sansation.ttf", "Symbole/Kartenwirt-64.png", "Kartenwirt/Grafik/Hintergrund.png"},
-     1.0},
+     0},
     {"Mauerball",
      "Mauerball",
      {"Fonts/sansation.ttf", "Symbole/Mauerball-64.png", "Mauerball/Grafik/Ball.png",
       "Mauerball/Sound/Wand.wav", "Mauerball/Level/0.mb", "Mauerball/Level/Status"},
-     1.0},
+     0},
     {"Wabenfall",
      "Wabenfall-Battle 1.0 - Winterfest-Edition",
      {"Fonts/sansation.ttf", "Symbole/Wabenfall-64.png", "Wabenfall/Grafik/Hintergrund.png",
       "Wabenfall/Musik/Nikolaus.ogg"},
-     1.0},
+     0},
     {"Prallduell",
      "SFML-Prallduell",
      {"Fonts/sansation.ttf", "Symbole/Prallduell-64.png", "Prallduell/Grafik/Ball.png",
       "Prallduell/Sound/Dong.wav"},
-     1.0},
+     0},
     {"Zeigerkunst",
      "Zeigerkunst",
      {"Fonts/sansation.ttf", "Symbole/Zeigerkunst-64.png", "Zeigerkunst/Tuuuut.ogg",
       "Zeigerkunst/Highscore.txt"},
-     10.0},
+     3},
 };
 
 // For the test's name in CTest's list: the game's.
@@ -94,10 +97,11 @@ TEST_P(Dateien, ANamedPipeOrAFolderInPlaceOfEachFileIsSaidAndASigtermStillEndsTh
             fs::remove(path);
             damage.put(path);
         }
-        GameProcess::Options options;
-        options.timeFactor = g.timeFactor;
-        game.start(options);
+        Schaubild clock;
+        game.start(g.exercises > 0 ? clock.options() : GameProcess::Options{});
         game.waitForWindow(g.title, FirstWindow);
+        for (int exercise = 0; exercise < g.exercises; ++exercise)
+            clock.advance(31.0);
         // Each file is named, by the part of its path below Daten/ at least.
         for (const char* file : g.files) {
             const bool named = GameProcess::waitUntil(

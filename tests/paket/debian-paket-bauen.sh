@@ -20,12 +20,14 @@ git -C "$quelle" rev-parse --git-dir >/dev/null 2>&1 || { echo "$quelle is no gi
 rm -rf "$ordner"
 mkdir -p "$ordner/bau/spielesammlung"
 kopie=$ordner/bau/spielesammlung
+dateien=()
 while IFS= read -r -d '' datei; do
     # A file deleted but not yet committed is not in the clone either.
     [ -e "$quelle/$datei" ] || [ -L "$quelle/$datei" ] || continue
-    mkdir -p "$kopie/$(dirname "$datei")"
-    cp -P "$quelle/$datei" "$kopie/$datei"
+    dateien+=("$datei")
 done < <(git -C "$quelle" ls-files -z --cached --others --exclude-standard)
+# All in a few calls, not two programs a file.
+(cd "$quelle" && printf '%s\0' "${dateien[@]}" | xargs -0 cp -P --parents -t "$kopie")
 
 ablegen() {
     mkdir -p "$ordner/$1"

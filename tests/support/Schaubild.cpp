@@ -21,9 +21,11 @@ using namespace std::chrono_literals;
 
 namespace {
 const int StartHour = 18; // 2026-12-24 18:00:00
-const int ReadEverySeconds = 1; // how often the program reads the standing time anew
-// libfaketime reads the file again once a whole second more than that has passed, so within
-// two; a program that has not read it by this time has stopped asking for the time.
+// libfaketime reads the file again once the real time's whole seconds have moved on by more
+// than this since it last read it: with 0, at the first call after each turn of a real second,
+// so within one second (with 1, every other second, and a jump waited up to two).
+const int CacheSeconds = 0;
+// A program that has not read the file by this time has stopped asking for the time.
 const auto ReadAtLatest = 10s;
 // After the reading, time for the frames that see the jump to be drawn: several frames, even
 // slow ones under AddressSanitizer on a busy machine.
@@ -92,7 +94,7 @@ GameProcess::Options Schaubild::options() const {
         // every call from several threads at once now and then gets the real time instead,
         // and a clock that jumps hours back and forth moves the picture (or keeps a sound
         // mixer busy for ever).
-        {"FAKETIME_CACHE_DURATION", std::to_string(ReadEverySeconds)},
+        {"FAKETIME_CACHE_DURATION", std::to_string(CacheSeconds)},
         {"ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0"},
     };
     return options;

@@ -25,9 +25,9 @@ public:
     GameProcess::Options options() const;
 
     // The clocks jump this far and stand again; returns once the program has read the new
-    // time and drawn some frames with it (within some two seconds: it reads the time anew
-    // every other second). The clock file holds whole seconds: a jump shows once the jumps
-    // together make up a whole second more.
+    // time and drawn some frames with it (within a second or so: it reads the time anew at
+    // each turn of a real second). The clock file holds whole seconds: a jump shows once the
+    // jumps together make up a whole second more.
     void advance(double seconds);
 
     // Takes the picture once the window has stopped changing (two screenshots a moment apart

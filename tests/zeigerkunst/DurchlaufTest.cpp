@@ -1,6 +1,6 @@
-// The real trainer in a real window. A whole run has its clocks five times as fast: it takes
-// about 24 seconds instead of two minutes, and its end screen still stands for six, time
-// enough for a busy machine to look and press a key.
+// The real trainer in a real window. A whole run has its clocks standing and jumping on by
+// whole exercises: it takes seconds instead of two minutes, and its end screen stands for as
+// long as a busy machine needs to look and press a key.
 #include "Box.hpp"
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
@@ -21,7 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const double Speed = 5.0; // the trainer's clocks run this much faster
 const char* const File = "Zeigerkunst/Highscore.txt";
 // Five values no run can reach and five no run can fall to: this run's value must land in
 // the middle and push the lowest out. (Without clicks a run loses about 60000 points at the
@@ -45,12 +44,6 @@ void startAndEndExercises(GameProcess& game, Schaubild& clock, int exercises) {
     game.moveMouse(200, 200);
     for (int exercise = 0; exercise < exercises; ++exercise)
         clock.advance(31.0);
-}
-
-GameProcess::Options faster() {
-    GameProcess::Options options;
-    options.timeFactor = Speed;
-    return options;
 }
 
 // The mark colour (255, 150, 150) in the rows of one list line, across more than a box is
@@ -111,13 +104,14 @@ TEST(ZeigerkunstDurchlauf, everyRunDrawsItsBoxesFromTheSameSequence) {
 TEST(ZeigerkunstDurchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
     GameProcess game("Zeigerkunst");
     game.writeDataFile(File, OldList);
-    game.start(faster());
-    game.waitForWindow("Zeigerkunst");
+    // The list is saved when the end screen begins, after three exercises of 30 s: not after
+    // two. A last jump of the clocks ends the end screen's 30 s as well.
+    Schaubild clock;
+    startAndEndExercises(game, clock, 2);
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
-    game.moveMouse(400, 300);
-
-    // The list is saved when the end screen begins, after three exercises of 30 s.
-    ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != OldList; }, 30s))
+    EXPECT_EQ(game.readDataFile(File), OldList) << "saved before the third exercise ended";
+    clock.advance(31.0);
+    ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != OldList; }, 10s))
         << game.evidence();
     const std::string saved = game.readDataFile(File).value_or("");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 10) << saved;
@@ -135,13 +129,15 @@ TEST(ZeigerkunstDurchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
 
     // The end screen shows the list with this run's line marked.
     const std::optional<sf::Image> shot =
-        game.waitForScreen([](const sf::Image& image) { return markShownOnLine(image, 5); }, 2s);
+        game.waitForScreen([](const sf::Image& image) { return markShownOnLine(image, 5); }, 10s);
     EXPECT_TRUE(shot.has_value()) << "no marked sixth line on the end screen";
 
-    // Entf empties the file and the end screen stays, until it closes by itself.
+    // Entf empties the file and the end screen stays, until it closes by itself 30 s on.
     game.pressKey("Delete");
     EXPECT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) == std::string(); }, 2s));
-    EXPECT_TRUE(game.running());
+    clock.advance(29.0);
+    EXPECT_TRUE(game.running()) << "the end screen closed before its 30 s";
+    clock.advance(2.0);
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(10s);
     ASSERT_TRUE(status.has_value()) << "the end screen did not close by itself";
     EXPECT_TRUE(status->success()) << status->describe();
