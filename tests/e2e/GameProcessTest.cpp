@@ -307,11 +307,13 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
     constexpr double kFactor = 10.0;
     constexpr auto kWallSpan = 1500ms; // how long the test waits between two readings
     // Leftovers of earlier runs for the process id the probe will get must not keep it from
-    // starting with its clocks sped up.
-    const StaleFakeTimeFiles stale(3000);
+    // starting with its clocks sped up. Other tests side by side take ids too, so the probe's may
+    // lie past the leftovers made for it; then it is started again over new ones.
+    constexpr int kTries = 5;
     pid_t program = -1;
     std::string tempDir;
-    {
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        const StaleFakeTimeFiles stale(3000);
         GameProcess probe("KlickProbe");
         tempDir = probe.tempDir();
         GameProcess::Options options;
@@ -319,8 +321,11 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
         probe.start(options);
         probe.waitForWindow(kTitle, kFirstWindow);
         program = probe.programPid();
-        EXPECT_GT(program, 0);
-        EXPECT_TRUE(stale.covers(program)) << "no leftovers were made for process " << program;
+        ASSERT_GT(program, 0);
+        if (!stale.covers(program)) {
+            ASSERT_LT(attempt, kTries) << "in " << kTries << " starts no leftovers lay for the probe's process";
+            continue;
+        }
 
         const double first = probeSeconds(probe);
         const auto wallStart = std::chrono::steady_clock::now();
@@ -334,6 +339,7 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
             << "probe clock: " << first << " s, then " << second << " s; wall: " << wall << " s";
         EXPECT_LT(span, kFactor * 1.4 * wall) << "probe clock: " << first << " s, then " << second << " s";
         EXPECT_TRUE(probe.running());
+        break;
     }
     EXPECT_TRUE(processEnded(program));
     EXPECT_FALSE(std::filesystem::exists(tempDir));
