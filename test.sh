@@ -10,6 +10,9 @@ source scripts/anzeige.sh
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 jobs=$(nproc)
+# Half as many tests again as cores side by side: a window test waits on its display and its
+# game much of the time, so the cores stay busy. The frame-rate tests claim two places each.
+test_jobs=$((jobs + (jobs + 1) / 2))
 
 start_own_display
 
@@ -26,7 +29,7 @@ run_suite() {
     cmake -S . -B "$dir" -DBUILD_TESTING=ON "$@" >/dev/null || return 1
     cmake --build "$dir" -j"$jobs" || return 1
     echo "== Testing in $dir"
-    ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300
+    ctest --test-dir "$dir" --output-on-failure -j"$test_jobs" --timeout 300
 }
 
 status=0
