@@ -13,8 +13,8 @@ class RenderWindow;
 // frame-buffer configuration: the same pixel format and the same samples. Laying it into the
 // window is then a copy of the samples (glBlitFramebuffer from the buffer to the window), which
 // Mesa's software renderer does as a memory copy. Drawn as a sprite instead, every pixel of
-// the window is shaded and each of its four samples written: under Xvfb some 6.5 ms of a
-// 16.7 ms frame for 1024 x 768, the copy about 1.3 ms.
+// the window is shaded and each of its four samples written, which costs that renderer several
+// times the copy (bench/README.md has the figures).
 //
 // The buffer shares textures and shaders with the window's context; whatever paints it must
 // keep SFML's OpenGL resources, and so that sharing, alive as long as the copy lives (the
