@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace kartenwirt {
+
 namespace {
 constexpr float MinimumStake = 0.5f; // euros; also taken from an empty or negative wallet
 constexpr float CentsPerEuro = 100.f;
@@ -28,3 +30,5 @@ void startGame(Spieltisch& table, int level) {
     for (int i = 0; i < OpeningCards; ++i)
         table.dealCard();
 }
+
+} // namespace kartenwirt

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kartenwirt {
+
 class Spieltisch;
 
 // The stake levels of the three buttons: a half, a third or a quarter of the wallet.
@@ -13,3 +15,5 @@ float stakeFor(float wallet, int level);
 // Starts a deal: takes the stake from the wallet, says so in the log and deals two cards to
 // the player and one to Compi.
 void startGame(Spieltisch& table, int level);
+
+} // namespace kartenwirt

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace kartenwirt {
+
 namespace {
 constexpr float CentsPerEuro = 100.f;
 // An amount that rounds to whole cents as a whole number of euros is shown as "n,- EUR";
@@ -43,3 +45,5 @@ std::string formatMoney(float euros, const std::locale& locale) {
     out << euros << " EUR";
     return out.str();
 }
+
+} // namespace kartenwirt

@@ -4,6 +4,8 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+namespace kartenwirt {
+
 namespace {
 sf::Texture& backTexture() {
     static sf::Texture& texture = resources().get<sf::Texture>("Grafik/KarteHinten.png");
@@ -41,3 +43,5 @@ int cardValue(int rank) {
         return 10;
     return rank;
 }
+
+} // namespace kartenwirt

@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
+namespace kartenwirt {
+
 // One card of the French deck: a sprite showing either the card back or its own cell of the
 // card sheet, always at 70 % of the picture's size.
 class Karte : public sf::Sprite {
@@ -23,3 +25,5 @@ public:
 
 // Points a card of this rank counts: aces always 11, jacks, queens and kings 10.
 int cardValue(int rank);
+
+} // namespace kartenwirt

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace kartenwirt {
+
 namespace {
 constexpr unsigned WindowWidth = 800;
 constexpr unsigned WindowHeight = 600;
@@ -379,3 +381,5 @@ void Kartenwirt::draw(sf::RenderTarget& target) const {
     target.draw(logText);
     target.draw(moneyText);
 }
+
+} // namespace kartenwirt

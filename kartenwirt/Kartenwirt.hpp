@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace kartenwirt {
+
 // What the pub's clocks show at the start of a frame's steps, in seconds.
 struct FrameClocks {
     float pause;      // since the last deal was settled
@@ -108,3 +110,5 @@ private:
     unsigned m_paintedAhead = 0; // pictures made ahead so far, in the order they are needed
     std::thread m_sheetLoading;  // the card sheet, decoded beside the frames
 };
+
+} // namespace kartenwirt

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kartenwirt {
+
 namespace {
 constexpr float BeerSeconds = 90.f;       // a beer about every 80 to 100 seconds...
 constexpr int BeerSpread = 10;            // ...drawn anew every frame
@@ -80,3 +82,5 @@ void loseMoney() {
     appendLog("Ihnen fehlt Geld. Weiß der Himmel, wo es hin ist, aber es fehlen " + formatMoney(amount));
     wallet = wallet - amount;
 }
+
+} // namespace kartenwirt

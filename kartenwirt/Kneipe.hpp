@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kartenwirt {
+
 // The pub around the table: a beer every eighty seconds or so, one packet of cigarettes in
 // the evening, a coin found on the way and, rarely, money that has simply gone. Each step
 // runs once per frame, in every phase; the seconds come from the pub's clocks.
@@ -18,3 +20,5 @@ float missingAmount(float wallet);
 
 // One chance in 20001 per frame that money goes missing.
 void loseMoney();
+
+} // namespace kartenwirt

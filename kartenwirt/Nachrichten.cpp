@@ -5,6 +5,8 @@
 
 #include <SFML/System/String.hpp>
 
+namespace kartenwirt {
+
 namespace {
 // Continuation lines of a message start with at least two spaces.
 const std::string ContinuationStart = "\n  ";
@@ -40,3 +42,5 @@ void trimLog() {
     logText.setString(utf8(trimmed));
     logClock.restart();
 }
+
+} // namespace kartenwirt

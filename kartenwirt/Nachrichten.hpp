@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace kartenwirt {
+
 // The small message log at the bottom of the window: what happened in the pub, one line per
 // message, continuation lines indented.
 
@@ -14,3 +16,5 @@ std::string trimmedLog(std::string log);
 
 // Trims the log on screen and starts the wait for the next trim.
 void trimLog();
+
+} // namespace kartenwirt

@@ -8,6 +8,8 @@ Resourcemanager& resources() {
     return cache;
 }
 
+namespace kartenwirt {
+
 namespace {
 // Every text of the screen starts empty and white in the pub's one font; the game sets its
 // size and words.
@@ -53,3 +55,5 @@ void resetSpielstand() {
     for (sf::Text* text : {&resultText, &moneyText, &walletLabel, &logText, &compiPassText})
         text->setString(sf::emptyString);
 }
+
+} // namespace kartenwirt

@@ -5,6 +5,8 @@
 
 #include <random>
 
+namespace kartenwirt {
+
 // Everything the whole card game shares: the phase of play, the money, the result of the
 // last deal, the clocks of the pub and the five texts of the screen. Kept in one place so
 // that the table, the deal rules and the pub can all read and write it, and so that a test
@@ -48,3 +50,5 @@ extern std::mt19937 shuffleEngine;
 // wallet and log, fresh clocks, the cigarettes not yet bought. Text sizes and colours set by
 // the game stay as they are.
 void resetSpielstand();
+
+} // namespace kartenwirt

@@ -11,6 +11,8 @@
 #include <random>
 #include <utility>
 
+namespace kartenwirt {
+
 namespace {
 constexpr int Suits = 4;
 constexpr int Ranks = 13;
@@ -285,3 +287,5 @@ std::vector<sf::Vector2f> handPositions(std::size_t n, float cardWidth, float y)
         places.emplace_back((cardWidth + HandGap) * (static_cast<float>(i) + shift) + HandLeft, y);
     return places;
 }
+
+} // namespace kartenwirt

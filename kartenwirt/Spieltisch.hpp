@@ -13,6 +13,8 @@
 #include <set>
 #include <vector>
 
+namespace kartenwirt {
+
 // A hand, ordered by the card's place in the deck (the cards lie in one array, so the
 // pointers sort suit by suit, ace to king): a hand is always laid out in that order, not in
 // the order the cards were dealt.
@@ -87,3 +89,5 @@ bool compiDraws(int total);
 // Up to eight cards share one centred row; a longer hand has no room, and an empty vector
 // says: move no card.
 std::vector<sf::Vector2f> handPositions(std::size_t n, float cardWidth, float y);
+
+} // namespace kartenwirt

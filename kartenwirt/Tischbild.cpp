@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+namespace kartenwirt {
+
 namespace {
 constexpr unsigned Antialiasing = 4; // as the window's, so the cards' edges look the same
 constexpr unsigned WindowWidth = 800;
@@ -72,3 +74,5 @@ void Tischbild::draw(sf::RenderTarget& target, const sf::Sprite& background, sf:
     if (withCards)
         table.draw(target);
 }
+
+} // namespace kartenwirt

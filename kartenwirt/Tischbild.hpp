@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace kartenwirt {
+
 // The pub's table as one picture: the background with the pile and both hands on it. Cards
 // change only when one is dealt, turned or gathered, yet a software renderer pays for every
 // tilted card it samples, every frame; so the table is painted once per change and the frame
@@ -49,3 +51,5 @@ private:
     bool m_failed = false; // the driver refused the canvas: the table is drawn part by part
     Look m_paintedLook;
 };
+
+} // namespace kartenwirt

@@ -15,6 +15,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 }
 
 int main() {
+    using namespace kartenwirt;
     // From here on a logout or Ctrl+C closes the pub as its close box does.
     StopSignal::install();
     DisplayCheck::require("Kartenwirt");

@@ -6,6 +6,8 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <gtest/gtest.h>
 
+namespace kartenwirt {
+
 namespace {
 
 TEST(KartenwirtAbschied, AfterSieSindPleiteTheLoopEndsByItselfAndClosesTheWindow) {
@@ -29,3 +31,5 @@ TEST(KartenwirtAbschied, AfterSieSindPleiteTheLoopEndsByItselfAndClosesTheWindow
 }
 
 } // namespace
+
+} // namespace kartenwirt

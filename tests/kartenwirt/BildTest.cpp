@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace kartenwirt {
+
 namespace {
 
 constexpr unsigned Width = 800; // the pub's window, antialiasing 4
@@ -122,3 +124,5 @@ TEST_F(KartenwirtBild, EveryPhaseLooksAsDrawnPartByPart) {
 }
 
 } // namespace
+
+} // namespace kartenwirt

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+namespace kartenwirt {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -307,3 +309,5 @@ TEST_F(KartenwirtDurchlauf, ABrokePlayerSeesSieSindPleiteUntilThePubClosesByItse
 }
 
 } // namespace
+
+} // namespace kartenwirt

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kartenwirt {
+
 namespace {
 
 struct StakeCase {
@@ -58,3 +60,5 @@ TEST_F(KartenwirtStartGame, TakesTheMinimumEvenFromAWalletThatCannotPay) {
 }
 
 } // namespace
+
+} // namespace kartenwirt

@@ -7,6 +7,8 @@
 #include <locale>
 #include <string>
 
+namespace kartenwirt {
+
 namespace {
 
 // A decimal comma and dotted thousands, as German regional settings have them, without
@@ -70,3 +72,5 @@ TEST(KartenwirtFormatMoneyDeathTest, KeepsCountingWhenTheEnvironmentNamesAMissin
 }
 
 } // namespace
+
+} // namespace kartenwirt

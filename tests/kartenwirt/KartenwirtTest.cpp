@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace kartenwirt {
+
 namespace {
 
 // Clocks that show nothing due: no pause over, no trim, no beer, no cigarettes.
@@ -467,3 +469,5 @@ TEST_F(KartenwirtEvening, CompiPasstStandsUnderHisCardsWhileTheDealRuns) {
 }
 
 } // namespace
+
+} // namespace kartenwirt

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace kartenwirt {
+
 namespace {
 
 std::string log() {
@@ -195,3 +197,5 @@ TEST(KartenwirtLoseMoney, TakesTheMissingAmountAndSaysHowMuch) {
 }
 
 } // namespace
+
+} // namespace kartenwirt

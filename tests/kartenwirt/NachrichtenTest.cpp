@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace kartenwirt {
+
 namespace {
 
 const std::string Greeting = "\nSie treffen sich mit Ihrem Freund Compi in einer Kneipe,\n"
@@ -63,3 +65,5 @@ TEST_F(KartenwirtMessageLog, UmlautsSurviveAppendingAndTrimming) {
 }
 
 } // namespace
+
+} // namespace kartenwirt

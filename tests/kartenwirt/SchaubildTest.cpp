@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kartenwirt {
+
 namespace {
 
 // Plays up to the moment and saves the picture; what went wrong, or nothing.
@@ -23,3 +25,5 @@ TEST(KartenwirtSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
 }
 
 } // namespace
+
+} // namespace kartenwirt

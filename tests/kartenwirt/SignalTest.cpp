@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+namespace kartenwirt {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -46,3 +48,5 @@ INSTANTIATE_TEST_SUITE_P(LogoutCtrlCAndHangUp, KartenwirtSignal,
                          });
 
 } // namespace
+
+} // namespace kartenwirt

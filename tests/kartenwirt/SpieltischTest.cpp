@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace kartenwirt {
+
 namespace {
 
 const sf::Vector2f PileCorner(13.f, 209.f);
@@ -414,3 +416,5 @@ TEST_F(KartenwirtTable, APilePictureThatCannotBeMadeIsTriedOncePerChange) {
 }
 
 } // namespace
+
+} // namespace kartenwirt

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace kartenwirt {
+
 namespace {
 
 // The frame as the window shows it: antialiased, 800 x 600.
@@ -87,3 +89,5 @@ TEST(KartenwirtTischbild, ThePaintedTableLooksLikeItsPartsAndFollowsEveryCard) {
 }
 
 } // namespace
+
+} // namespace kartenwirt

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+namespace kartenwirt {
+
 // Small helpers for setting up a table by hand.
 
 inline Karte* cardOf(Spieltisch& table, int suit, int rank) {
@@ -28,3 +30,5 @@ inline void freshEvening(unsigned seed = 1) {
     resetSpielstand();
     std::srand(seed);
 }
+
+} // namespace kartenwirt

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+namespace kartenwirt {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -128,3 +130,5 @@ TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
 }
 
 } // namespace
+
+} // namespace kartenwirt
