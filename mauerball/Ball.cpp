@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mauerball {
+
 namespace {
 const float Pi = 3.1415927f;
 // Pixels per second along an axis below which the ball counts as flying parallel to it: the
@@ -100,3 +102,5 @@ void Ball::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
     target.draw(m_sprite, states);
 }
+
+} // namespace mauerball

@@ -6,6 +6,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Transformable.hpp>
 
+namespace mauerball {
+
 // The one ball. Its position is its centre; it flies at a fixed speed in the direction
 // angle (degrees, 0 to the right, 90 down; never normalised, only its cosine and sine count).
 class Ball : public sf::Drawable, public sf::Transformable {
@@ -70,3 +72,5 @@ private:
 
 // Degrees to radians with the single-precision pi the rules use.
 float radians(float degrees);
+
+} // namespace mauerball

@@ -7,6 +7,8 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 
+namespace mauerball {
+
 namespace {
 const float GridLeft = 167.f; // the grid's top-left corner in the window
 const float GridTop = 129.f;
@@ -126,3 +128,5 @@ void Feld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
         return;
     lay();
 }
+
+} // namespace mauerball

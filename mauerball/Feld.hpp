@@ -14,6 +14,8 @@
 #include <istream>
 #include <memory>
 
+namespace mauerball {
+
 // The 15 x 15 bricks of the current level. They are painted into one canvas of window size,
 // repainted only when a level loads or a brick vanishes, so a frame lays the whole field down
 // as one sprite instead of up to 225. The canvas holds the backdrop too: the window is then
@@ -78,3 +80,5 @@ private:
     // the canvas, so that it goes first, while the canvas still keeps SFML's OpenGL alive.
     mutable Fensterkopie m_windowCopy;
 };
+
+} // namespace mauerball

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+namespace mauerball {
+
 namespace {
 const int NoCell = std::char_traits<char>::eof();
 
@@ -43,3 +45,5 @@ Zellen readLevel(std::istream& level) {
         cells[i % LevelColumns][i / LevelColumns] = kindOf(nextCell(level, looked));
     return cells;
 }
+
+} // namespace mauerball

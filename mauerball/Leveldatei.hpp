@@ -3,6 +3,8 @@
 #include <array>
 #include <istream>
 
+namespace mauerball {
+
 // What a level file says about the 15 x 15 cells of the field, before any brick is made: 225
 // cell characters in reading order (row 0 from column 0 to 14, then row 1, ...), whitespace
 // skipped wherever it stands, so 15 lines of 15 characters with either line end read the
@@ -21,3 +23,5 @@ using Zellen = std::array<std::array<int, LevelRows>, LevelColumns>;
 // taken from the stream. A file is looked at no further than its first MiB, however much
 // whitespace it holds.
 Zellen readLevel(std::istream& level);
+
+} // namespace mauerball

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace mauerball {
+
 namespace {
 const unsigned ColourDepth = 32;
 const unsigned Antialiasing = 4;
@@ -222,3 +224,5 @@ void Mauerball::drawScene(sf::RenderTarget& target, float countdownSeconds) {
     target.draw(m_restartPicture);
     target.draw(m_quitPicture);
 }
+
+} // namespace mauerball

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace mauerball {
+
 // The digit the countdown shows after this many seconds of it: 5 down to 1, one second each;
 // 0 once the five seconds are over and play begins.
 int countdownDigit(float seconds);
@@ -101,3 +103,5 @@ private:
     bool m_paused = false;
     bool m_focusLost = false; // since this frame's events began
 };
+
+} // namespace mauerball

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace mauerball {
+
 namespace {
 const sf::Texture& paddlePicture() {
     return resources().get<sf::Texture>("Grafik/Schlaeger.png");
@@ -45,3 +47,5 @@ void Schläger::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
     target.draw(m_sprite, states);
 }
+
+} // namespace mauerball

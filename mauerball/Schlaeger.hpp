@@ -5,6 +5,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Transformable.hpp>
 
+namespace mauerball {
+
 // One of the four paddles. Its picture stands upright (thickness x length); the top and
 // bottom paddles are turned by 90 and 270 degrees to lie flat. Its position is its centre.
 class Schläger : public sf::Drawable, public sf::Transformable {
@@ -28,3 +30,5 @@ protected:
 private:
     sf::Sprite m_sprite;
 };
+
+} // namespace mauerball

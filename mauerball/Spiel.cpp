@@ -13,6 +13,8 @@
 #include <limits>
 #include <sstream>
 
+namespace mauerball {
+
 namespace {
 const float WindowWidth = 1024.f;
 const float WindowHeight = 768.f;
@@ -209,3 +211,5 @@ void Spiel::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     for (const Schläger& paddle : paddles)
         target.draw(paddle, states);
 }
+
+} // namespace mauerball

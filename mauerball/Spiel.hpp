@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace mauerball {
+
 // Roles of the four paddles in Spiel::paddles.
 constexpr int TopPaddle = 0;    // lies flat along the top edge
 constexpr int LeftPaddle = 1;   // stands upright along the left edge
@@ -83,3 +85,5 @@ private:
     void brickContact();
     void levelEnd();
 };
+
+} // namespace mauerball

@@ -7,6 +7,8 @@ Resourcemanager& resources() {
     return cache;
 }
 
+namespace mauerball {
+
 namespace {
 const char* const DataLevelFolder = "../../Daten/Mauerball/Level/";
 } // namespace
@@ -23,3 +25,5 @@ void resetSpielstand() {
     countdownClock.resume();
     levelFolder = DataLevelFolder;
 }
+
+} // namespace mauerball

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace mauerball {
+
 // What the whole brick game shares beyond one game object: the phase of the level and the
 // clock of its countdown. A new game object sets both through its first level load; a test
 // puts them back with resetSpielstand().
@@ -24,3 +26,5 @@ extern const char* const FontPath; // the one font, beside the data folder
 
 // Phase Countdown, the countdown clock restarted and running, the levels in the data folder.
 void resetSpielstand();
+
+} // namespace mauerball

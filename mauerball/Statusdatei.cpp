@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+namespace mauerball {
+
 namespace {
 // Bytes of the file looked at: blanks and five digits need far fewer, and a huge file is not
 // read through.
@@ -85,3 +87,5 @@ bool writeStatus(const std::string& path, std::uint16_t level) {
     readStatus(path, &unclean);
     return replaceFile(path, std::to_string(level), unclean);
 }
+
+} // namespace mauerball

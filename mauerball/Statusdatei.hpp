@@ -4,6 +4,8 @@
 #include <istream>
 #include <string>
 
+namespace mauerball {
+
 // The status file keeps the number of the level to play between runs: decimal digits, no
 // sign, no padding, no line end. Readers skip leading whitespace and a plus sign, so a
 // hand-written "3\n", " 007" or "+3" works too.
@@ -21,3 +23,5 @@ std::uint16_t readStatus(const std::string& path, std::string* unclean = nullptr
 // not read cleanly is kept beside it as "Status.alt" first. False when the new file could not
 // take its place. Two copies of the game that save at once: the last one's level stays.
 bool writeStatus(const std::string& path, std::uint16_t level);
+
+} // namespace mauerball

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace mauerball {
+
 namespace {
 const char* picture(int kind) {
     switch (kind) {
@@ -32,3 +34,5 @@ void Stein::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
     target.draw(m_sprite, states);
 }
+
+} // namespace mauerball

@@ -5,6 +5,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Transformable.hpp>
 
+namespace mauerball {
+
 // The kinds of brick, as the level files name them.
 constexpr int KindF = 1; // never breaks
 constexpr int KindP = 2; // worth a point; the level ends when none is left
@@ -30,3 +32,5 @@ private:
     int m_kind;
     sf::Sprite m_sprite;
 };
+
+} // namespace mauerball

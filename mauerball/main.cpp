@@ -12,6 +12,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 }
 
 int main() {
+    using namespace mauerball;
     StopSignal::install();
     DisplayCheck::require("Mauerball");
     sf::RenderWindow window;

@@ -11,6 +11,8 @@
 
 #include <sstream>
 
+using namespace mauerball;
+
 using korpus::Datei;
 using korpus::inputs;
 

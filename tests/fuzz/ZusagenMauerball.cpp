@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+using namespace mauerball;
+
 using zusagen::blank;
 using zusagen::describe;
 using zusagen::digit;

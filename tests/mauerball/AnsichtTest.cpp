@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace mauerball {
+
 namespace {
 
 const sf::Color HudColour(60, 50, 220, 230);         // score and level
@@ -158,3 +160,5 @@ TEST_F(MauerballAnsicht, theCountdownShowsItsDigitWhereTheFiveStoodAndPlayShowsN
 }
 
 } // namespace
+
+} // namespace mauerball

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace mauerball {
+
 namespace {
 
 const sf::FloatRect Window(0.f, 0.f, 1024.f, 768.f);
@@ -131,3 +133,5 @@ TEST(Ball, aStepFollowsItsDirection) {
 }
 
 } // namespace
+
+} // namespace mauerball

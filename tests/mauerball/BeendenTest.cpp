@@ -21,6 +21,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+namespace mauerball {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(MauerballBeenden, theFrameOfTheClickIsStillPlayedDrawnAndShown) {
 }
 
 } // namespace
+
+} // namespace mauerball

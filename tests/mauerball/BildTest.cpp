@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mauerball {
+
 namespace {
 
 // The window: 1024 x 768, antialiasing 4.
@@ -130,3 +132,5 @@ TEST_F(MauerballBild, theFrameLooksAsDrawnPartByPart) {
 }
 
 } // namespace
+
+} // namespace mauerball

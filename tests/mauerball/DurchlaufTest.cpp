@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 
+namespace mauerball {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -312,3 +314,5 @@ INSTANTIATE_TEST_SUITE_P(LogoutCtrlCAndHangUp, MauerballSignal, testing::Values(
                          });
 
 } // namespace
+
+} // namespace mauerball

@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+namespace mauerball {
+
 namespace {
 
 // The field's cells in reading order, "F", "P", "N" or "." each.
@@ -197,3 +199,5 @@ TEST(Feld, aVanishedBrickLeavesTheCanvasAsAWholeRepaint) {
 }
 
 } // namespace
+
+} // namespace mauerball

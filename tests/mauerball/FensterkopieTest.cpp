@@ -12,6 +12,8 @@
 
 #include <sstream>
 
+namespace mauerball {
+
 namespace {
 
 constexpr unsigned Width = 1024;
@@ -190,3 +192,5 @@ TEST(Fensterkopie, onAGraphicsCardTheFieldInTheWindowIsItsCanvasDrawnAsASprite) 
 }
 
 } // namespace
+
+} // namespace mauerball

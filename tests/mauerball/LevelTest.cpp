@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace mauerball {
+
 namespace {
 
 const std::string Folder = std::string(TEST_SOURCE_DIR) + "/Daten/Mauerball/";
@@ -119,3 +121,5 @@ TEST(Level, picturesHaveTheSizesTheRulesMeasure) {
 }
 
 } // namespace
+
+} // namespace mauerball

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace mauerball {
+
 Levelordner::Levelordner() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mauerball-XXXXXX").string();
     m_path = std::string(mkdtemp(&pattern[0])) + "/";
@@ -43,3 +45,5 @@ std::string cells(std::initializer_list<Setzen> bricks) {
         grid[static_cast<std::size_t>(b.row * 15 + b.column)] = b.kind;
     return grid;
 }
+
+} // namespace mauerball

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace mauerball {
+
 // Sizes of the committed pictures that the rules measure (LevelTest checks them).
 constexpr float BallSize = 18.f;
 constexpr float BallHalf = 9.f;
@@ -38,3 +40,5 @@ struct Setzen {
     char kind;
 };
 std::string cells(std::initializer_list<Setzen> bricks);
+
+} // namespace mauerball

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 
+namespace mauerball {
+
 namespace {
 
 // The buttons as the game lays them out: (10, 708) 250 x 50, (400, 708) 244 x 50 and
@@ -247,3 +249,5 @@ TEST_F(MauerballTest, theWindowClosesByTheCloseBoxOrALetGoEscape) {
 }
 
 } // namespace
+
+} // namespace mauerball

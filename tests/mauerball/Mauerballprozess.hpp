@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace mauerball {
+
 // Pixels of a colour family in the window's middle, where the countdown digits and the end
 // text stand (the test's levels have no brick there).
 inline int countIn(const sf::Image& shot, bool (*family)(sf::Color)) {
@@ -64,3 +66,5 @@ protected:
     }
     GameProcess game{"Mauerball"};
 };
+
+} // namespace mauerball

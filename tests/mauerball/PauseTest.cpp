@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace mauerball {
+
 namespace {
 
 sf::Event event(sf::Event::EventType type, sf::Keyboard::Key code = sf::Keyboard::Unknown) {
@@ -120,3 +122,5 @@ TEST(MauerballPause, escapeStillEndsAPausedGame) {
 }
 
 } // namespace
+
+} // namespace mauerball

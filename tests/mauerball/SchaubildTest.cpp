@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mauerball {
+
 namespace {
 
 // The countdown's digit, (220, 50, 60) at 210 of 255 over the dark wall: the game is playing.
@@ -42,3 +44,5 @@ TEST(MauerballSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
 }
 
 } // namespace
+
+} // namespace mauerball

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace mauerball {
+
 namespace {
 
 TEST(Schlaeger, boundsLieFlatOnlyAtNinetyAndTwoHundredSeventyDegrees) {
@@ -104,3 +106,5 @@ TEST(Schlaeger, theGamesPaddlesGlideFromTheCornerEvenInTheCountdown) {
 }
 
 } // namespace
+
+} // namespace mauerball

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace mauerball {
+
 namespace {
 
 // A game in play on a prepared level 0, its paddles in place for the mouse at the window's
@@ -535,3 +537,5 @@ TEST(Spielstart, aNewGameReadsTheSavedLevelAndTheOldOneSavesIt) {
 }
 
 } // namespace
+
+} // namespace mauerball

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+namespace mauerball {
+
 namespace {
 
 struct Gelesen {
@@ -147,3 +149,5 @@ TEST(Statusdatei, aStatusThePlayerCannotReadStartsAtZeroAndIsKept) {
 }
 
 } // namespace
+
+} // namespace mauerball

@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+namespace mauerball {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -263,3 +265,5 @@ TEST_F(MauerballVollbild, losingTheFocusPauses) {
 }
 
 } // namespace
+
+} // namespace mauerball
