@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace wabenfall;
+
 namespace {
 
 // Every cell taken, no two neighbours of one colour: nothing moves or vanishes, and both

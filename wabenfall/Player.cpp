@@ -7,6 +7,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace wabenfall {
+
 constexpr std::chrono::milliseconds Player::Blendschritt;
 constexpr std::chrono::milliseconds Player::Blenden;
 constexpr std::chrono::milliseconds Player::Pause;
@@ -144,3 +146,5 @@ void Player::play() {
         setzen([&](sf::Sound& sound) { sound.setBuffer(*naechstes); });
     }
 }
+
+} // namespace wabenfall

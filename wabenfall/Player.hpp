@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+namespace wabenfall {
+
 // The music player: a playlist of songs played one after the other on a thread of its own,
 // each fading in over five seconds and out over its last five, four seconds of silence
 // between them, from the first song again after the last. Every start begins with the first
@@ -77,3 +79,5 @@ private:
     bool m_heldBack = false;
     std::thread m_thread;
 };
+
+} // namespace wabenfall

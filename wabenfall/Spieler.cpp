@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+namespace wabenfall {
+
 const std::array<std::array<Formationsstein, SteineJeTeil>, Formationen> FormationTabelle = {{
     // straight row
     {{{{-42, 0}, {2, 0}}, {{-14, 0}, {3, 0}}, {{14, 0}, {4, 0}}, {{42, 0}, {5, 0}}}},
@@ -87,3 +89,5 @@ void Spieler::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     if (lost)
         target.draw(m_lostText, states);
 }
+
+} // namespace wabenfall

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace wabenfall {
+
 constexpr int SteineJeTeil = 4;
 constexpr int Formationen = 7;
 constexpr int RechterSpieler = 1; // plays the right half, steers with the arrow keys
@@ -63,3 +65,5 @@ private:
     sf::Text m_lostText;
     sf::Vector2f m_previewOrigin;
 };
+
+} // namespace wabenfall

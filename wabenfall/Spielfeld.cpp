@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace wabenfall {
+
 namespace {
 
 // The column below-left and below-right of a cell (and above-left, above-right): even rows
@@ -231,3 +233,5 @@ void Spielfeld::drawStones(sf::RenderTarget& target, sf::RenderStates states) co
     states.texture = &Stein::atlas();
     target.draw(m_corners.data(), m_corners.size(), sf::Quads, states);
 }
+
+} // namespace wabenfall

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+namespace wabenfall {
+
 constexpr int Spalten = 16;
 constexpr int Reihen = 15;
 constexpr int ZellBreite = 28; // horizontal pitch; even rows are shifted by half of it
@@ -75,3 +77,5 @@ private:
     mutable std::vector<sf::Vertex> m_corners; // the stones of one frame, reused from frame to frame
     std::atomic<unsigned> m_ticks{0};          // counted by the tick thread, read by the main thread
 };
+
+} // namespace wabenfall

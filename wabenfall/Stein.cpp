@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace wabenfall {
+
 namespace {
 
 // All five at once, the first time a stone is made (on the main thread, while the first
@@ -82,3 +84,5 @@ void Stein::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
     target.draw(m_sprite, states);
 }
+
+} // namespace wabenfall

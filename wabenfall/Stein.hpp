@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace wabenfall {
+
 // Drift values: how a steering key asks the stone's next falling step to go.
 constexpr int KeineDrift = 0;
 constexpr int DriftRechts = 1;
@@ -45,3 +47,5 @@ protected:
 private:
     sf::Sprite m_sprite;
 };
+
+} // namespace wabenfall

@@ -7,6 +7,8 @@
 
 #include <SFML/Window/Keyboard.hpp>
 
+namespace wabenfall {
+
 namespace {
 
 const float W = static_cast<float>(Breite);
@@ -264,3 +266,5 @@ void Wabenfall::drawScene(sf::RenderTarget& target) const {
     if (m_battle)
         m_battle->drawMoving(target);
 }
+
+} // namespace wabenfall

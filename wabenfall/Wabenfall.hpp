@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace wabenfall {
+
 // The battle program: the window (opened by the "Vollbild" box), the bar of boxes and
 // buttons, the current battle, the music, and the frame loop that ties them together.
 class Wabenfall {
@@ -100,3 +102,5 @@ private:
     bool m_ended = false;
     bool m_firstFrameShown = false;
 };
+
+} // namespace wabenfall

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace wabenfall {
+
 constexpr std::chrono::milliseconds WabenfallBattle::Tick;
 constexpr std::chrono::milliseconds WabenfallBattle::WaitStep;
 
@@ -69,3 +71,5 @@ void WabenfallBattle::drawMoving(sf::RenderTarget& target) const {
     target.draw(m_left);
     target.draw(m_right);
 }
+
+} // namespace wabenfall

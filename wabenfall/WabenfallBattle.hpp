@@ -8,6 +8,8 @@
 #include <memory>
 #include <thread>
 
+namespace wabenfall {
+
 // One game: the two players, the board, and the thread that ticks the board every 550 ms.
 // Once a player has lost the ticks stop, and ten seconds later the thread asks the main thread
 // for a new game (restartRequested). Whoever destroys a battle clears running first; the
@@ -49,3 +51,5 @@ private:
     std::shared_ptr<Wecker> m_alarm;
     std::thread m_thread;
 };
+
+} // namespace wabenfall

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace wabenfall {
+
 Wecker::Duration Wecker::now() {
     return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
 }
@@ -43,3 +45,5 @@ bool Wecker::woken() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_woken;
 }
+
+} // namespace wabenfall

@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <mutex>
 
+namespace wabenfall {
+
 // The clock and the sleeps of one worker thread. A sleep ends early when the thread is asked
 // to stop (wake), so that whoever ends the thread never waits out a 550 ms tick, a ten-second
 // wait after a loss or a song's length. Tests give the threads one that only pretends to
@@ -33,3 +35,5 @@ protected:
     std::condition_variable m_signal;
     bool m_woken = false;
 };
+
+} // namespace wabenfall

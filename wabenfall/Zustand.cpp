@@ -7,6 +7,8 @@ Resourcemanager& resources() {
     return cache;
 }
 
+namespace wabenfall {
+
 const char* const FontPath = "../Fonts/sansation.ttf";
 
 std::atomic<bool> running{true};
@@ -20,3 +22,5 @@ void resetZustand() {
     restartRequested = false;
     formationsEnabled = false;
 }
+
+} // namespace wabenfall

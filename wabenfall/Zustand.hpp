@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace wabenfall {
+
 // What the whole battle shares between its three threads: the main thread (events, drawing,
 // steering, new games), the battle's tick thread and the music thread. The four flags are
 // atomic, so each thread sees what another wrote without a lock; nothing else lives here.
@@ -20,3 +22,5 @@ extern const char* const FontPath; // the one font, beside the data folder
 
 // Back to the state at program start, for tests.
 void resetZustand();
+
+} // namespace wabenfall

@@ -13,6 +13,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 }
 
 int main() {
+    using namespace wabenfall;
     // A logout, a shutdown or Ctrl+C ends the battle as its close box does.
     StopSignal::install();
     DisplayCheck::require("Wabenfall");

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+namespace wabenfall {
+
 namespace {
 
 // The board is 16 x 15 cells at a pitch of 28 x 24 (even rows half a cell to the right) in a
@@ -86,3 +88,5 @@ TEST(Bilder, TheBoardHasAWellForEveryOpenCellAndRaisedWallsWhereTheWallsAre) {
 }
 
 } // namespace
+
+} // namespace wabenfall

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+namespace wabenfall {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -710,3 +712,5 @@ TEST_F(WabenfallDurchlauf, SigtermSigintAndSighupEachEndTheGameAsItsCloseBoxDoes
 }
 
 } // namespace
+
+} // namespace wabenfall

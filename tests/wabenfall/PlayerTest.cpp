@@ -18,6 +18,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace wabenfall {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -227,3 +229,5 @@ TEST_F(Musik, ASongGivenByItsPathIsDecodedThroughTheCacheWhenItsTurnComes) {
 }
 
 } // namespace
+
+} // namespace wabenfall

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wabenfall {
+
 namespace {
 
 // Plays up to the moment and saves the picture; what went wrong, or nothing.
@@ -27,3 +29,5 @@ TEST(WabenfallSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
 }
 
 } // namespace
+
+} // namespace wabenfall

@@ -1,5 +1,7 @@
 #include "Scheinwecker.hpp"
 
+namespace wabenfall {
+
 Wecker::Duration Scheinwecker::now() {
     std::lock_guard<std::mutex> lock(m_mutex);
     const Duration t = m_zeit;
@@ -54,3 +56,5 @@ std::vector<Schlaf> Scheinwecker::schlaefe() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_schlaefe;
 }
+
+} // namespace wabenfall

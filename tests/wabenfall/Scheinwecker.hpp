@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+namespace wabenfall {
+
 // One sleep the thread asked for, with what the test looked at when it began.
 struct Schlaf {
     Wecker::Duration beginn{0};
@@ -47,3 +49,5 @@ private:
     bool m_geparkt = false;
     std::vector<Schlaf> m_schlaefe;
 };
+
+} // namespace wabenfall

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace wabenfall {
+
 namespace {
 
 struct Taste {
@@ -139,3 +141,5 @@ TEST(Vorschau, ANewPieceSettlesTheStonesOfThePreviousOne) {
 }
 
 } // namespace
+
+} // namespace wabenfall

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace wabenfall {
+
 // Found by argument-dependent lookup, beside Zelle itself.
 bool operator==(Zelle a, Zelle b) {
     return a.column == b.column && a.row == b.row;
@@ -255,3 +257,5 @@ TEST(Wände, WallsAreWhereTheBoardSaysAndNeverFree) {
 }
 
 } // namespace
+
+} // namespace wabenfall

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+namespace wabenfall {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -316,3 +318,5 @@ TEST(TaktNebenher, TheMainThreadSteersPausesAndDrawsWhileTheTicksRun) {
 }
 
 } // namespace
+
+} // namespace wabenfall

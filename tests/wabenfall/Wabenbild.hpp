@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace wabenfall {
+
 // The board picture is the 16 x 15 cells at a pitch of 28 x 24 with a 2-pixel frame, 452 x 372;
 // centred in the window and 50 pixels lower, its cells begin at (174, 164).
 constexpr int BoardX = 174;
@@ -61,3 +63,5 @@ inline std::vector<sf::Vector2i> stones(const sf::Image& shot, int fromRow = 0, 
         }
     return found;
 }
+
+} // namespace wabenfall

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace wabenfall {
+
 namespace {
 
 sf::Event click(int x, int y) {
@@ -450,3 +452,5 @@ TEST_F(Programm, F11AndTheVollbildBoxSwitchTheScreenInStepWithEachOther) {
 }
 
 } // namespace
+
+} // namespace wabenfall
