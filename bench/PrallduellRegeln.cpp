@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace prallduell;
+
 namespace {
 
 constexpr int FrameMs = 16; // one frame at sixty a second

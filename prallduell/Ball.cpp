@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace prallduell {
+
 namespace {
 constexpr float EasySpeed = 1.f; // units per component of a new ball
 constexpr float HardSpeed = 2.f; // the same in the hard game
@@ -190,3 +192,5 @@ void splitBalls(std::vector<Ball>& balls) {
             balls[--to] = fresh[--joining];
     }
 }
+
+} // namespace prallduell

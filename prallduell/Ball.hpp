@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace prallduell {
+
 // One ball of the duel: it flies by its velocity, bounces off the top and bottom of the field,
 // off the paddles and off the back walls, changes the scores and sounds at every bounce, and
 // grows faster with each. In the wobbling variants it also spins about its corner, so its box,
@@ -36,3 +38,5 @@ private:
 // In the multi-ball variants a ball that has grown fast is slowed to a fifth, and a new ball
 // joins just before it in the line. The new balls are not looked at in the same pass.
 void splitBalls(std::vector<Ball>& balls);
+
+} // namespace prallduell

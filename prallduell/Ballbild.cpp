@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace prallduell {
+
 namespace {
 constexpr std::size_t CornersPerBall = 6; // two triangles
 // From how many times over the balls' pictures would cover the view, compositing them costs a
@@ -88,3 +90,5 @@ void Ballbild::flush(sf::RenderTarget& target, const sf::Texture* texture) {
     target.draw(m_corners.data(), m_corners.size(), sf::Triangles, states);
     m_corners.clear();
 }
+
+} // namespace prallduell

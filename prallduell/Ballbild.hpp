@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace prallduell {
+
 // The picture of all balls of a match, over the court and what lies on it. Two players who keep
 // the score level keep doubling the balls, and one draw a ball would soon cost more than a frame
 // has: the balls are one vertex array, each ball two triangles with the corners, the turn, the
@@ -42,3 +44,5 @@ private:
     Ballschicht m_layer;
     bool m_composited = false;
 };
+
+} // namespace prallduell

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+namespace prallduell {
+
 namespace {
 constexpr unsigned TileSize = 32; // pixels a side: the rows of a band, and what is laid over the scene
 // Less of what lies below than this shows through a pixel: below a level of 255.
@@ -492,3 +494,5 @@ void Ballschicht::uploadAndDraw(sf::RenderTarget& target, const sf::Sprite& cour
         target.draw(m_blendedCorners.data(), m_blendedCorners.size(), sf::Triangles, states);
     target.setView(scene);
 }
+
+} // namespace prallduell

@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace prallduell {
+
 // A crowded field composited on the processor, for a renderer that paints there too. Ten
 // thousand balls cover the court some eight times over, and a software renderer paints every
 // one of those layers. Here each pixel is composited front to back, the topmost ball first,
@@ -127,3 +129,5 @@ private:
     std::vector<sf::Vertex> m_underCorners, m_opaqueCorners, m_blendedCorners;
     PassThroughShader m_asItIs;
 };
+
+} // namespace prallduell

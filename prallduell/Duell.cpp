@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace prallduell {
+
 namespace {
 constexpr unsigned WindowWidth = 800;
 constexpr unsigned WindowHeight = 600;
@@ -456,3 +458,5 @@ void Duell::drawMatch(sf::RenderTarget& target) {
         target.draw(m_leftJam);
     target.draw(m_menu);
 }
+
+} // namespace prallduell

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace prallduell {
+
 // The paddle keys a frame finds held.
 struct PaddleKeys {
     bool up = false;   // right paddle up (cursor up)
@@ -151,3 +153,5 @@ private:
     bool m_verticalSync = false; // the driver waits for the display
     bool m_windowMade = false;   // and has said so while the first window was made
 };
+
+} // namespace prallduell

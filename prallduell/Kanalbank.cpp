@@ -2,6 +2,8 @@
 
 #include "Resourcemanager.hpp"
 
+namespace prallduell {
+
 std::function<void(const std::string&)> soundHeard;
 
 Kanalbank::Kanalbank() {
@@ -36,3 +38,5 @@ void playSound(sf::Sound& sound, const std::string& path) {
     if (soundHeard)
         soundHeard(path);
 }
+
+} // namespace prallduell

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace prallduell {
+
 // The bounce sounds of all balls. A sound object per ball would hold one of the audio
 // library's sources for each, and the library has only a few hundred while a long multi-ball
 // match makes balls without end: past that every sound fails and prints an error. So the
@@ -41,3 +43,5 @@ void playSound(sf::Sound& sound, const std::string& path);
 
 // Tests listen here: called with the path of every sound the duel plays.
 extern std::function<void(const std::string&)> soundHeard;
+
+} // namespace prallduell

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace prallduell {
+
 bool Platzbild::Seen::operator==(const Seen& other) const {
     return texture == other.texture && id == other.id && textureSize == other.textureSize &&
            size == other.size && rect == other.rect && viewport == other.viewport && colour == other.colour &&
@@ -46,3 +48,5 @@ bool Platzbild::see(const sf::RenderTarget& target, const sf::Sprite& court) {
     m_seen = now;
     return true;
 }
+
+} // namespace prallduell

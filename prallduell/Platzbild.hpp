@@ -13,6 +13,8 @@ namespace sf {
 class RenderTarget;
 }
 
+namespace prallduell {
+
 // The court as a target shows it, pixel by pixel, read back from the renderer that draws it:
 // what the balls' layer takes in where nothing else lies on the court. It is drawn and read
 // again only when the court, the target's size or its view change.
@@ -42,3 +44,5 @@ private:
     std::vector<std::uint8_t> m_pixels;
     sf::Texture m_texture;
 };
+
+} // namespace prallduell

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace prallduell {
+
 namespace {
 const char* const DongPath = "Sound/Dong.wav";
 constexpr int Rows = 575; // its corner lies 0..574 down...
@@ -62,3 +64,5 @@ int Powerup::step(std::vector<Ball>& balls) {
     }
     return Nothing;
 }
+
+} // namespace prallduell

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace prallduell {
+
 // The one power-up of the field: now and then it shows up at a random place with one of four
 // pictures, and stays ten seconds unless a ball runs into it first. The ball that touches it
 // jams a paddle, turns round, or slows or speeds up every ball for a while; the match loop
@@ -55,3 +57,5 @@ private:
     sf::Sound m_dong;
     bool m_active = false;
 };
+
+} // namespace prallduell

@@ -7,6 +7,8 @@ Resourcemanager& resources() {
     return cache;
 }
 
+namespace prallduell {
+
 const char* const FontPath = "../Fonts/sansation.ttf";
 
 float speedFactor = 1.f;
@@ -30,3 +32,5 @@ void resetSpielstand() {
     mode = OneBall;
     hard = false;
 }
+
+} // namespace prallduell

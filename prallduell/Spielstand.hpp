@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace prallduell {
+
 // What the whole duel shares while a match runs: the speed of every ball, both scores and
 // the variant being played. The match loop, the balls and the power-up all read and write
 // these directly; resetSpielstand() puts them back for a test.
@@ -30,3 +32,5 @@ bool wobblingMode();
 
 // Back to a program's start: normal speed, 0 : 0, the easy one-ball game.
 void resetSpielstand();
+
+} // namespace prallduell

@@ -2,6 +2,8 @@
 
 #include <SFML/System/Clock.hpp>
 
+namespace prallduell {
+
 namespace {
 bool stopped = false;
 sf::Time stoppedAt;    // what the source shows while stopped
@@ -62,3 +64,5 @@ void Uhr::run() {
     runningSince = realTime() - stoppedAt;
     stopped = false;
 }
+
+} // namespace prallduell

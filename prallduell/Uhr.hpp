@@ -2,6 +2,8 @@
 
 #include <SFML/System/Time.hpp>
 
+namespace prallduell {
+
 // A stopwatch like sf::Clock, reading the duel's one time source. Normally that source is
 // the system's steady clock; a test can stop it and move it by hand, so the jam, the speed
 // effect and a power-up's lifetime are tried at their exact boundaries without waiting.
@@ -30,3 +32,5 @@ private:
     bool m_held = false;
     sf::Time m_heldAt; // what it showed when held
 };
+
+} // namespace prallduell

@@ -14,6 +14,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 }
 
 int main() {
+    using namespace prallduell;
     StopSignal::install();
     DisplayCheck::require("Prallduell");
     // The balls and the power-up draw from rand().

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace prallduell {
+
 namespace {
 
 const char* const Tock = "Sound/Tock.wav";
@@ -269,3 +271,5 @@ TEST_F(PrallduellBall, ANewBallStartsInTheMiddleDiagonallyFromFourDrawsOfRand) {
 }
 
 } // namespace
+
+} // namespace prallduell

@@ -23,6 +23,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace prallduell {
+
 namespace {
 
 using PrallduellBallbild = Spielfeld;
@@ -414,3 +416,5 @@ TEST_F(PrallduellBallbild, NoBallsDrawNothingAndAMissingPictureDrawsNoBall) {
 }
 
 } // namespace
+
+} // namespace prallduell

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace prallduell {
+
 namespace {
 
 const std::string Folder = std::string(TEST_SOURCE_DIR) + "/Daten/Prallduell/";
@@ -97,3 +99,5 @@ TEST(PrallduellDaten, SoundsAreShortStereoAndSoundFromTheirSide) {
 }
 
 } // namespace
+
+} // namespace prallduell

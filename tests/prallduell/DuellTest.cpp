@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+namespace prallduell {
+
 namespace {
 
 const char* const TingL = "Sound/TingL.wav";
@@ -922,3 +924,5 @@ TEST_F(PrallduellDuell, APausedMatchShowsPauseOverTheDarkenedSceneAndTheSceneCom
 }
 
 } // namespace
+
+} // namespace prallduell

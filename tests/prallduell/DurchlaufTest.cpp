@@ -22,6 +22,8 @@
 #include <string>
 #include <thread>
 
+namespace prallduell {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -701,3 +703,5 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
 }
 
 } // namespace
+
+} // namespace prallduell

@@ -10,6 +10,8 @@
 
 #include <sstream>
 
+namespace prallduell {
+
 namespace {
 
 using PrallduellManyBalls = Spielfeld;
@@ -36,3 +38,5 @@ TEST_F(PrallduellManyBalls, EveryBallSoundsAtOnceWithoutAnAudioError) {
 }
 
 } // namespace
+
+} // namespace prallduell

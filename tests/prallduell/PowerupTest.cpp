@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace prallduell {
+
 namespace {
 
 const char* const Dong = "Sound/Dong.wav";
@@ -180,3 +182,5 @@ TEST_F(PrallduellPowerup, IsPlacedInOneFrameInAHundredAsEveryKindAnywhereInTheMi
 }
 
 } // namespace
+
+} // namespace prallduell

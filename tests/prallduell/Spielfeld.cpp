@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace prallduell {
+
 const sf::FloatRect LeftPaddle(4.f, 260.f, 16.f, 90.f);
 const sf::FloatRect RightPaddle(780.f, 260.f, 16.f, 90.f);
 
@@ -37,3 +39,5 @@ unsigned placingSeed() {
             return seed;
     }
 }
+
+} // namespace prallduell

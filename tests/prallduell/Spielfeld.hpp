@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace prallduell {
+
 // Every test starts at 0 : 0 in the easy one-ball game, with the duel's time stopped (it
 // moves only when the test moves it) and every sound it plays written down.
 class Spielfeld : public ::testing::Test {
@@ -32,3 +34,5 @@ extern const sf::FloatRect RightPaddle;
 // The first seed from which rand() yields, in its first draw, a multiple of 100: with it a
 // power-up is placed in the first step.
 unsigned placingSeed();
+
+} // namespace prallduell

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace prallduell {
+
 namespace {
 
 using PrallduellSplit = Spielfeld;
@@ -98,3 +100,5 @@ TEST_F(PrallduellSplit, ManyFastBallsInAVectorWithoutSpareRoomAllSplitInOnePass)
 }
 
 } // namespace
+
+} // namespace prallduell
