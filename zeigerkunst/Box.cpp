@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace zeigerkunst {
+
 namespace {
 const float WindowWidth = 800.f; // the boxes live inside the 800 x 600 window
 const float WindowHeight = 600.f;
@@ -73,3 +75,5 @@ bool hits(const Box& box, sf::Vector2i mouse) {
     const float my = static_cast<float>(mouse.y);
     return corner.x <= mx && mx <= corner.x + box.size.x && corner.y <= my && my <= corner.y + box.size.y;
 }
+
+} // namespace zeigerkunst

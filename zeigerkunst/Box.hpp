@@ -4,6 +4,8 @@
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Vector2.hpp>
 
+namespace zeigerkunst {
+
 // A small coloured box: the target that wanders over the window, or the box that stands in
 // for the hidden pointer. A plain record, copied by value; its position is that of its shape
 // (the top-left corner).
@@ -31,3 +33,5 @@ sf::Vector2f clampStep(sf::Vector2f position, sf::Vector2f size, sf::Vector2f st
 
 // Whether a click at the mouse position lands on the box, its edges included.
 bool hits(const Box& box, sf::Vector2i mouse);
+
+} // namespace zeigerkunst

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <utility>
 
+namespace zeigerkunst {
+
 const char* const HighscorePath = "../../Daten/Zeigerkunst/Highscore.txt";
 
 namespace {
@@ -151,3 +153,5 @@ void updateScoreLine() {
     scoreText.setString(utf8(listString(score) + " Punkte"));
     centre(scoreText, ScoreLineBottom - scoreText.getLocalBounds().height);
 }
+
+} // namespace zeigerkunst

@@ -6,6 +6,8 @@
 #include <istream>
 #include <string>
 
+namespace zeigerkunst {
+
 // The ten best results, kept in a small text file: one value per line, best first.
 
 extern const char* const HighscorePath; // "../../Daten/Zeigerkunst/Highscore.txt"
@@ -54,3 +56,5 @@ void buildAndSaveHighscores(const std::string& path);
 
 // Each frame of the end screen: this run's score in points, centred near the bottom.
 void updateScoreLine();
+
+} // namespace zeigerkunst

@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace zeigerkunst {
+
 std::string HighscoreLock::lockPath(const std::string& listPath) {
     return listPath + ".lock";
 }
@@ -37,3 +39,5 @@ HighscoreLock::~HighscoreLock() {
     if (m_fd >= 0)
         close(m_fd);
 }
+
+} // namespace zeigerkunst

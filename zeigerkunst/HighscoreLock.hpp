@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace zeigerkunst {
+
 // Two copies of the trainer that end at the same moment must both get their result into the
 // list: each takes this lock before it reads the list and holds it until it has written the
 // new one, so the second reads what the first wrote. The lock is a file of its own beside the
@@ -22,3 +24,5 @@ public:
 private:
     int m_fd = -1;
 };
+
+} // namespace zeigerkunst

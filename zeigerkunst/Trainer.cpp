@@ -9,6 +9,8 @@
 
 #include <utility>
 
+namespace zeigerkunst {
+
 namespace {
 const int PhaseMs = 30000;     // each exercise, and the end screen, lasts this long
 const int TitleShownMs = 5000; // the title disappears after this
@@ -215,3 +217,5 @@ void Trainer::frame(sf::RenderWindow& window) {
     draw(window);
     m_screen.display();
 }
+
+} // namespace zeigerkunst

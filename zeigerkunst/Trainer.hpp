@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace zeigerkunst {
+
 // Whether the real cursor shows in a phase; in the second and third exercise the mouse box
 // stands in for it.
 bool cursorVisible(int phase);
@@ -75,3 +77,5 @@ private:
     bool m_titleShown = true; // the title line is drawn in this frame
     GameWindow m_screen;
 };
+
+} // namespace zeigerkunst

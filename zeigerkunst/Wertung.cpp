@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace zeigerkunst {
+
 namespace {
 const int QuickClickMs = 3000;        // a target clicked later than this is worth nothing
 const double ClickFactor = 0.1;       // points per millisecond under that
@@ -69,3 +71,5 @@ void keepAwayStep(sf::Vector2i sampledMouse, sf::Vector2i mouse, float ms, int t
     trackingStep(target, sampledMouse, 0.f, 0.f, titleMs);
     trackingStep(mouseBox, mouse, ms, 1.f, titleMs);
 }
+
+} // namespace zeigerkunst

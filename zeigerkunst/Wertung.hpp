@@ -4,6 +4,8 @@
 
 #include <SFML/System/Vector2.hpp>
 
+namespace zeigerkunst {
+
 // How the exercises change the running score. Each step takes the readings it depends on
 // (positions, milliseconds since the previous frame, the title clock) as arguments and works
 // on the trainer's state (Zustand.hpp).
@@ -30,3 +32,5 @@ void followStep(sf::Vector2i mouse, float ms, int titleMs);
 // Third exercise: the target jumps to where the pointer was at the last sample, the mouse
 // box sits at the pointer, and points are won by the distance.
 void keepAwayStep(sf::Vector2i sampledMouse, sf::Vector2i mouse, float ms, int titleMs);
+
+} // namespace zeigerkunst

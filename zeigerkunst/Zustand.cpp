@@ -8,6 +8,8 @@ Resourcemanager& resources() {
     return cache;
 }
 
+namespace zeigerkunst {
+
 const char* const FontPath = "../Fonts/sansation.ttf";
 
 namespace {
@@ -47,3 +49,5 @@ void resetZustand() {
     mouseBox = makeBox();
     highscores.fill(0.f);
 }
+
+} // namespace zeigerkunst

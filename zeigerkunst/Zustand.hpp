@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace zeigerkunst {
+
 // Everything the trainer remembers over a run, in one place. It is built before main starts:
 // the clocks run from then, and the boxes are drawn from the unseeded random sequence, so
 // every run begins alike.
@@ -41,3 +43,5 @@ extern std::array<float, ListLines> highscores;
 // Puts everything back as a fresh program has it (new boxes from the random sequence, clocks
 // restarted, empty texts, silent sound), so tests can start from a known state.
 void resetZustand();
+
+} // namespace zeigerkunst

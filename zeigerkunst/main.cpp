@@ -12,6 +12,7 @@ __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance 
 }
 
 int main() {
+    using namespace zeigerkunst;
     // From here on a logout or Ctrl+C ends the run as the close box does.
     StopSignal::install();
     DisplayCheck::require("Zeigerkunst");

@@ -9,6 +9,8 @@
 
 #include <sstream>
 
+using namespace zeigerkunst;
+
 using korpus::Datei;
 using korpus::inputs;
 

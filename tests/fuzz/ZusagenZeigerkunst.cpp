@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+using namespace zeigerkunst;
+
 using zusagen::blank;
 using zusagen::describe;
 using zusagen::digit;

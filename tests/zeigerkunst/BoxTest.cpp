@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace zeigerkunst {
+
 namespace {
 
 TEST(ZeigerkunstBox, madeBoxesLieInsideTheWindowWithTheirRanges) {
@@ -141,3 +143,5 @@ TEST(ZeigerkunstBox, clicksHitTheBoxEdgesIncluded) {
 }
 
 } // namespace
+
+} // namespace zeigerkunst

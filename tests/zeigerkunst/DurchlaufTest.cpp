@@ -17,6 +17,8 @@
 
 #include <sys/stat.h>
 
+namespace zeigerkunst {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -205,3 +207,5 @@ TEST(ZeigerkunstDurchlauf, closingTheWindowEndsTheTrainer) {
 }
 
 } // namespace
+
+} // namespace zeigerkunst

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace zeigerkunst {
+
 void Frisch::SetUp() {
     resetZustand();
     std::string pattern = (std::filesystem::temp_directory_path() / "zeigerkunst-XXXXXX").string();
@@ -43,3 +45,5 @@ Box boxAt(sf::Vector2f position, sf::Vector2f size, sf::Vector2f velocity) {
     box.shape.setPosition(position);
     return box;
 }
+
+} // namespace zeigerkunst

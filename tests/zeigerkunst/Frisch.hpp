@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zeigerkunst {
+
 // Each test starts from a freshly started trainer and gets a folder of its own for the
 // highscore file, so no test touches the checkout's Daten/.
 class Frisch : public ::testing::Test {
@@ -27,3 +29,5 @@ private:
 
 // A box of the given place and size that keeps its course (its turn clock was just started).
 Box boxAt(sf::Vector2f position, sf::Vector2f size, sf::Vector2f velocity = sf::Vector2f());
+
+} // namespace zeigerkunst

@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace zeigerkunst {
+
 namespace {
 
 using ZeigerkunstHighscoredatei = Frisch;
@@ -320,3 +322,5 @@ TEST_F(ZeigerkunstEndliste, theScoreLineStandsCentredBelowTheList) {
 }
 
 } // namespace
+
+} // namespace zeigerkunst

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace zeigerkunst {
+
 // What the next numbers of the C library's sequence make of a box, worked out here in the
 // trainer's order of draws, without its own box maker: velocity x then y, height then width,
 // blue, green and red, then y and x.
@@ -38,3 +40,5 @@ inline DrawnBox nextDrawnBox() {
     box.position = sf::Vector2f(static_cast<float>(x), static_cast<float>(y));
     return box;
 }
+
+} // namespace zeigerkunst

@@ -9,6 +9,8 @@
 #include <SFML/Window/Mouse.hpp>
 #include <gtest/gtest.h>
 
+namespace zeigerkunst {
+
 namespace {
 
 using ZeigerkunstMauszeiger = Frisch;
@@ -45,3 +47,5 @@ TEST_F(ZeigerkunstMauszeiger, thePointerHidesInTheSecondAndThirdExerciseOnly) {
 }
 
 } // namespace
+
+} // namespace zeigerkunst

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zeigerkunst {
+
 namespace {
 
 // Plays up to the moment and saves the picture; what went wrong, or nothing.
@@ -22,3 +24,5 @@ TEST(ZeigerkunstSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
 }
 
 } // namespace
+
+} // namespace zeigerkunst

@@ -15,6 +15,8 @@
 #include <ostream>
 #include <string>
 
+namespace zeigerkunst {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -83,3 +85,5 @@ INSTANTIATE_TEST_SUITE_P(LogoutCtrlCAndHangUp, ZeigerkunstSignal,
                          });
 
 } // namespace
+
+} // namespace zeigerkunst

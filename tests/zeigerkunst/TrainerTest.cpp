@@ -6,6 +6,8 @@
 #include <SFML/System/Sleep.hpp>
 #include <gtest/gtest.h>
 
+namespace zeigerkunst {
+
 namespace {
 
 sf::Event keyPressed(sf::Keyboard::Key code) {
@@ -275,3 +277,5 @@ TEST_F(ZeigerkunstFrame, theScoreLineStandsAboveAWanderingTarget) {
 }
 
 } // namespace
+
+} // namespace zeigerkunst

@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+namespace zeigerkunst {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(ZeigerkunstVollbild, inFullScreenTheMouseBoxStandsAtThePointerAndTheCursorS
 }
 
 } // namespace
+
+} // namespace zeigerkunst

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+namespace zeigerkunst {
+
 namespace {
 
 using ZeigerkunstWertung = Frisch;
@@ -174,3 +176,5 @@ TEST_F(ZeigerkunstWertung, keepingAwayPutsTheTargetWhereThePointerWasSampled) {
 }
 
 } // namespace
+
+} // namespace zeigerkunst
