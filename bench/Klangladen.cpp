@@ -18,12 +18,14 @@
 #include <thread>
 #include <vector>
 
+using namespace kit;
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 const fs::path Folder = fs::temp_directory_path() / ("klangladen-" + std::to_string(::getpid()));
 
-Resourcemanager& resources() {
+Resourcemanager& kit::resources() {
     static Resourcemanager cache(Folder.string() + "/");
     return cache;
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
+namespace kit {
+
 namespace {
 
 // A sound server that takes longer than this to open its output is not waited for.
@@ -49,3 +51,5 @@ void ensureAudioOutput() {
     }();
     (void)chosen;
 }
+
+} // namespace kit

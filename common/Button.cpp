@@ -4,6 +4,8 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+namespace kit {
+
 Button::Button(const sf::String& text, sf::Vector2f position, sf::Vector2f size, const ButtonStyle& style,
                Callback callback)
     : m_frame(sf::Vector2f(0.f, 0.f)), m_label(text, resources().get<sf::Font>("../Fonts/sansation.ttf"), 30),
@@ -56,3 +58,5 @@ void Button::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     target.draw(m_frame, states);
     target.draw(m_label, states);
 }
+
+} // namespace kit

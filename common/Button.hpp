@@ -10,6 +10,8 @@
 #include <functional>
 #include <list>
 
+namespace kit {
+
 // A push button: a frame with a centred one-line label. It has no hover or pressed look;
 // a click is a single test of a position against the frame.
 class Button : public sf::Drawable, public sf::Transformable {
@@ -40,3 +42,5 @@ private:
     std::list<Callback> m_callbacks;
     ButtonStyle::ClickTest m_clickTest;
 };
+
+} // namespace kit

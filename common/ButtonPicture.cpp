@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace kit {
+
 namespace {
 // What the painted parts cover already stands for itself: its colour carries its coverage.
 const sf::BlendMode Premultiplied(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
@@ -49,3 +51,5 @@ void ButtonPicture::draw(sf::RenderTarget& target, sf::RenderStates states) cons
     states.blendMode = Premultiplied;
     target.draw(m_picture, states);
 }
+
+} // namespace kit

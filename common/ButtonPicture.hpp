@@ -6,6 +6,8 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
+namespace kit {
+
 // A button painted once and laid down with one draw. A software renderer pays for every draw
 // and for every pixel it blends: the frame, its outline and its label cost three of each in
 // every frame, although a button never changes. The picture keeps them with their coverage
@@ -41,3 +43,5 @@ private:
     bool m_painted = false;
     bool m_tried = false; // paint() has run
 };
+
+} // namespace kit

@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/Color.hpp>
 
+namespace kit {
+
 // How the buttons of one program look and how they are hit.
 struct ButtonStyle {
     enum class ClickTest {
@@ -32,3 +34,5 @@ struct ButtonStyle {
                 ClickTest::Inclusive};
     }
 };
+
+} // namespace kit

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace kit {
+
 namespace {
 
 const sf::Color SquareOutline(255, 255, 255, 155);
@@ -88,3 +90,5 @@ void CheckBox::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     target.draw(m_square, states);
     target.draw(m_label, states);
 }
+
+} // namespace kit

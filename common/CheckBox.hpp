@@ -9,6 +9,8 @@
 #include <functional>
 #include <list>
 
+namespace kit {
+
 // A two-state switch: an 18 x 18 square, a white check mark while it is on, and a label to
 // its right or its left. A click inside the square flips it and tells every callback the new
 // state. The callbacks also hear the initial state once, at construction, so that a program
@@ -56,3 +58,5 @@ private:
 public:
     std::list<std::function<void(const bool&)>> callbacks;
 };
+
+} // namespace kit

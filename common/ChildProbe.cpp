@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace kit {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -141,3 +143,5 @@ ChildProbe::Answer ChildProbe::ask(bool (*question)(), std::chrono::milliseconds
     ::sigaction(SIGCHLD, &before, nullptr);
     return answer;
 }
+
+} // namespace kit

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+namespace kit {
+
 // Asks a yes-or-no question in a throw-away child process, for a look that must not leave
 // traces in the program itself (a library that reads its settings only once per process) or
 // that might crash or hang there. The child only answers by its exit status: it ends with
@@ -37,3 +39,5 @@ public:
     // Runs question() in a child and waits at most patience for its answer.
     static Answer ask(bool (*question)(), std::chrono::milliseconds patience);
 };
+
+} // namespace kit

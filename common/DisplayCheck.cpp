@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
+namespace kit {
+
 namespace {
 
 // Written in advance: the handler runs with the display's connection broken and must not
@@ -45,3 +47,5 @@ void DisplayCheck::require(const char* program) {
     std::cerr << program << ": " << why << ", so there is nowhere to show the window" << std::endl;
     std::exit(EXIT_FAILURE);
 }
+
+} // namespace kit

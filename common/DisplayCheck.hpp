@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace kit {
+
 // A game cannot show its window without a display to show it on: started from a text console,
 // over ssh without X forwarding, or after the desktop session has gone. SFML would then end the
 // program with abort(), which looks like a crash. Asked first, the game says why on standard
@@ -25,3 +27,5 @@ public:
     // would still be running beside them.
     static void require(const char* program);
 };
+
+} // namespace kit

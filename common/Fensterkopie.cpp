@@ -7,6 +7,8 @@
 // Last: Xlib's macros (None, Bool, ...) would spoil the headers above.
 #include <GL/glx.h>
 
+namespace kit {
+
 namespace {
 
 // glBlitFramebuffer of OpenGL 3.0 or of GL_EXT_framebuffer_blit, as the driver hands it out
@@ -139,3 +141,5 @@ bool Fensterkopie::lay(sf::RenderWindow& window, const sf::IntRect& viewport, un
     glXMakeContextCurrent(display, drawable, drawable, context);
     return reading;
 }
+
+} // namespace kit

@@ -9,6 +9,8 @@ namespace sf {
 class RenderWindow;
 }
 
+namespace kit {
+
 // A picture that fills a window's viewport, kept in a GLX pixel buffer of the window's own
 // frame-buffer configuration: the same pixel format and the same samples. Laying it into the
 // window is then a copy of the samples (glBlitFramebuffer from the buffer to the window), which
@@ -49,3 +51,5 @@ private:
     unsigned m_painting = 0;
     sf::IntRect m_viewport;
 };
+
+} // namespace kit

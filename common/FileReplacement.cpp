@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kit {
+
 namespace {
 
 const char* const TemporaryInfix = ".neu";
@@ -190,3 +192,5 @@ bool replaceFile(const std::string& path, const std::string& contents, const std
                   << keptOldPath(path) << "\"" << std::endl;
     return true;
 }
+
+} // namespace kit

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace kit {
+
 // Puts new contents in a file's place so that the old file survives any failure and no reader
 // ever sees a half-written file: the contents go to a new temporary file of a unique name
 // beside it ("<path>.neu-XXXXXX", made fresh, never opened through a link nor over a file that
@@ -28,3 +30,5 @@ std::string keptOldPath(const std::string& path);
 // the file>.neu-" and six letters or digits, or the plain "<name>.neu" that earlier versions
 // used.
 bool isReplacementName(const std::string& fileName, const std::string& entryName);
+
+} // namespace kit

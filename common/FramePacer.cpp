@@ -9,6 +9,8 @@
 
 #include <time.h>
 
+namespace kit {
+
 namespace {
 // CPU time the calling thread has used so far: only the loop's own work counts, not the
 // sound or driver threads beside it.
@@ -84,3 +86,5 @@ void FramePacer::reset() {
     m_lastBusyReading = threadBusyTime();
     m_fallenBack = false;
 }
+
+} // namespace kit

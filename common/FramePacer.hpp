@@ -12,6 +12,8 @@ class String;
 class Window;
 } // namespace sf
 
+namespace kit {
+
 // Watches a loop that relies on vertical synchronisation for its pace. Many drivers, and
 // every virtual display, ignore the request; such a loop would spin as fast as it can, burn a
 // whole core and multiply every per-frame chance of the game. When the loop is found
@@ -70,3 +72,5 @@ private:
     unsigned m_frames = 0;
     bool m_fallenBack = false;
 };
+
+} // namespace kit

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace kit {
+
 FullscreenSwitch::FullscreenSwitch(sf::VideoMode windowMode, sf::Uint32 windowStyle, Opener opener)
     : m_windowMode(windowMode), m_windowStyle(windowStyle), m_opener(std::move(opener)),
       m_view(sf::Vector2u(windowMode.width, windowMode.height)) {}
@@ -66,3 +68,5 @@ sf::Event FullscreenSwitch::inScene(const sf::RenderWindow& window, sf::Event ev
     }
     return event;
 }
+
+} // namespace kit

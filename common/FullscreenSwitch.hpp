@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace kit {
+
 // Takes a game's window between its own size and the desktop's full screen (F11), with the
 // scene letterboxed in either. Every window is made by the game's opener, which creates it
 // with the given mode and style and applies whatever the game sets on each new window (frame
@@ -47,3 +49,5 @@ private:
     bool m_fullscreen = false;
     std::optional<sf::Vector2i> m_placeBefore; // the window's place when it last went to full screen
 };
+
+} // namespace kit

@@ -4,6 +4,8 @@
 
 #include <SFML/Window/Mouse.hpp>
 
+namespace kit {
+
 GameWindow::GameWindow(sf::VideoMode windowMode, sf::Uint32 windowStyle, Opener opener)
     : m_screen(windowMode, windowStyle, std::move(opener)), m_switchKey([this] { toggleFullscreen(); }) {}
 
@@ -83,3 +85,5 @@ bool GameWindow::display() {
         m_window->setFramerateLimit(FramePacer::FallbackLimit);
     return fellBack;
 }
+
+} // namespace kit

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace kit {
+
 // What every game's window does alike, so that each game's loop is left with its own steps:
 // F11 between the window and the full screen with the scene letterboxed, a resize fitted,
 // pointer positions given in the scene's pixels, the focus followed, a stop signal (StopSignal)
@@ -75,3 +77,5 @@ private:
     bool m_focused = true;
     bool m_stopPassedOn = false; // the close event for the stop signal has been handed out
 };
+
+} // namespace kit

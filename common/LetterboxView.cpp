@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kit {
+
 LetterboxView::LetterboxView(sf::Vector2u scene) : m_scene(scene) {}
 
 sf::View LetterboxView::viewFor(sf::Vector2u window) const {
@@ -43,3 +45,5 @@ sf::Vector2i LetterboxView::toScenePixel(sf::Vector2i pixel, sf::Vector2u window
     const sf::Vector2f p = toScene(pixel, window);
     return sf::Vector2i(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
 }
+
+} // namespace kit

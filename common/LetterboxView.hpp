@@ -4,6 +4,8 @@
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/Vector2.hpp>
 
+namespace kit {
+
 // A game's scene of fixed size shown in a window of any size: scaled as large as fits, the
 // same factor both ways, centred, the rest left black. A pixel of the window maps back to the
 // point of the scene under it; a pixel in a bar maps to a point outside the scene.
@@ -27,3 +29,5 @@ public:
 private:
     sf::Vector2u m_scene;
 };
+
+} // namespace kit

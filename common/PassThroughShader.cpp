@@ -1,5 +1,7 @@
 #include "PassThroughShader.hpp"
 
+namespace kit {
+
 namespace {
 // The texel under each pixel, nothing else.
 const char* const TexelAsItIs = "uniform sampler2D source;\n"
@@ -12,3 +14,5 @@ PassThroughShader::PassThroughShader() {
         m_made = true;
     }
 }
+
+} // namespace kit

@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/Shader.hpp>
 
+namespace kit {
+
 // A fragment shader that lays a texture's texels as they are. The fixed pipeline also weighs
 // each texel by the vertices' colour (white): a software renderer pays for that in every pixel
 // it lays, every frame. Only for a software renderer (SoftwareRenderer); a graphics card draws
@@ -19,3 +21,5 @@ private:
     sf::Shader m_shader;
     bool m_made = false;
 };
+
+} // namespace kit

@@ -2,6 +2,8 @@
 
 #include <SFML/System/Clock.hpp>
 
+namespace kit {
+
 PausableClock::PausableClock(Source now) : m_now(now), m_start(now()) {}
 
 sf::Time PausableClock::steadyTime() {
@@ -34,3 +36,5 @@ void PausableClock::resume() {
     m_start = m_now();
     m_paused = false;
 }
+
+} // namespace kit

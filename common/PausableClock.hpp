@@ -2,6 +2,8 @@
 
 #include <SFML/System/Time.hpp>
 
+namespace kit {
+
 // A clock that a pause can hold: while paused it shows the time it had when the pause
 // began, and after it runs on from there.
 class PausableClock {
@@ -31,3 +33,5 @@ private:
     sf::Time m_before; // what the clock had shown when it was last paused
     bool m_paused = false;
 };
+
+} // namespace kit

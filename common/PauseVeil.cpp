@@ -5,6 +5,8 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 
+namespace kit {
+
 const sf::Color PauseVeil::VeilColour(0, 0, 0, 128); // the scene stays plain to see through it
 
 namespace {
@@ -70,3 +72,5 @@ void PauseVeil::lay(sf::RenderTarget& target, const std::function<void(sf::Rende
         return;
     layPicture();
 }
+
+} // namespace kit

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace kit {
+
 // How a paused game looks, the same in every game that pauses: the scene standing still under
 // a veil of half-transparent black, and "Pause" in white across the veil's middle.
 //
@@ -68,3 +70,5 @@ private:
     // while the canvas still keeps SFML's OpenGL alive.
     Fensterkopie m_windowCopy;
 };
+
+} // namespace kit

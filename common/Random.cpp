@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace kit {
+
 int Random(int lo, int hi) {
     if (hi < lo)
         return lo;
@@ -9,3 +11,5 @@ int Random(int lo, int hi) {
     const long long span = static_cast<long long>(hi) - lo + 1;
     return static_cast<int>(lo + std::rand() % span);
 }
+
+} // namespace kit

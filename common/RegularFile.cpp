@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kit {
+
 namespace {
 
 std::string kindOf(mode_t mode) {
@@ -74,3 +76,5 @@ RegularFile::Contents RegularFile::read(const std::string& path, std::uintmax_t 
 RegularFile::Contents RegularFile::readHead(const std::string& path, std::size_t count) {
     return readRegular(path, UINTMAX_MAX, count);
 }
+
+} // namespace kit

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kit {
+
 // Reads a file the games depend on only if it is a regular file. A named pipe in a file's
 // place would block the open for ever, and a folder or a device would reach a decoder that
 // may never come back; either is taken as a file that cannot be read. The file is opened
@@ -24,3 +26,5 @@ public:
     // At most its first count bytes, if it is a regular file of any size.
     static Contents readHead(const std::string& path, std::size_t count);
 };
+
+} // namespace kit

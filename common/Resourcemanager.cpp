@@ -11,6 +11,8 @@
 #include <iostream>
 #include <vector>
 
+namespace kit {
+
 Resourcemanager::Resourcemanager(std::string baseDirectory) : m_baseDirectory(std::move(baseDirectory)) {
     // Static texts build the cache before main, and the sound check below may take a while: a
     // logout or Ctrl+C meanwhile must find the game ready to end as by its close box, not
@@ -134,3 +136,5 @@ bool Resourcemanager::load(sf::SoundBuffer& sound, const std::string&, const std
 template sf::Font& Resourcemanager::get<sf::Font>(const std::string&);
 template sf::Texture& Resourcemanager::get<sf::Texture>(const std::string&);
 template sf::SoundBuffer& Resourcemanager::get<sf::SoundBuffer>(const std::string&);
+
+} // namespace kit

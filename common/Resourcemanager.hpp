@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+namespace kit {
+
 // The one cache of fonts, textures and sound buffers of a program.
 //
 // Every sprite, text and sound keeps a reference into the cache for the whole run, so a
@@ -94,3 +96,5 @@ extern template sf::SoundBuffer& Resourcemanager::get<sf::SoundBuffer>(const std
 // Each program defines it once, naming its own data folder, e.g.
 //     Resourcemanager& resources() { static Resourcemanager cache("../../Daten/Kartenwirt/"); return cache; }
 Resourcemanager& resources();
+
+} // namespace kit

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kit {
+
 namespace {
 // What a test has set: -1 nothing, else the answer.
 std::atomic<int> pretended{-1};
@@ -55,3 +57,5 @@ void SoftwareRenderer::pretend(bool software) {
 void SoftwareRenderer::stopPretending() {
     pretended = -1;
 }
+
+} // namespace kit

@@ -4,6 +4,8 @@ namespace sf {
 class RenderTarget;
 }
 
+namespace kit {
+
 // Whether the renderer paints on the processor (a software renderer such as Mesa's llvmpipe)
 // rather than on a graphics card. A few drawing paths pay only where every pixel costs the
 // processor its time; they ask here, and everywhere else the plain way is drawn. The renderer
@@ -21,3 +23,5 @@ public:
     static void pretend(bool software);
     static void stopPretending();
 };
+
+} // namespace kit

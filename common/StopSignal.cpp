@@ -4,6 +4,8 @@
 #include <csignal>
 #include <initializer_list>
 
+namespace kit {
+
 namespace {
 // Lock-free, so the handler may write it and any thread may read it.
 std::atomic<bool> stopRequested{false};
@@ -37,3 +39,5 @@ void StopSignal::install() {
 bool StopSignal::received() { return stopRequested.load(); }
 
 void StopSignal::forget() { stopRequested.store(false); }
+
+} // namespace kit

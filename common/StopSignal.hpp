@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kit {
+
 // A desktop ends its programs with SIGTERM at logout and shutdown, a terminal with SIGINT
 // (Ctrl+C) and SIGHUP (its window closed). A game should then end as by its close box: the
 // files it keeps saved, its threads stopped and joined, exit status 0. The handler only
@@ -23,3 +25,5 @@ public:
     // For tests that raise a signal and then go on as a fresh program would.
     static void forget();
 };
+
+} // namespace kit

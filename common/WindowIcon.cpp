@@ -8,6 +8,8 @@
 
 #include <iostream>
 
+namespace kit {
+
 std::string WindowIcon::pathFor(const std::string& dataFolder) {
     std::string folder = dataFolder;
     while (!folder.empty() && folder.back() == '/')
@@ -49,3 +51,5 @@ void WindowIcon::setOn(sf::Window& window) {
     if (loaded && window.isOpen())
         window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }
+
+} // namespace kit

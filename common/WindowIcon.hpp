@@ -7,6 +7,8 @@ class Image;
 class Window;
 } // namespace sf
 
+namespace kit {
+
 // The game's own picture in the title bar, the task bar and the window switcher: the icon the
 // data generator drew for the desktop menu, in the folder "Symbole/" beside the game's data
 // folder, e.g. "../../Daten/Symbole/Kartenwirt-64.png" for "../../Daten/Kartenwirt/". An
@@ -29,3 +31,5 @@ public:
     // desktop's default icon, and standard error says once which file was missing.
     static void setOn(sf::Window& window);
 };
+
+} // namespace kit

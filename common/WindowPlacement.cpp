@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace kit {
+
 namespace {
 
 // One property of 32-bit items (which Xlib hands over as longs); empty if it is not there.
@@ -87,3 +89,5 @@ void WindowPlacement::centre(sf::Window& window) {
     // as the window's position.
     window.setPosition(centred(area, sf::Vector2i(static_cast<int>(size.x), static_cast<int>(size.y)) + extra));
 }
+
+} // namespace kit

@@ -7,6 +7,8 @@ namespace sf {
 class Window;
 } // namespace sf
 
+namespace kit {
+
 // Where a game's new window stands on the screen. SFML puts a new window at its own guess,
 // which on X11 reckons the height from the screen's width: on a wide screen the bottom of the
 // window, with the buttons and cards a player needs, lies below the screen or under the task
@@ -23,3 +25,5 @@ public:
     // Moves a window just made to the centre of the work area, as above.
     static void centre(sf::Window& window);
 };
+
+} // namespace kit

@@ -4,6 +4,8 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+using namespace kit;
+
 namespace kartenwirt {
 
 namespace {

@@ -67,14 +67,14 @@ public:
 
     Spieltisch& table() { return m_table; }
     sf::Vector2f pilePosition() const { return m_table.pilePosition; }
-    const Button& riskyButton() const { return m_risky; }
-    const Button& highButton() const { return m_high; }
-    const Button& normalButton() const { return m_normal; }
-    const Button& passButton() const { return m_pass; }
+    const kit::Button& riskyButton() const { return m_risky; }
+    const kit::Button& highButton() const { return m_high; }
+    const kit::Button& normalButton() const { return m_normal; }
+    const kit::Button& passButton() const { return m_pass; }
     // True when every button the frame shows now is laid down from its painted picture.
     bool buttonPicturesPainted() const;
     // The stake buttons' pictures and that of "Passen", and the table's picture.
-    std::vector<const ButtonPicture*> buttonPictures() const {
+    std::vector<const kit::ButtonPicture*> buttonPictures() const {
         return {&m_riskyPicture, &m_highPicture, &m_normalPicture, &m_passPicture};
     }
     const Tischbild& tablePicture() const { return m_tablePicture; }
@@ -91,19 +91,19 @@ private:
     void paintAhead();
 
     Spieltisch m_table;
-    Button m_risky;
-    Button m_high;
-    Button m_normal;
-    Button m_pass;
+    kit::Button m_risky;
+    kit::Button m_high;
+    kit::Button m_normal;
+    kit::Button m_pass;
     // The buttons as the frame lays them down: each painted once, one draw apiece.
-    ButtonPicture m_riskyPicture;
-    ButtonPicture m_highPicture;
-    ButtonPicture m_normalPicture;
-    ButtonPicture m_passPicture;
+    kit::ButtonPicture m_riskyPicture;
+    kit::ButtonPicture m_highPicture;
+    kit::ButtonPicture m_normalPicture;
+    kit::ButtonPicture m_passPicture;
     sf::Sprite m_background;
     sf::BlendMode m_backgroundBlend; // none where the picture covers the window wholly
     Tischbild m_tablePicture;        // the background with the cards on it, painted once per change
-    GameWindow m_screen;
+    kit::GameWindow m_screen;
     bool m_closeRequested = false;
     bool m_farewellDue = false;
     unsigned m_steps = 0;         // frames stepped so far

@@ -5,6 +5,8 @@
 
 #include <SFML/System/String.hpp>
 
+using namespace kit;
+
 namespace kartenwirt {
 
 namespace {

@@ -11,6 +11,8 @@
 #include <random>
 #include <utility>
 
+using namespace kit;
+
 namespace kartenwirt {
 
 namespace {

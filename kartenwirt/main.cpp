@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 
+using namespace kit;
+
 // Drivers of machines with two graphics processors pick the faster one for programs that
 // export these.
 extern "C" {

@@ -75,10 +75,10 @@ private:
     unsigned m_repaints = 0;
     bool m_canvasMade = false;
     // Lays the canvas's pixels down as they are, for a software renderer.
-    PassThroughShader m_asItIs;
+    kit::PassThroughShader m_asItIs;
     // The canvas as the window keeps it, painted anew when the canvas was (m_repaints). After
     // the canvas, so that it goes first, while the canvas still keeps SFML's OpenGL alive.
-    mutable Fensterkopie m_windowCopy;
+    mutable kit::Fensterkopie m_windowCopy;
 };
 
 } // namespace mauerball

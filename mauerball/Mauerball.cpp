@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace kit;
+
 namespace mauerball {
 
 namespace {

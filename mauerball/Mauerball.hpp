@@ -73,7 +73,7 @@ public:
     const sf::Text& levelText() const { return m_levelText; }
     const sf::Text& countdownText() const { return m_countdownText; }
     const sf::Text& completionText() const { return m_completionText; }
-    const PauseVeil& pauseVeil() const { return m_pauseVeil; }
+    const kit::PauseVeil& pauseVeil() const { return m_pauseVeil; }
     // True when the buttons are laid down from their painted pictures.
     bool buttonPicturesPainted() const {
         return m_resetPicture.painted() && m_restartPicture.painted() && m_quitPicture.painted();
@@ -90,15 +90,15 @@ private:
     sf::Text m_levelText;
     sf::Text m_completionText;
     sf::Text m_countdownText;
-    Button m_reset;
-    Button m_restart;
-    Button m_quit;
+    kit::Button m_reset;
+    kit::Button m_restart;
+    kit::Button m_quit;
     // The buttons as the frame lays them down: each painted once, one draw apiece.
-    ButtonPicture m_resetPicture;
-    ButtonPicture m_restartPicture;
-    ButtonPicture m_quitPicture;
-    PauseVeil m_pauseVeil; // dims the standing scene
-    GameWindow m_screen;
+    kit::ButtonPicture m_resetPicture;
+    kit::ButtonPicture m_restartPicture;
+    kit::ButtonPicture m_quitPicture;
+    kit::PauseVeil m_pauseVeil; // dims the standing scene
+    kit::GameWindow m_screen;
     bool m_running = true;
     bool m_paused = false;
     bool m_focusLost = false; // since this frame's events began

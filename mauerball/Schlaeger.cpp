@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace kit;
+
 namespace mauerball {
 
 namespace {

@@ -13,6 +13,8 @@
 #include <limits>
 #include <sstream>
 
+using namespace kit;
+
 namespace mauerball {
 
 namespace {

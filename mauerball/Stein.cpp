@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using namespace kit;
+
 namespace mauerball {
 
 namespace {

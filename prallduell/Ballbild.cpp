@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace kit;
+
 namespace prallduell {
 
 namespace {

@@ -127,7 +127,7 @@ private:
     std::vector<std::uint8_t> m_pixels; // the composite: the target's pixels, RGBA
     sf::Texture m_composite;
     std::vector<sf::Vertex> m_underCorners, m_opaqueCorners, m_blendedCorners;
-    PassThroughShader m_asItIs;
+    kit::PassThroughShader m_asItIs;
 };
 
 } // namespace prallduell

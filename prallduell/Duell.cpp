@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+using namespace kit;
+
 namespace prallduell {
 
 namespace {

@@ -81,9 +81,9 @@ public:
     const sf::Text& leftJamText() const { return m_leftJam; }
     const sf::Text& leftWonText() const { return m_leftWon; }
     const sf::Text& rightWonText() const { return m_rightWon; }
-    const PauseVeil& pauseVeil() const { return m_pauseVeil; }
+    const kit::PauseVeil& pauseVeil() const { return m_pauseVeil; }
     // The menu's six buttons in their order on screen, then the match's "Menü (H)".
-    std::vector<const Button*> buttons() const;
+    std::vector<const kit::Button*> buttons() const;
     // The frames a second the window is held to: 20 in the menu; in a match none (the display
     // paces it) or the pacer's fallback.
     unsigned frameLimit() const { return m_frameLimit; }
@@ -108,18 +108,18 @@ private:
     void drawMatch(sf::RenderTarget& target);
 
     sf::RenderWindow m_window;
-    GameWindow m_screen; // F11: the window or the full screen, the court letterboxed
+    kit::GameWindow m_screen; // F11: the window or the full screen, the court letterboxed
     sf::Sprite m_background;
     sf::Sprite m_rightPaddle;
     sf::Sprite m_leftPaddle;
     Uhr m_frameClock; // since the balls last moved
-    Button m_quit;
-    Button m_easy;
-    Button m_hard;
-    Button m_severalBalls;
-    Button m_wobblingBall;
-    Button m_wobblingBalls;
-    Button m_menu;
+    kit::Button m_quit;
+    kit::Button m_easy;
+    kit::Button m_hard;
+    kit::Button m_severalBalls;
+    kit::Button m_wobblingBall;
+    kit::Button m_wobblingBalls;
+    kit::Button m_menu;
     sf::Text m_leftScore;
     sf::Text m_rightScore;
     sf::Text m_ballCount;
@@ -127,7 +127,7 @@ private:
     sf::Text m_leftJam;
     sf::Text m_leftWon;
     sf::Text m_rightWon;
-    PauseVeil m_pauseVeil; // darkens the standing scene
+    kit::PauseVeil m_pauseVeil; // darkens the standing scene
     std::vector<Ball> m_balls;
     Ballbild m_ballPicture{m_balls};
     Powerup m_powerup;

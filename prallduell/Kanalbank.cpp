@@ -2,6 +2,8 @@
 
 #include "Resourcemanager.hpp"
 
+using namespace kit;
+
 namespace prallduell {
 
 std::function<void(const std::string&)> soundHeard;

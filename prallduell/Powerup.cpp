@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace kit;
+
 namespace prallduell {
 
 namespace {

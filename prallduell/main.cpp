@@ -6,6 +6,8 @@
 #include <ctime>
 #include <memory>
 
+using namespace kit;
+
 // Drivers of machines with two graphics processors choose the faster one for programs that
 // export these.
 extern "C" {

@@ -7,6 +7,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+using namespace kit;
+
 namespace wabenfall {
 
 constexpr std::chrono::milliseconds Player::Blendschritt;

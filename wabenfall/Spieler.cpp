@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+using namespace kit;
+
 namespace wabenfall {
 
 const std::array<std::array<Formationsstein, SteineJeTeil>, Formationen> FormationTabelle = {{

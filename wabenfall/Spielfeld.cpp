@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace kit;
+
 namespace wabenfall {
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include <SFML/Window/Keyboard.hpp>
 
+using namespace kit;
+
 namespace wabenfall {
 
 namespace {

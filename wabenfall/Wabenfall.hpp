@@ -59,15 +59,15 @@ public:
     sf::RenderWindow& window() { return m_window; }
     WabenfallBattle* battle() { return m_battle.get(); }
     Player& music() { return m_music; }
-    CheckBox& fullscreenBox() { return *m_fullscreenBox; }
+    kit::CheckBox& fullscreenBox() { return *m_fullscreenBox; }
     // Whether the window is the full screen (the "Vollbild" box shows it).
     bool inFullscreen() const { return m_screen.fullscreen(); }
-    CheckBox& musicBox() { return *m_musicBox; }
-    CheckBox& pausedBox() { return *m_pausedBox; }
-    CheckBox& formationsBox() { return *m_formationsBox; }
-    Button& quitButton() { return *m_quit; }
-    Button& newGameButton() { return *m_newGame; }
-    const PauseVeil& veil() const { return m_veil; }
+    kit::CheckBox& musicBox() { return *m_musicBox; }
+    kit::CheckBox& pausedBox() { return *m_pausedBox; }
+    kit::CheckBox& formationsBox() { return *m_formationsBox; }
+    kit::Button& quitButton() { return *m_quit; }
+    kit::Button& newGameButton() { return *m_newGame; }
+    const kit::PauseVeil& veil() const { return m_veil; }
 
 private:
     void makeWindow(sf::RenderWindow& made, sf::VideoMode mode, sf::Uint32 style);
@@ -82,21 +82,21 @@ private:
     std::shared_ptr<Wecker> m_tickAlarm;
     Player m_music;
     sf::RenderWindow m_window;
-    GameWindow m_screen; // between the 800 x 600 window and the full screen, F11 or the box
+    kit::GameWindow m_screen; // between the 800 x 600 window and the full screen, F11 or the box
     sf::Sprite m_background;
     sf::RenderTexture m_backdrop; // the night, the board's picture and the bar
     bool m_backdropMade = false;
     bool m_backdropStale = true; // a box was switched since the bar was last painted
     sf::Sprite m_backdropSprite;
-    std::unique_ptr<CheckBox> m_fullscreenBox;
-    std::unique_ptr<CheckBox> m_musicBox;
-    std::unique_ptr<Button> m_quit;
-    std::unique_ptr<Button> m_newGame;
-    std::unique_ptr<CheckBox> m_pausedBox;
-    std::unique_ptr<CheckBox> m_formationsBox;
+    std::unique_ptr<kit::CheckBox> m_fullscreenBox;
+    std::unique_ptr<kit::CheckBox> m_musicBox;
+    std::unique_ptr<kit::Button> m_quit;
+    std::unique_ptr<kit::Button> m_newGame;
+    std::unique_ptr<kit::CheckBox> m_pausedBox;
+    std::unique_ptr<kit::CheckBox> m_formationsBox;
     std::unique_ptr<WabenfallBattle> m_battle;
     // "Pause" over the standing board; painted as it is drawn, so kept mutable.
-    mutable PauseVeil m_veil;
+    mutable kit::PauseVeil m_veil;
     mutable unsigned m_veilTicks = 0; // the board's ticks when the veiled picture was painted
     bool m_focusLost = false;         // since this frame's events began
     bool m_ended = false;

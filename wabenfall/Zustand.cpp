@@ -2,7 +2,9 @@
 
 #include "Resourcemanager.hpp"
 
-Resourcemanager& resources() {
+using namespace kit;
+
+Resourcemanager& kit::resources() {
     static Resourcemanager cache("../../Daten/Wabenfall/");
     return cache;
 }

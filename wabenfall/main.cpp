@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+using namespace kit;
+
 // Drivers of machines with two graphics processors choose the faster one for programs that
 // export these.
 extern "C" {

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <utility>
 
+using namespace kit;
+
 namespace zeigerkunst {
 
 const char* const HighscorePath = "../../Daten/Zeigerkunst/Highscore.txt";

@@ -9,6 +9,8 @@
 
 #include <utility>
 
+using namespace kit;
+
 namespace zeigerkunst {
 
 namespace {

@@ -75,7 +75,7 @@ private:
     sf::Vector2i m_sampledMouse; // the pointer at the last sample, which the box chases
     bool m_cursorShown = true;
     bool m_titleShown = true; // the title line is drawn in this frame
-    GameWindow m_screen;
+    kit::GameWindow m_screen;
 };
 
 } // namespace zeigerkunst

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace kit;
+
 namespace zeigerkunst {
 
 namespace {

@@ -3,7 +3,9 @@
 #include "EmptyString.hpp"
 #include "Resourcemanager.hpp"
 
-Resourcemanager& resources() {
+using namespace kit;
+
+Resourcemanager& kit::resources() {
     static Resourcemanager cache("../../Daten/Zeigerkunst/");
     return cache;
 }

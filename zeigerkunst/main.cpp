@@ -4,6 +4,8 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+using namespace kit;
+
 // Drivers of machines with two graphics processors choose the faster one for programs that
 // export these.
 extern "C" {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace kit;
+
 namespace {
 
 // Records every state the box reports.

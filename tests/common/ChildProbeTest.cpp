@@ -14,6 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace kit;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -9,6 +9,8 @@
 
 #include <time.h>
 
+using namespace kit;
+
 namespace {
 
 struct PaceCase {

@@ -5,6 +5,8 @@
 #include <SFML/Window/Window.hpp>
 #include <gtest/gtest.h>
 
+using namespace kit;
+
 namespace {
 
 // The test display cannot wait for a refresh at all; a desktop may. Either way the window

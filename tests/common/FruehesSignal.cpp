@@ -9,7 +9,9 @@
 
 #include <csignal>
 
-Resourcemanager& resources() {
+using namespace kit;
+
+Resourcemanager& kit::resources() {
     static Resourcemanager cache("../../Daten/Fonts/");
     return cache;
 }

@@ -8,6 +8,8 @@
 
 #include <csignal>
 
+using namespace kit;
+
 namespace {
 
 void open(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+using namespace kit;
+
 namespace {
 
 // The scene scaled by min(window / scene) on both axes, centred; the numbers worked out by hand.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kit;
+
 namespace {
 
 // The time as a pretend clock shows it, moved by hand only.

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+using namespace kit;
+
 namespace {
 
 constexpr unsigned Width = 240;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <set>
 
+using namespace kit;
+
 namespace {
 
 struct Range {

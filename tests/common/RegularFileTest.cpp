@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+using namespace kit;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using namespace kit;
+
 namespace {
 
 TEST(KitSoftwareRenderer, TheRenderersThatPaintOnTheProcessorAreKnownByName) {

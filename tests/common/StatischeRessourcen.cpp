@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-Resourcemanager& resources() {
+using namespace kit;
+
+Resourcemanager& kit::resources() {
     static Resourcemanager cache("../../Daten/Fonts/");
     return cache;
 }

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace kit;
+
 // The three ways a desktop or a terminal ends a program; each must only be noted, so that the
 // game can save and leave by itself. Without the handler, raise() would end this test program.
 class StopSignalTest : public ::testing::TestWithParam<int> {

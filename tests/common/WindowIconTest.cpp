@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+using namespace kit;
+
 namespace fs = std::filesystem;
 
 namespace {

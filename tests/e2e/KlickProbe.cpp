@@ -19,6 +19,8 @@
 #include <sstream>
 #include <string>
 
+using namespace kit;
+
 extern "C" {
 __attribute__((visibility("default"))) int NvOptimusEnablement = 1;
 __attribute__((visibility("default"))) int AmdPowerXpressRequestHighPerformance = 1;
@@ -52,7 +54,7 @@ bool replaceFile(const std::string& path, const std::string& content) {
 
 } // namespace
 
-Resourcemanager& resources() {
+Resourcemanager& kit::resources() {
     // The font lies at "../Fonts/" from here, as it does for the card game.
     static Resourcemanager cache("../../Daten/Kartenwirt/");
     return cache;

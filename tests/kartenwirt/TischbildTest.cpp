@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace kit;
+
 namespace kartenwirt {
 
 namespace {

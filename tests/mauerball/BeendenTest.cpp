@@ -21,6 +21,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+using namespace kit;
+
 namespace mauerball {
 
 using namespace std::chrono_literals;

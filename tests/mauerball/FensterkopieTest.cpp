@@ -12,6 +12,8 @@
 
 #include <sstream>
 
+using namespace kit;
+
 namespace mauerball {
 
 namespace {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 
+using namespace kit;
+
 namespace mauerball {
 
 namespace {

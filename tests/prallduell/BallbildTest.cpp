@@ -23,6 +23,8 @@
 #include <functional>
 #include <stdexcept>
 
+using namespace kit;
+
 namespace prallduell {
 
 namespace {

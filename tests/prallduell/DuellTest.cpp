@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+using namespace kit;
+
 namespace prallduell {
 
 namespace {

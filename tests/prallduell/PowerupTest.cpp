@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace kit;
+
 namespace prallduell {
 
 namespace {

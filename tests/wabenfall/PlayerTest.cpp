@@ -18,6 +18,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+using namespace kit;
+
 namespace wabenfall {
 
 using namespace std::chrono_literals;

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace kit;
+
 namespace wabenfall {
 
 namespace {

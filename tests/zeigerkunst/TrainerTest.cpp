@@ -6,6 +6,8 @@
 #include <SFML/System/Sleep.hpp>
 #include <gtest/gtest.h>
 
+using namespace kit;
+
 namespace zeigerkunst {
 
 namespace {

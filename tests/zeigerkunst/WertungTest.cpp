@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+using namespace kit;
+
 namespace zeigerkunst {
 
 namespace {
