@@ -78,7 +78,7 @@ protected:
     std::string save;
 };
 
-TEST_F(FileReplacement, replacesTheFileAndLeavesNothingElseBehind) {
+TEST_F(FileReplacement, ReplacesTheFileAndLeavesNothingElseBehind) {
     write(save, "3");
     EXPECT_TRUE(replaceFile(save, "12"));
     EXPECT_EQ(read(save), "12");
@@ -87,7 +87,7 @@ TEST_F(FileReplacement, replacesTheFileAndLeavesNothingElseBehind) {
     EXPECT_TRUE(othersThan({"Status"}).empty()) << othersThan({"Status"})[0];
 }
 
-TEST_F(FileReplacement, aLinkBesideTheSaveOrInItsPlaceNeverLeadsTheSaveElsewhere) {
+TEST_F(FileReplacement, ALinkBesideTheSaveOrInItsPlaceNeverLeadsTheSaveElsewhere) {
     // A file elsewhere, and links to it at the names a save might write through: the plain
     // temporary name of earlier versions, and the save's own.
     const fs::path victim = folder / "anderswo";
@@ -105,7 +105,7 @@ TEST_F(FileReplacement, aLinkBesideTheSaveOrInItsPlaceNeverLeadsTheSaveElsewhere
     EXPECT_EQ(read(save), "6");
 }
 
-TEST_F(FileReplacement, aFolderThePlayerLinkedElsewhereTakesTheSave) {
+TEST_F(FileReplacement, AFolderThePlayerLinkedElsewhereTakesTheSave) {
     const fs::path elsewhere = folder / "sync";
     fs::create_directory(elsewhere);
     fs::create_directory_symlink(elsewhere, folder / "Level");
@@ -114,7 +114,7 @@ TEST_F(FileReplacement, aFolderThePlayerLinkedElsewhereTakesTheSave) {
     EXPECT_EQ(read(elsewhere / "Status"), "4");
 }
 
-TEST_F(FileReplacement, twoCopiesSavingAtOnceNeverShowAReaderATornFile) {
+TEST_F(FileReplacement, TwoCopiesSavingAtOnceNeverShowAReaderATornFile) {
     // Two copies save again and again, each a whole file of its own digit, while a third
     // reads: every read finds one copy's file whole.
     const std::string ones(65536, '1');
@@ -157,7 +157,7 @@ TEST_F(FileReplacement, twoCopiesSavingAtOnceNeverShowAReaderATornFile) {
     EXPECT_EQ(failedWriters, 0) << "a save failed";
 }
 
-TEST_F(FileReplacement, theNewFileKeepsTheOldOnesPermissions) {
+TEST_F(FileReplacement, TheNewFileKeepsTheOldOnesPermissions) {
     struct Fall {
         int old; // -1: no old file
         mode_t expected;
@@ -185,7 +185,7 @@ TEST_F(FileReplacement, theNewFileKeepsTheOldOnesPermissions) {
     umask(mask);
 }
 
-TEST_F(FileReplacement, leftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes) {
+TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes) {
     using namespace std::chrono_literals;
     struct Fall {
         const char* name;
@@ -246,7 +246,7 @@ TEST_F(FileReplacement, leftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes)
     EXPECT_FALSE(fs::exists(held));
 }
 
-TEST_F(FileReplacement, aFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
+TEST_F(FileReplacement, AFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
     write(save, "7");
     const Kindprozess::Result full = Kindprozess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {true, false});
     EXPECT_EQ(full.code, 0) << "a full disk is not a success";
@@ -267,7 +267,7 @@ TEST_F(FileReplacement, aFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
     EXPECT_EQ(fine.errors, "");
 }
 
-TEST_F(FileReplacement, anOldFileThatDidNotReadCleanlyIsKeptBesideTheNewOne) {
+TEST_F(FileReplacement, AnOldFileThatDidNotReadCleanlyIsKeptBesideTheNewOne) {
     write(save, "Level drei");
     const Kindprozess::Result first =
         Kindprozess::run([&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});

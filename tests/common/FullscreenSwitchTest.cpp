@@ -36,7 +36,7 @@ struct Opener {
     }
 };
 
-TEST(FullscreenSwitch, takesTheWindowToTheDesktopsFullScreenAndBackWithTheSceneLetterboxed) {
+TEST(FullscreenSwitch, TakesTheWindowToTheDesktopsFullScreenAndBackWithTheSceneLetterboxed) {
     Opener opener{false, {}};
     FullscreenSwitch screen(sf::VideoMode(800, 600), sf::Style::Close, std::ref(opener));
     sf::RenderWindow window;
@@ -63,7 +63,7 @@ TEST(FullscreenSwitch, takesTheWindowToTheDesktopsFullScreenAndBackWithTheSceneL
     EXPECT_EQ(opener.made, expected);
 }
 
-TEST(FullscreenSwitch, whereTheDesktopRefusesFullScreenTheGameStaysInItsWindow) {
+TEST(FullscreenSwitch, WhereTheDesktopRefusesFullScreenTheGameStaysInItsWindow) {
     Opener opener{true, {}};
     FullscreenSwitch screen(sf::VideoMode(1024, 768), sf::Style::Close, std::ref(opener));
     sf::RenderWindow window;
@@ -83,7 +83,7 @@ TEST(FullscreenSwitch, whereTheDesktopRefusesFullScreenTheGameStaysInItsWindow) 
     EXPECT_EQ(window.getSize(), sf::Vector2u(1280, 1024));
 }
 
-TEST(FullscreenSwitch, theSwitchKeyIsF11Pressed) {
+TEST(FullscreenSwitch, TheSwitchKeyIsF11Pressed) {
     sf::Event e;
     e.key = sf::Event::KeyEvent{sf::Keyboard::F11, false, false, false, false};
     e.type = sf::Event::KeyPressed;

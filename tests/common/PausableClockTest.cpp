@@ -14,7 +14,7 @@ sf::Time readPretendTime() {
 
 // Held against a time moved by hand, the clock shows to the microsecond what it ran: a pause
 // of five seconds adds nothing, neither while it lasts nor once the clock runs on.
-TEST(PausableClock, showsExactlyTheTimeItRanAndNothingOfItsPauses) {
+TEST(PausableClock, ShowsExactlyTheTimeItRanAndNothingOfItsPauses) {
     enum Schritt { Pause, Resume, Restart, Nothing };
     struct Fall {
         const char* wie;
@@ -65,7 +65,7 @@ sf::Time someTimePassed(const PausableClock& clock) {
     return clock.getElapsedTime();
 }
 
-TEST(PausableClock, aPauseHoldsTheTimeAndTheClockGoesOnFromItAfter) {
+TEST(PausableClock, APauseHoldsTheTimeAndTheClockGoesOnFromItAfter) {
     PausableClock clock;
     someTimePassed(clock);
     clock.pause();
@@ -84,7 +84,7 @@ TEST(PausableClock, aPauseHoldsTheTimeAndTheClockGoesOnFromItAfter) {
     EXPECT_GE(clock.getElapsedTime(), running);
 }
 
-TEST(PausableClock, aRestartWhilePausedStandsAtZeroUntilTheResume) {
+TEST(PausableClock, ARestartWhilePausedStandsAtZeroUntilTheResume) {
     PausableClock clock;
     someTimePassed(clock);
     clock.pause();

@@ -64,7 +64,7 @@ void eachPixel(const sf::Image& shot, const std::function<void(unsigned, unsigne
             look(x, y, shot.getPixel(x, y));
 }
 
-TEST(PauseVeil, darkensTheWholeSceneByHalfAndWritesPauseInWhiteAcrossItsMiddle) {
+TEST(PauseVeil, DarkensTheWholeSceneByHalfAndWritesPauseInWhiteAcrossItsMiddle) {
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(Width, Height));
     PauseVeil veil({Width, Height}, font(), WordSize, 0);
@@ -84,7 +84,7 @@ TEST(PauseVeil, darkensTheWholeSceneByHalfAndWritesPauseInWhiteAcrossItsMiddle) 
     EXPECT_EQ(whiteElsewhere, 0);
 }
 
-TEST(PauseVeil, overAPartOfTheSceneLeavesTheRestAsItIsAndCentresTheWordInThatPart) {
+TEST(PauseVeil, OverAPartOfTheSceneLeavesTheRestAsItIsAndCentresTheWordInThatPart) {
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(Width, Height));
     // The right half veiled, the left one as bright as ever.
@@ -109,7 +109,7 @@ TEST(PauseVeil, overAPartOfTheSceneLeavesTheRestAsItIsAndCentresTheWordInThatPar
     EXPECT_GT(whiteRight, 50) << "the word in the middle of the veiled part";
 }
 
-TEST(PauseVeil, paintsTheSceneOnceForAPauseAndAgainOnlyAfterForget) {
+TEST(PauseVeil, PaintsTheSceneOnceForAPauseAndAgainOnlyAfterForget) {
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(Width, Height));
     PauseVeil veil({Width, Height}, font(), WordSize, 0);
@@ -133,7 +133,7 @@ TEST(PauseVeil, paintsTheSceneOnceForAPauseAndAgainOnlyAfterForget) {
     EXPECT_EQ(veil.paintings(), 2u);
 }
 
-TEST(PauseVeil, laysIntoAWindowWhatItLaysIntoAnOffScreenTargetAlsoAfterTheWindowIsMadeAnew) {
+TEST(PauseVeil, LaysIntoAWindowWhatItLaysIntoAnOffScreenTargetAlsoAfterTheWindowIsMadeAnew) {
     sf::RenderTexture offScreen;
     ASSERT_TRUE(offScreen.create(Width, Height, sf::ContextSettings(0, 0, 4)));
     PauseVeil reference({Width, Height}, font(), WordSize, 4);

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Each game's icon stands beside the data folders, under the game's name and its size.
-TEST(WindowIcon, liesInTheSymbolsFolderBesideTheGamesDataFolder) {
+TEST(WindowIcon, LiesInTheSymbolsFolderBesideTheGamesDataFolder) {
     struct Fall {
         const char* datenordner;
         const char* symbol;
@@ -34,7 +34,7 @@ TEST(WindowIcon, liesInTheSymbolsFolderBesideTheGamesDataFolder) {
 }
 
 // The art the generator drew for every game, as the window gets it.
-TEST(WindowIcon, loadsEachGamesDrawnIcon) {
+TEST(WindowIcon, LoadsEachGamesDrawnIcon) {
     for (const char* spiel : {"Kartenwirt", "Mauerball", "Wabenfall", "Prallduell", "Zeigerkunst"}) {
         const std::string pfad = std::string(TEST_SOURCE_DIR) + "/Daten/Symbole/" + spiel + "-64.png";
         sf::Image bild;
@@ -68,7 +68,7 @@ protected:
 
 // Whatever lies where the icon should be, the game goes on with the desktop's default icon,
 // and an image it held before stays as it was.
-TEST_F(WindowIconFile, leavesTheImageAloneForAFileThatIsNoIconOfOurs) {
+TEST_F(WindowIconFile, LeavesTheImageAloneForAFileThatIsNoIconOfOurs) {
     sf::Image gross;
     gross.create(300, 300, sf::Color::Red);
     ASSERT_TRUE(gross.saveToFile((ordner / "gross.png").string()));
@@ -97,7 +97,7 @@ TEST_F(WindowIconFile, leavesTheImageAloneForAFileThatIsNoIconOfOurs) {
     }
 }
 
-TEST_F(WindowIconFile, takesAnIconOfAnotherSmallSize) {
+TEST_F(WindowIconFile, TakesAnIconOfAnotherSmallSize) {
     sf::Image klein;
     klein.create(32, 32, sf::Color(10, 20, 30, 40));
     ASSERT_TRUE(klein.saveToFile((ordner / "klein.png").string()));

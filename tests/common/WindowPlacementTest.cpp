@@ -15,7 +15,7 @@ struct Case {
     sf::Vector2i corner;
 };
 
-TEST(WindowPlacement, centresTheFrameOnTheWorkAreaAndPutsWhatDoesNotFitAtItsTopAndLeft) {
+TEST(WindowPlacement, CentresTheFrameOnTheWorkAreaAndPutsWhatDoesNotFitAtItsTopAndLeft) {
     const Case cases[] = {
         {"800 x 600 on a wide screen", {0, 0, 1920, 1080}, {800, 600}, {560, 240}},
         {"the same with a frame", {0, 0, 1920, 1080}, {802, 621}, {559, 229}},

@@ -32,7 +32,7 @@ float formUnterschied(const Leinwand& a, const Leinwand& b) {
     return static_cast<float>(anders) / static_cast<float>(a.breite() * a.hoehe());
 }
 
-TEST(MauerballBilder, theThreeBricksDifferInShapeAndMarkingNotOnlyInColour) {
+TEST(MauerballBilder, TheThreeBricksDifferInShapeAndMarkingNotOnlyInColour) {
     const Leinwand f = mauerball::stein('F');
     const Leinwand p = mauerball::stein('P');
     const Leinwand n = mauerball::stein('N');
@@ -46,7 +46,7 @@ TEST(MauerballBilder, theThreeBricksDifferInShapeAndMarkingNotOnlyInColour) {
         EXPECT_GT(stein->pixel(mauerball::kSteinBreite / 2, mauerball::kSteinHoehe / 2).a, 0.99f);
 }
 
-TEST(MauerballKlang, shortDistinctAndWithoutClicks) {
+TEST(MauerballKlang, ShortDistinctAndWithoutClicks) {
     const Tonspur spuren[] = {mauerball::wandKlang(), mauerball::schlaegerKlang(),
                               mauerball::verschwindenKlang()};
     for (const Tonspur& spur : spuren) {

@@ -101,7 +101,7 @@ Vergleich vergleichen(const sf::Image& a, const sf::Image& b) {
     return v;
 }
 
-TEST(Symbol, theScalableIconIsVectorShapesThatLookLikeTheDrawnOne) {
+TEST(Symbol, TheScalableIconIsVectorShapesThatLookLikeTheDrawnOne) {
     if (!hatRasterer())
         GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
     for (const char* spiel : kSpiele) {
@@ -142,7 +142,7 @@ std::vector<bool> umriss(const char* spiel) {
     return maske;
 }
 
-TEST(Symbol, theFiveSmallIconsDifferInOutlineNotOnlyInColour) {
+TEST(Symbol, TheFiveSmallIconsDifferInOutlineNotOnlyInColour) {
     std::vector<std::vector<bool>> masken;
     for (const char* spiel : kSpiele)
         masken.push_back(umriss(spiel));
@@ -169,7 +169,7 @@ Leinwand zweifarbig(unsigned breite, unsigned hoehe, const Farbe& links, const F
     return bild;
 }
 
-TEST(Abbilden, placesScalesAndTurnsClockwise) {
+TEST(Abbilden, PlacesScalesAndTurnsClockwise) {
     const Farbe rot{1.f, 0.f, 0.f, 1.f};
     const Farbe blau{0.f, 0.f, 1.f, 1.f};
     // 20 x 10, red left and blue right, laid twice as large around (50, 50).
@@ -196,7 +196,7 @@ TEST(Abbilden, placesScalesAndTurnsClockwise) {
     }
 }
 
-TEST(Abbilden, shrinksFineDetailToItsMeanInsteadOfAliasing) {
+TEST(Abbilden, ShrinksFineDetailToItsMeanInsteadOfAliasing) {
     // A checkerboard of single black and white pixels, laid at an eighth and at a thirtieth of
     // its size, must come out an even grey, not black, white or a moire. Its centre is chosen so
     // that at an eighth the samples fall on source pixel centres, all of one colour, unless the
@@ -219,7 +219,7 @@ TEST(Abbilden, shrinksFineDetailToItsMeanInsteadOfAliasing) {
     }
 }
 
-TEST(Schriftumriss, coversWhatTheLettersPictureShowsCountersIncluded) {
+TEST(Schriftumriss, CoversWhatTheLettersPictureShowsCountersIncluded) {
     // The scalable card index draws the rank from these outlines where the card has the
     // letters' picture: same box, same strokes, the holes of A, 0 and o left open, pairs kerned.
     const Schrift schrift(kSchriftSchmalFett);
@@ -245,7 +245,7 @@ TEST(Schriftumriss, coversWhatTheLettersPictureShowsCountersIncluded) {
     }
 }
 
-TEST(Vergroessert, paintsInTheSmallPicturesUnits) {
+TEST(Vergroessert, PaintsInTheSmallPicturesUnits) {
     // A circle of radius 5 around (10, 10) in a 20 x 20 picture drawn three times as large
     // covers a circle of radius 15 around (30, 30) in its 60 x 60 pixels.
     Leinwand bild = Leinwand::vergroessert(20, 20, 3);

@@ -18,7 +18,7 @@ using korpus::inputs;
 
 namespace {
 
-TEST(LeserKorpus, everyLevelAndStatusInputKeepsTheReadersPromises) {
+TEST(LeserKorpus, EveryLevelAndStatusInputKeepsTheReadersPromises) {
     for (const char* reader : {"Level", "Status"}) {
         const auto files = inputs(reader);
         ASSERT_FALSE(files.empty()) << "no corpus for " << reader;
@@ -30,7 +30,7 @@ TEST(LeserKorpus, everyLevelAndStatusInputKeepsTheReadersPromises) {
 
 // The field takes the cells the level names and stands each brick at its cell of the grid,
 // 46 x 34 pixels apart from (167, 129).
-TEST(LeserKorpus, everyLevelInputFillsTheFieldWithBricksAtTheirCells) {
+TEST(LeserKorpus, EveryLevelInputFillsTheFieldWithBricksAtTheirCells) {
     Feld field;
     for (const auto& [name, bytes] : inputs("Level")) {
         std::istringstream forCells(bytes);
@@ -50,7 +50,7 @@ TEST(LeserKorpus, everyLevelInputFillsTheFieldWithBricksAtTheirCells) {
 }
 
 // The game opens the status file by path: the same bytes on the disk read the same.
-TEST(LeserKorpus, aStatusFileReadsAsItsBytes) {
+TEST(LeserKorpus, AStatusFileReadsAsItsBytes) {
     for (const auto& [name, bytes] : inputs("Status")) {
         std::istringstream in(bytes);
         EXPECT_EQ(readStatus(Datei(bytes).path()), readStatus(in)) << name;

@@ -16,7 +16,7 @@ using korpus::inputs;
 
 namespace {
 
-TEST(LeserKorpus, everyHighscoreInputKeepsTheReadersPromises) {
+TEST(LeserKorpus, EveryHighscoreInputKeepsTheReadersPromises) {
     const auto files = inputs("Highscore");
     ASSERT_FALSE(files.empty()) << "no corpus";
     for (const auto& [name, bytes] : files)
@@ -24,7 +24,7 @@ TEST(LeserKorpus, everyHighscoreInputKeepsTheReadersPromises) {
 }
 
 // The trainer opens its file by path: the same bytes on the disk read the same.
-TEST(LeserKorpus, aHighscoreFileReadsAsItsBytes) {
+TEST(LeserKorpus, AHighscoreFileReadsAsItsBytes) {
     for (const auto& [name, bytes] : inputs("Highscore")) {
         std::istringstream in(bytes);
         EXPECT_EQ(readHighscores(Datei(bytes).path()), readHighscores(in)) << name;

@@ -20,7 +20,7 @@ std::string takePicture() {
 }
 
 // The same moment in every run gives the same picture, byte for byte.
-TEST(KartenwirtSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+TEST(KartenwirtSchaubild, IsTakenAtAStandingMomentTheSameInEveryRun) {
     EXPECT_EQ(Schaubild::takenTwiceAlike("Kartenwirt", takePicture), "");
 }
 

@@ -67,7 +67,7 @@ int pileShown(const sf::Image& inWindow, const sf::Image& background) {
     return shown;
 }
 
-TEST(KartenwirtVollbild, f11ShowsThePubLetterboxedTakesClicksThroughItAndComesBack) {
+TEST(KartenwirtVollbild, F11ShowsThePubLetterboxedTakesClicksThroughItAndComesBack) {
     // The clocks stand: the stake choice stays on the screen, the log does not trim, no pub
     // event comes.
     const sf::Image background = committedPicture("Kartenwirt/Grafik/Hintergrund.png");

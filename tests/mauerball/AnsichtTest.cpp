@@ -130,7 +130,7 @@ protected:
     sf::RenderTexture canvas;
 };
 
-TEST_F(MauerballAnsicht, theEndTextTheHeadsUpTextsAndTheButtonsLookAsTheGameSays) {
+TEST_F(MauerballAnsicht, TheEndTextTheHeadsUpTextsAndTheButtonsLookAsTheGameSays) {
     // Level 2 has no file: the game is through. The score shows with its minus sign.
     ordner.write("Status", "2");
     Mauerball game;
@@ -143,7 +143,7 @@ TEST_F(MauerballAnsicht, theEndTextTheHeadsUpTextsAndTheButtonsLookAsTheGameSays
               "");
 }
 
-TEST_F(MauerballAnsicht, theCountdownShowsItsDigitWhereTheFiveStoodAndPlayShowsNoneAndNoEndText) {
+TEST_F(MauerballAnsicht, TheCountdownShowsItsDigitWhereTheFiveStoodAndPlayShowsNoneAndNoEndText) {
     ordner.writeLevel(0, cells({{7, 7, 'P'}, {3, 2, 'N'}, {11, 12, 'F'}}));
     Mauerball game;
     ASSERT_EQ(phase, Countdown);

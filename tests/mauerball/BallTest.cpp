@@ -11,7 +11,7 @@ namespace {
 
 const sf::FloatRect Window(0.f, 0.f, 1024.f, 768.f);
 
-TEST(Ball, startsLeftOfTheGridUpAndToTheLeft) {
+TEST(Ball, StartsLeftOfTheGridUpAndToTheLeft) {
     Ball ball;
     EXPECT_EQ(ball.getPosition(), sf::Vector2f(75.f, 384.f));
     EXPECT_EQ(ball.angle, -135.f);
@@ -19,7 +19,7 @@ TEST(Ball, startsLeftOfTheGridUpAndToTheLeft) {
     EXPECT_EQ(ball.getBounds(), sf::FloatRect(75.f - BallHalf, 384.f - BallHalf, BallSize, BallSize));
 }
 
-TEST(Ball, bouncesOffTheWindowEdges) {
+TEST(Ball, BouncesOffTheWindowEdges) {
     struct Fall {
         sf::Vector2f at;
         float angle;
@@ -60,7 +60,7 @@ TEST(Ball, bouncesOffTheWindowEdges) {
     }
 }
 
-TEST(Ball, bouncesOffABrickByTheSteepnessOfItsFlight) {
+TEST(Ball, BouncesOffABrickByTheSteepnessOfItsFlight) {
     const sf::FloatRect brick(400.f, 300.f, BrickWidth, BrickHeight);
     struct Fall {
         sf::Vector2f at;
@@ -105,7 +105,7 @@ TEST(Ball, bouncesOffABrickByTheSteepnessOfItsFlight) {
     }
 }
 
-TEST(Ball, aBrickOverlappedASecondAgoIsNotBouncedOff) {
+TEST(Ball, ABrickOverlappedASecondAgoIsNotBouncedOff) {
     // A long row of bricks as one rectangle: the ball flying along it overlapped it a second
     // (250 pixels) ago already.
     const sf::FloatRect row(0.f, 300.f, 1024.f, BrickHeight);
@@ -121,7 +121,7 @@ TEST(Ball, aBrickOverlappedASecondAgoIsNotBouncedOff) {
     EXPECT_EQ(ball.angle, 180.f);
 }
 
-TEST(Ball, aStepFollowsItsDirection) {
+TEST(Ball, AStepFollowsItsDirection) {
     Ball ball;
     ball.angle = -135.f;
     const sf::Vector2f s = ball.step(0.1f);

@@ -50,7 +50,7 @@ bool viewable(Display* display, Window window) {
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-TEST(MauerballBeenden, theFrameOfTheClickIsStillPlayedDrawnAndShown) {
+TEST(MauerballBeenden, TheFrameOfTheClickIsStillPlayedDrawnAndShown) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr) << "no test display";
     const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");

@@ -98,7 +98,7 @@ protected:
 // The bottom paddle glides under a button and the left one down beside it; the buttons lie
 // over both, translucent, as before. A level loaded anew ("Neu starten") and the end of the
 // game leave the buttons' look alone.
-TEST_F(MauerballBild, theFrameLooksAsDrawnPartByPart) {
+TEST_F(MauerballBild, TheFrameLooksAsDrawnPartByPart) {
     Mauerball game;
     const struct {
         sf::Vector2i mouse;

@@ -91,7 +91,7 @@ std::string paddlesAt(const sf::Image& shot, const sf::Image& backdrop, int mx, 
 
 class MauerballDurchlauf : public Mauerballprozess {};
 
-TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
+TEST_F(MauerballDurchlauf, TheCountdownShowsItsDigitsThenPlayBegins) {
     // At the game's own pace: the five digits begin when the level has loaded, after the window
     // opened, and a busy machine may take a second or two for that; two of them must be seen.
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
@@ -117,7 +117,7 @@ TEST_F(MauerballDurchlauf, theCountdownShowsItsDigitsThenPlayBegins) {
 
 // Sixty frames a second while a level plays: in the first window, in the full screen and in
 // the window made anew, as Vollbild::paceInEveryWindow holds each of them.
-TEST_F(MauerballDurchlauf, keepsToSixtyFramesASecondInEveryWindowItMakes) {
+TEST_F(MauerballDurchlauf, KeepsToSixtyFramesASecondInEveryWindowItMakes) {
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
     game.start();
     game.waitForWindow("Mauerball", FirstWindow);
@@ -125,7 +125,7 @@ TEST_F(MauerballDurchlauf, keepsToSixtyFramesASecondInEveryWindowItMakes) {
     EXPECT_EQ(Vollbild::paceInEveryWindow(game, "Mauerball", 60.0, 40.0, 2s), "") << game.evidence();
 }
 
-TEST_F(MauerballDurchlauf, aLevelThatPlaysItselfAdvancesAndTheGameIsThrough) {
+TEST_F(MauerballDurchlauf, ALevelThatPlaysItselfAdvancesAndTheGameIsThrough) {
     // The ball leaves (75, 384) up and to the left and meets the left paddle at about
     // y 330 (its left side 9 pixels from its centre, the paddle 14 thick). With the paddle
     // centred at y 325 it leaves 5 to 9 degrees downward and meets column 0 at about y 341
@@ -143,7 +143,7 @@ TEST_F(MauerballDurchlauf, aLevelThatPlaysItselfAdvancesAndTheGameIsThrough) {
     EXPECT_EQ(game.readDataFile(Status), std::string("1"));
 }
 
-TEST_F(MauerballDurchlauf, theButtonsLeaveTheStatusTheyShould) {
+TEST_F(MauerballDurchlauf, TheButtonsLeaveTheStatusTheyShould) {
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
     game.writeDataFile("Mauerball/Level/3.mb", onlyP(14, 0));
     game.writeDataFile(Status, "  3\n"); // by hand: the game writes it as "3"
@@ -165,7 +165,7 @@ TEST_F(MauerballDurchlauf, theButtonsLeaveTheStatusTheyShould) {
     EXPECT_EQ(game.readDataFile(Status), std::string("0"));
 }
 
-TEST_F(MauerballDurchlauf, aGarbledStatusIsKeptAsAltAndALinkBesideItLeadsTheSaveNowhere) {
+TEST_F(MauerballDurchlauf, AGarbledStatusIsKeptAsAltAndALinkBesideItLeadsTheSaveNowhere) {
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
     game.writeDataFile(Status, "Level drei");
     const std::string status = game.dataDir() + "/" + Status;
@@ -197,7 +197,7 @@ TEST_F(MauerballDurchlauf, aGarbledStatusIsKeptAsAltAndALinkBesideItLeadsTheSave
     EXPECT_FALSE(game.dataFileExists(liegengeblieben)) << "a killed save's temporary file stays for ever";
 }
 
-TEST_F(MauerballDurchlauf, aSaveThatFailsIsSaidAtOnceAndTheGameGoesOn) {
+TEST_F(MauerballDurchlauf, ASaveThatFailsIsSaidAtOnceAndTheGameGoesOn) {
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
     // A folder in the status file's place: no new file can take it.
     ASSERT_TRUE(std::filesystem::create_directory(game.dataDir() + "/" + Status));
@@ -215,7 +215,7 @@ TEST_F(MauerballDurchlauf, aSaveThatFailsIsSaidAtOnceAndTheGameGoesOn) {
         EXPECT_EQ(entry.path().filename().string().rfind("Status.neu", 0), std::string::npos) << entry.path();
 }
 
-TEST_F(MauerballDurchlauf, thePaddlesFollowThePointer) {
+TEST_F(MauerballDurchlauf, ThePaddlesFollowThePointer) {
     // No level file: the game is through at once, so the ball stands still at (75, 384) while
     // the paddles glide after the pointer.
     const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");
@@ -234,7 +234,7 @@ TEST_F(MauerballDurchlauf, thePaddlesFollowThePointer) {
     closeAndSeeItEndWell();
 }
 
-TEST_F(MauerballDurchlauf, theCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSeconds) {
+TEST_F(MauerballDurchlauf, TheCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSeconds) {
     // The clocks stand and jump a second at a time: from the level's start a different digit
     // shows at 0, 1, 2, 3 and 4 seconds, and none from 5 on.
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
@@ -265,7 +265,7 @@ TEST_F(MauerballDurchlauf, theCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSe
     closeAndSeeItEndWell();
 }
 
-TEST_F(MauerballDurchlauf, escapeEndsTheGameAndSavesTheLevel) {
+TEST_F(MauerballDurchlauf, EscapeEndsTheGameAndSavesTheLevel) {
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
     game.start();
     game.waitForWindow("Mauerball", FirstWindow);
@@ -280,7 +280,7 @@ TEST_F(MauerballDurchlauf, escapeEndsTheGameAndSavesTheLevel) {
 // as its close box does: exit status 0 and the level saved.
 class MauerballSignal : public testing::TestWithParam<int> {};
 
-TEST_P(MauerballSignal, endsTheGameAsItsCloseBoxDoesAndKeepsTheLevel) {
+TEST_P(MauerballSignal, EndsTheGameAsItsCloseBoxDoesAndKeepsTheLevel) {
     // The game resumes level 1, whose P brick keeps out of the ball's way; it has read the
     // status file once that level's countdown shows. (Level 0, had it read anything else, has
     // no file: it would show no countdown.) Played up to level 1 instead, the level would hang

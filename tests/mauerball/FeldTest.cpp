@@ -42,7 +42,7 @@ std::string asLines(const std::string& grid, const std::string& lineEnd, const s
     return text;
 }
 
-TEST(Feld, readsTheSameCellsWhateverTheLayout) {
+TEST(Feld, ReadsTheSameCellsWhateverTheLayout) {
     const std::string grid = sample();
     struct Layout {
         std::string text;
@@ -59,7 +59,7 @@ TEST(Feld, readsTheSameCellsWhateverTheLayout) {
         EXPECT_EQ(loaded(field, l.text), grid) << l.why;
 }
 
-TEST(Feld, cellCharactersAndBlanks) {
+TEST(Feld, CellCharactersAndBlanks) {
     Feld field;
     // A blank never marks a cell: "P P P" is three cells, and what follows moves up.
     EXPECT_EQ(loaded(field, "P P PN" + std::string(220, '.')), "PPPN" + std::string(221, '.'));
@@ -68,7 +68,7 @@ TEST(Feld, cellCharactersAndBlanks) {
     EXPECT_EQ(loaded(field, others), std::string(225, '.'));
 }
 
-TEST(Feld, aShortFileLeavesTheRestEmptyNotStale) {
+TEST(Feld, AShortFileLeavesTheRestEmptyNotStale) {
     Feld field;
     loaded(field, std::string(225, 'F'));
     EXPECT_EQ(loaded(field, "PNP\n"), "PNP" + std::string(222, '.'));
@@ -76,7 +76,7 @@ TEST(Feld, aShortFileLeavesTheRestEmptyNotStale) {
     EXPECT_EQ(loaded(field, ""), std::string(225, '.'));
 }
 
-TEST(Feld, readsNoFurtherThanTheLastCell) {
+TEST(Feld, ReadsNoFurtherThanTheLastCell) {
     Feld field;
     std::istringstream longer(std::string(225, 'N') + "FPX" + std::string(1000000, 'P'));
     field.load(longer);
@@ -101,7 +101,7 @@ TEST(Feld, readsNoFurtherThanTheLastCell) {
     EXPECT_EQ(loaded(field, binary), expected);
 }
 
-TEST(Feld, bricksStandOnTheGrid) {
+TEST(Feld, BricksStandOnTheGrid) {
     Feld field;
     loaded(field, std::string(225, 'P'));
     const struct {
@@ -118,7 +118,7 @@ TEST(Feld, bricksStandOnTheGrid) {
     }
 }
 
-TEST(Feld, aStruckBrickScoresAndOnlyAVanishingOneRepaints) {
+TEST(Feld, AStruckBrickScoresAndOnlyAVanishingOneRepaints) {
     struct Schlag {
         char kind;
         int change;
@@ -136,7 +136,7 @@ TEST(Feld, aStruckBrickScoresAndOnlyAVanishingOneRepaints) {
     }
 }
 
-TEST(Feld, theCanvasShowsTheBricksOnTheBackdrop) {
+TEST(Feld, TheCanvasShowsTheBricksOnTheBackdrop) {
     // What the canvas shows, against the pictures themselves: a P brick at cell (2, 1), the
     // backdrop where the cells are empty, and nothing of what was below.
     Feld field;
@@ -176,7 +176,7 @@ sf::Image fieldPicture(const Feld& field) {
 
 // A struck brick leaves the canvas as a whole repaint of the bricks left would: the backdrop
 // where it stood, its neighbours (here on every side) untouched.
-TEST(Feld, aVanishedBrickLeavesTheCanvasAsAWholeRepaint) {
+TEST(Feld, AVanishedBrickLeavesTheCanvasAsAWholeRepaint) {
     const struct {
         Setzen struck;
         const char* where;

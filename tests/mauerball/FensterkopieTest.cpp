@@ -63,7 +63,7 @@ sf::View onViewport(const sf::FloatRect& viewport) {
 // What the copy lays into the window is what painting straight into the window gives, on the
 // whole window and on viewports scaled and moved; a painting already in the buffer is laid
 // again without painting, a new one is painted.
-TEST(Fensterkopie, laysWhatPaintingIntoTheWindowWouldShow) {
+TEST(Fensterkopie, LaysWhatPaintingIntoTheWindowWouldShow) {
     sf::RenderWindow window;
     open(window);
     const sf::Texture texture = pattern();
@@ -133,7 +133,7 @@ TEST(Fensterkopie, laysWhatPaintingIntoTheWindowWouldShow) {
 // The field laid into the window against the same field drawn into an off-screen frame, where
 // its canvas is drawn as a sprite: alike pixel for pixel, after a brick vanished and for a
 // field made anew. (Scaled, a window and an off-screen frame round apart, sprite or not.)
-TEST(Fensterkopie, theFieldInTheWindowLooksAsItsCanvasDrawnAsASprite) {
+TEST(Fensterkopie, TheFieldInTheWindowLooksAsItsCanvasDrawnAsASprite) {
     Levelordner ordner;
     sf::RenderWindow window;
     open(window);
@@ -166,7 +166,7 @@ TEST(Fensterkopie, theFieldInTheWindowLooksAsItsCanvasDrawnAsASprite) {
 
 // On a graphics card the field is its canvas drawn as a sprite, into the window too: the
 // pixels the window's copy lays where the renderer paints on the processor.
-TEST(Fensterkopie, onAGraphicsCardTheFieldInTheWindowIsItsCanvasDrawnAsASprite) {
+TEST(Fensterkopie, OnAGraphicsCardTheFieldInTheWindowIsItsCanvasDrawnAsASprite) {
     Levelordner ordner;
     sf::RenderWindow window;
     open(window);

@@ -49,7 +49,7 @@ std::vector<std::vector<bool>> reachable(const std::vector<std::string>& grid) {
     return seen;
 }
 
-TEST(Level, atLeastFifteenOfFifteenLinesOfFifteenCells) {
+TEST(Level, AtLeastFifteenOfFifteenLinesOfFifteenCells) {
     int count = 0;
     while (std::ifstream(Folder + "Level/" + std::to_string(count) + ".mb"))
         ++count;
@@ -68,7 +68,7 @@ TEST(Level, atLeastFifteenOfFifteenLinesOfFifteenCells) {
     }
 }
 
-TEST(Level, everyPBrickCanBeReachedFromOutside) {
+TEST(Level, EveryPBrickCanBeReachedFromOutside) {
     // Checked first on a level made to fail: a P brick walled in by F bricks.
     std::vector<std::string> walled(15, std::string(15, '.'));
     walled[6].replace(6, 3, "FFF");
@@ -92,7 +92,7 @@ TEST(Level, everyPBrickCanBeReachedFromOutside) {
     }
 }
 
-TEST(Level, picturesHaveTheSizesTheRulesMeasure) {
+TEST(Level, PicturesHaveTheSizesTheRulesMeasure) {
     const struct {
         const char* file;
         float width, height;

@@ -51,7 +51,7 @@ protected:
     sf::RenderTexture canvas;
 };
 
-TEST(Countdown, showsFiveToOneForASecondEach) {
+TEST(Countdown, ShowsFiveToOneForASecondEach) {
     const struct {
         float seconds;
         int digit;
@@ -61,7 +61,7 @@ TEST(Countdown, showsFiveToOneForASecondEach) {
         EXPECT_EQ(countdownDigit(c.seconds), c.digit) << c.seconds;
 }
 
-TEST_F(MauerballTest, theDigitsStandWhereTheFiveWasCentred) {
+TEST_F(MauerballTest, TheDigitsStandWhereTheFiveWasCentred) {
     Mauerball game;
     sf::Text five("5", resources().get<sf::Font>(FontPath), 30);
     five.setCharacterSize(200);
@@ -76,7 +76,7 @@ TEST_F(MauerballTest, theDigitsStandWhereTheFiveWasCentred) {
     EXPECT_EQ(game.countdownText().getFillColor(), sf::Color(220, 50, 60, 210));
 }
 
-TEST_F(MauerballTest, theBallFirstMovesInTheFrameAfterTheCountdown) {
+TEST_F(MauerballTest, TheBallFirstMovesInTheFrameAfterTheCountdown) {
     Mauerball game;
     game.step(0.1f, sf::Vector2i(512, 384), 4.99f);
     EXPECT_EQ(phase, Countdown);
@@ -95,7 +95,7 @@ TEST_F(MauerballTest, theBallFirstMovesInTheFrameAfterTheCountdown) {
     EXPECT_NEAR(game.game().ball.getPosition().y, 384.f - d, 1e-3f);
 }
 
-TEST_F(MauerballTest, scoreAndLevelTexts) {
+TEST_F(MauerballTest, ScoreAndLevelTexts) {
     ordner.write("Status", "3");
     Mauerball game;
     game.game().score = -4;
@@ -117,7 +117,7 @@ TEST_F(MauerballTest, scoreAndLevelTexts) {
     }
 }
 
-TEST_F(MauerballTest, theButtons) {
+TEST_F(MauerballTest, TheButtons) {
     ordner.write("Status", "3");
     Mauerball game;
     ASSERT_EQ(game.game().level, 3);
@@ -150,7 +150,7 @@ TEST_F(MauerballTest, theButtons) {
     EXPECT_FALSE(game.running());
 }
 
-TEST_F(MauerballTest, eachButtonTakesClicksOverItsWholeFrameAndNotOnItsEdge) {
+TEST_F(MauerballTest, EachButtonTakesClicksOverItsWholeFrameAndNotOnItsEdge) {
     // The frames as the game lays them out; the click test is strict, so the frame's first
     // and last pixel rows and columns do not count.
     enum Wirkung { Reset, Restart, Quit };
@@ -192,7 +192,7 @@ TEST_F(MauerballTest, eachButtonTakesClicksOverItsWholeFrameAndNotOnItsEdge) {
     }
 }
 
-TEST_F(MauerballTest, aStatusThatCannotBeWrittenBringsBackTheOldLevel) {
+TEST_F(MauerballTest, AStatusThatCannotBeWrittenBringsBackTheOldLevel) {
     ordner.write("Status", "3");
     Mauerball game;
     {
@@ -203,7 +203,7 @@ TEST_F(MauerballTest, aStatusThatCannotBeWrittenBringsBackTheOldLevel) {
     EXPECT_EQ(ordner.read("Status"), "3");
 }
 
-TEST_F(MauerballTest, completedStaysCompletedUntilReset) {
+TEST_F(MauerballTest, CompletedStaysCompletedUntilReset) {
     ordner.write("Status", "2");
     Mauerball game;
     EXPECT_EQ(phase, Completed);
@@ -227,7 +227,7 @@ TEST_F(MauerballTest, completedStaysCompletedUntilReset) {
     EXPECT_EQ(ordner.read("Status"), "0");
 }
 
-TEST_F(MauerballTest, theWindowClosesByTheCloseBoxOrALetGoEscape) {
+TEST_F(MauerballTest, TheWindowClosesByTheCloseBoxOrALetGoEscape) {
     struct Fall {
         sf::Event event;
         bool running;

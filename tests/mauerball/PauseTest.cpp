@@ -25,7 +25,7 @@ struct PauseCase {
     bool paused;
 };
 
-TEST(MauerballPause, theKeysAndTheFocusThatPauseAndResume) {
+TEST(MauerballPause, TheKeysAndTheFocusThatPauseAndResume) {
     const sf::Event p = event(sf::Event::KeyPressed, sf::Keyboard::P);
     const sf::Event pauseKey = event(sf::Event::KeyPressed, sf::Keyboard::Pause);
     const PauseCase cases[] = {
@@ -53,7 +53,7 @@ TEST(MauerballPause, theKeysAndTheFocusThatPauseAndResume) {
     }
 }
 
-TEST(MauerballPause, aPausedFrameMovesNothingAndHoldsTheCountdownsClock) {
+TEST(MauerballPause, APausedFrameMovesNothingAndHoldsTheCountdownsClock) {
     Levelordner ordner;
     ordner.writeLevel(0, cells({{7, 7, 'P'}}));
     Mauerball game;
@@ -82,7 +82,7 @@ sf::Event releasedClick(int x, int y) {
     return e;
 }
 
-TEST(MauerballPause, aPausedSceneIsPaintedUnderTheVeilOnceAndAgainForANewGameOrPause) {
+TEST(MauerballPause, APausedSceneIsPaintedUnderTheVeilOnceAndAgainForANewGameOrPause) {
     Levelordner ordner;
     ordner.writeLevel(0, cells({{7, 7, 'P'}}));
     Mauerball game;
@@ -112,7 +112,7 @@ TEST(MauerballPause, aPausedSceneIsPaintedUnderTheVeilOnceAndAgainForANewGameOrP
     EXPECT_EQ(game.pauseVeil().paintings(), 3u);
 }
 
-TEST(MauerballPause, escapeStillEndsAPausedGame) {
+TEST(MauerballPause, EscapeStillEndsAPausedGame) {
     Levelordner ordner;
     ordner.writeLevel(0, cells({{7, 7, 'P'}}));
     Mauerball game;

@@ -39,7 +39,7 @@ std::string takePicture() {
 }
 
 // The same moment in every run gives the same picture, byte for byte.
-TEST(MauerballSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+TEST(MauerballSchaubild, IsTakenAtAStandingMomentTheSameInEveryRun) {
     EXPECT_EQ(Schaubild::takenTwiceAlike("Mauerball", takePicture), "");
 }
 

@@ -11,7 +11,7 @@ namespace mauerball {
 
 namespace {
 
-TEST(Schlaeger, boundsLieFlatOnlyAtNinetyAndTwoHundredSeventyDegrees) {
+TEST(Schlaeger, BoundsLieFlatOnlyAtNinetyAndTwoHundredSeventyDegrees) {
     struct Fall {
         float rotation;
         sf::FloatRect bounds;
@@ -30,7 +30,7 @@ TEST(Schlaeger, boundsLieFlatOnlyAtNinetyAndTwoHundredSeventyDegrees) {
     }
 }
 
-TEST(Schlaeger, glidesNoFasterThanTheLimitOnEachAxis) {
+TEST(Schlaeger, GlidesNoFasterThanTheLimitOnEachAxis) {
     struct Fall {
         sf::Vector2f target;
         float dt;
@@ -52,7 +52,7 @@ TEST(Schlaeger, glidesNoFasterThanTheLimitOnEachAxis) {
     }
 }
 
-TEST(Schlaeger, targetsFollowTheMouseWithinTheirLimits) {
+TEST(Schlaeger, TargetsFollowTheMouseWithinTheirLimits) {
     // Half thickness 7, half length 50: the flat paddles keep 2 * 7 + 50 from the sides.
     struct Fall {
         sf::Vector2i mouse;
@@ -78,7 +78,7 @@ TEST(Schlaeger, targetsFollowTheMouseWithinTheirLimits) {
     }
 }
 
-TEST(Schlaeger, theGamesPaddlesGlideFromTheCornerEvenInTheCountdown) {
+TEST(Schlaeger, TheGamesPaddlesGlideFromTheCornerEvenInTheCountdown) {
     Levelordner ordner;
     ordner.writeLevel(0, cells({}));
     Spiel game;

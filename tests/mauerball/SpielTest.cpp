@@ -89,7 +89,7 @@ protected:
     std::unique_ptr<Spiel> game;
 };
 
-TEST(Punkte, theScoreStaysAtItsLimits) {
+TEST(Punkte, TheScoreStaysAtItsLimits) {
     struct Fall {
         std::int16_t score;
         int change;
@@ -99,7 +99,7 @@ TEST(Punkte, theScoreStaysAtItsLimits) {
         EXPECT_EQ(addToScore(f.score, f.change), f.after) << f.score << " " << f.change;
 }
 
-TEST_F(SpielTest, aPaddleSendsTheBallByWhereItHits) {
+TEST_F(SpielTest, APaddleSendsTheBallByWhereItHits) {
     struct Fall {
         sf::Vector2f ball;
         float angle;
@@ -121,7 +121,7 @@ TEST_F(SpielTest, aPaddleSendsTheBallByWhereItHits) {
     }
 }
 
-TEST_F(SpielTest, anUprightPaddleWinsOverAFlatOneInOneFrame) {
+TEST_F(SpielTest, AnUprightPaddleWinsOverAFlatOneInOneFrame) {
     start(cells({}));
     // In the top-left corner, touching the top paddle (x 14..114 with the mouse at the
     // left) and the left paddle (y 0..100 with the mouse at the top).
@@ -132,7 +132,7 @@ TEST_F(SpielTest, anUprightPaddleWinsOverAFlatOneInOneFrame) {
     EXPECT_FLOAT_EQ(game->ball.angle, 1.25f * (17.f - 50.f));
 }
 
-TEST_F(SpielTest, aFrameAtTheWindowEdgeTestsNoPaddleAndNoBrick) {
+TEST_F(SpielTest, AFrameAtTheWindowEdgeTestsNoPaddleAndNoBrick) {
     // Half out at the left edge and over the left paddle, which would send it to 0 degrees.
     start(cells({}));
     game->ball.setPosition(8.f, 384.f);
@@ -142,7 +142,7 @@ TEST_F(SpielTest, aFrameAtTheWindowEdgeTestsNoPaddleAndNoBrick) {
     EXPECT_EQ(game->score, -1);
 }
 
-TEST_F(SpielTest, aStallPlaysAQuarterOfASecondAndOrdinaryFramesPlayWhole) {
+TEST_F(SpielTest, AStallPlaysAQuarterOfASecondAndOrdinaryFramesPlayWhole) {
     // Along the bottom of the field, clear of every paddle and brick for 250 pixels to the right.
     struct Fall {
         float dt;
@@ -169,7 +169,7 @@ TEST_F(SpielTest, aStallPlaysAQuarterOfASecondAndOrdinaryFramesPlayWhole) {
     }
 }
 
-TEST_F(SpielTest, anEdgeTurnsTheBallOnceAndCostsOnePointHoweverTheFramesFall) {
+TEST_F(SpielTest, AnEdgeTurnsTheBallOnceAndCostsOnePointHoweverTheFramesFall) {
     // Each edge met straight and at slants, away from the paddles (the mouse at the middle keeps
     // them at the edges' middles), a tenth of a second or so before contact; then half a second
     // of play.
@@ -211,7 +211,7 @@ TEST_F(SpielTest, anEdgeTurnsTheBallOnceAndCostsOnePointHoweverTheFramesFall) {
         }
 }
 
-TEST_F(SpielTest, aBrickTurnsTheBallOnceAndCountsOnceHoweverTheFramesFall) {
+TEST_F(SpielTest, ABrickTurnsTheBallOnceAndCountsOnceHoweverTheFramesFall) {
     // The brick of cell (7, 7) spans x 489..531 and y 367..397 (its middle (510, 382)); each face
     // met straight and at slants, steep ones on the top and bottom, flat ones on the sides, from
     // some 18 pixels away; then half a second of play. A P brick far off keeps the level going.
@@ -261,7 +261,7 @@ TEST_F(SpielTest, aBrickTurnsTheBallOnceAndCountsOnceHoweverTheFramesFall) {
     }
 }
 
-TEST_F(SpielTest, aSteepBallAgainstTheSideOfAnFBrickEndsOnTheSideItCameFrom) {
+TEST_F(SpielTest, ASteepBallAgainstTheSideOfAnFBrickEndsOnTheSideItCameFrom) {
     // The F brick of cell (7, 7), x 489..531 and y 367..397. The ball flies 80 degrees from the
     // level, 43 pixels across a second and 246 up or down, and reaches the brick's side a tenth
     // of a second after the start. Steep, it turns up or down, and only while it flies toward
@@ -302,7 +302,7 @@ TEST_F(SpielTest, aSteepBallAgainstTheSideOfAnFBrickEndsOnTheSideItCameFrom) {
         }
 }
 
-TEST_F(SpielTest, eachContactPlaysItsOwnSound) {
+TEST_F(SpielTest, EachContactPlaysItsOwnSound) {
     // The edge and the brick sound "Sound/Wand.wav", the paddle "Sound/Schlaeger.wav", and a
     // vanishing brick the field's own sound besides.
     auto samplesOf = [](const char* file) {
@@ -355,7 +355,7 @@ TEST_F(SpielTest, eachContactPlaysItsOwnSound) {
     EXPECT_EQ(samplesIn(ball.brickSound()), wall);
 }
 
-TEST(Steinwahl, theBiggestOverlapWinsAndTiesKeepTheEarlierCell) {
+TEST(Steinwahl, TheBiggestOverlapWinsAndTiesKeepTheEarlierCell) {
     Levelordner ordner;
     Feld field;
     std::istringstream level(cells({{0, 0, 'P'}, {1, 0, 'P'}, {0, 1, 'P'}, {5, 5, 'N'}, {6, 5, 'F'}}));
@@ -378,7 +378,7 @@ TEST(Steinwahl, theBiggestOverlapWinsAndTiesKeepTheEarlierCell) {
         EXPECT_EQ(chooseBrick(field, f.ball), f.chosen) << f.why;
 }
 
-TEST_F(SpielTest, atMostOneBrickIsStruckInAFrame) {
+TEST_F(SpielTest, AtMostOneBrickIsStruckInAFrame) {
     // Two P bricks side by side with the ball over the gap, falling; a third keeps the level.
     start(cells({{0, 0, 'P'}, {1, 0, 'P'}, {7, 7, 'P'}}));
     game->ball.setPosition(202.f + BallHalf, 129.f - BallHalf + 3.f);
@@ -392,7 +392,7 @@ TEST_F(SpielTest, atMostOneBrickIsStruckInAFrame) {
     EXPECT_EQ(game->field.repaints(), repaints + 1);
 }
 
-TEST_F(SpielTest, aFrameWithoutAVanishingBrickDoesNotRepaintTheField) {
+TEST_F(SpielTest, AFrameWithoutAVanishingBrickDoesNotRepaintTheField) {
     // A full field; the ball flies round the open border for two seconds, then meets an F brick.
     std::string full(225, 'P');
     full[0] = 'F';
@@ -411,7 +411,7 @@ TEST_F(SpielTest, aFrameWithoutAVanishingBrickDoesNotRepaintTheField) {
     EXPECT_NE(game->field.cell(0, 0), nullptr);
 }
 
-TEST_F(SpielTest, theLevelEndsWhenNoPBrickIsLeft) {
+TEST_F(SpielTest, TheLevelEndsWhenNoPBrickIsLeft) {
     struct Fall {
         std::int16_t score;  // before the last P brick is struck
         bool withP;          // the level has a P brick to strike
@@ -454,7 +454,7 @@ TEST_F(SpielTest, theLevelEndsWhenNoPBrickIsLeft) {
     }
 }
 
-TEST_F(SpielTest, neitherTheScoreNorTheLevelWrapsRound) {
+TEST_F(SpielTest, NeitherTheScoreNorTheLevelWrapsRound) {
     // At the lowest score an edge costs nothing more: a wrapped score would be 32767 and
     // take the next level.
     ordner.writeLevel(1, cells({{3, 3, 'P'}}));
@@ -480,7 +480,7 @@ TEST_F(SpielTest, neitherTheScoreNorTheLevelWrapsRound) {
     EXPECT_EQ(phase, Completed);
 }
 
-TEST_F(SpielTest, aLongFrameIsPlayedInShortSteps) {
+TEST_F(SpielTest, ALongFrameIsPlayedInShortSteps) {
     // Half a second toward the left paddle: in one go the ball would be far out of the
     // window (x -65) and cost a point; in steps it meets the paddle and turns.
     start(cells({{7, 7, 'P'}}));
@@ -502,7 +502,7 @@ TEST_F(SpielTest, aLongFrameIsPlayedInShortSteps) {
     EXPECT_EQ(game->score, 1);
 }
 
-TEST_F(SpielTest, theBallMovesOnlyInPlay) {
+TEST_F(SpielTest, TheBallMovesOnlyInPlay) {
     start(cells({{7, 7, 'P'}}));
     game->ball.setPosition(300.f, 300.f);
     game->ball.angle = 0.f;
@@ -516,7 +516,7 @@ TEST_F(SpielTest, theBallMovesOnlyInPlay) {
     EXPECT_NEAR(game->ball.getPosition().x, 325.f, 1e-3f);
 }
 
-TEST(Spielstart, aNewGameReadsTheSavedLevelAndTheOldOneSavesIt) {
+TEST(Spielstart, ANewGameReadsTheSavedLevelAndTheOldOneSavesIt) {
     Levelordner ordner;
     ordner.writeLevel(2, cells({{3, 3, 'P'}}));
     ordner.write("Status", "2\n");

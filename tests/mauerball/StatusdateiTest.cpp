@@ -47,7 +47,7 @@ const Gelesen Reads[] = {
     {"99999999999999999999999", 0, false, "far beyond"},
 };
 
-TEST(Statusdatei, readsTheLevelNumberOrZero) {
+TEST(Statusdatei, ReadsTheLevelNumberOrZero) {
     for (const Gelesen& c : Reads) {
         std::istringstream in(c.content);
         bool clean = !c.clean;
@@ -56,7 +56,7 @@ TEST(Statusdatei, readsTheLevelNumberOrZero) {
     }
 }
 
-TEST(Statusdatei, aMissingFileIsLevelZeroAndAHugeOneIsNotReadThrough) {
+TEST(Statusdatei, AMissingFileIsLevelZeroAndAHugeOneIsNotReadThrough) {
     Levelordner ordner;
     EXPECT_EQ(readStatus(ordner.path() + "Status"), 0u);
     // A file of a million digits holds no level; it is not read to its end.
@@ -65,7 +65,7 @@ TEST(Statusdatei, aMissingFileIsLevelZeroAndAHugeOneIsNotReadThrough) {
     EXPECT_LT(huge.tellg(), 1000000);
 }
 
-TEST(Statusdatei, writesTheBareDigitsAndReplacesTheOldFile) {
+TEST(Statusdatei, WritesTheBareDigitsAndReplacesTheOldFile) {
     Levelordner ordner;
     const std::string path = ordner.path() + "Status";
     ordner.write("Status", "  3\n");
@@ -80,7 +80,7 @@ TEST(Statusdatei, writesTheBareDigitsAndReplacesTheOldFile) {
             << entry.path() << ": a temporary file is left behind";
 }
 
-TEST(Statusdatei, aFailedWriteLeavesTheOldFileWhole) {
+TEST(Statusdatei, AFailedWriteLeavesTheOldFileWhole) {
     Levelordner ordner;
     const std::string path = ordner.path() + "Status";
     ordner.write("Status", "7");
@@ -94,7 +94,7 @@ TEST(Statusdatei, aFailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(writeStatus(ordner.path() + "fehlt/Status", 2));
 }
 
-TEST(Statusdatei, aStatusThatDidNotReadCleanlyIsKeptAsAltBeforeItIsReplaced) {
+TEST(Statusdatei, AStatusThatDidNotReadCleanlyIsKeptAsAltBeforeItIsReplaced) {
     struct Fall {
         const char* old; // nullptr: no file
         const char* kept; // nullptr: no Status.alt
@@ -126,7 +126,7 @@ TEST(Statusdatei, aStatusThatDidNotReadCleanlyIsKeptAsAltBeforeItIsReplaced) {
     }
 }
 
-TEST(Statusdatei, aStatusThePlayerCannotReadStartsAtZeroAndIsKept) {
+TEST(Statusdatei, AStatusThePlayerCannotReadStartsAtZeroAndIsKept) {
     Levelordner ordner;
     const std::string path = ordner.path() + "Status";
     ordner.write("Status", "3");

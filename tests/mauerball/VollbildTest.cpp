@@ -76,7 +76,7 @@ std::string paddlesAtThePointer(const sf::Image& full, const sf::Image& backdrop
 
 class MauerballVollbild : public Mauerballprozess {};
 
-TEST_F(MauerballVollbild, f11ShowsTheSceneLetterboxedTakesClicksThroughItAndComesBack) {
+TEST_F(MauerballVollbild, F11ShowsTheSceneLetterboxedTakesClicksThroughItAndComesBack) {
     // Level 5 has no file: the game is through, nothing moves but the paddles; level 0 has one.
     game.writeDataFile(StatusFile, "5");
     game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
@@ -146,7 +146,7 @@ bool pauseShows(const sf::Image& s) {
     return countIn(s, pauseWhite) > 200 && countIn(s, countdownRed) < 20;
 }
 
-TEST_F(MauerballVollbild, aHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnFromThere) {
+TEST_F(MauerballVollbild, AHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnFromThere) {
     // The clocks stand; each advance lets one frame see the time pass.
     game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
     const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");
@@ -240,7 +240,7 @@ void takeTheFocusAway() {
     XCloseDisplay(display);
 }
 
-TEST_F(MauerballVollbild, losingTheFocusPauses) {
+TEST_F(MauerballVollbild, LosingTheFocusPauses) {
     game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
     Schaubild clock;
     game.start(clock.options());

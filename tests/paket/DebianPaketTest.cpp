@@ -22,7 +22,7 @@ bool enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
 }
 
-// The two builds of debian-paket-bauen.sh, which the test DebianPaket.bauen runs first: "ohne"
+// The two builds of debian-paket-bauen.sh, which the test DebianPaket.Bauen runs first: "ohne"
 // without any address, "mit" with every address given.
 class DebianPaket : public testing::Test {
 protected:
@@ -62,7 +62,7 @@ protected:
     static inline const fs::path ordner = PAKETORDNER;
 };
 
-TEST_F(DebianPaket, lintianFindsNoErrorNoWarningAndNoUnexplainedInfo) {
+TEST_F(DebianPaket, LintianFindsNoErrorNoWarningAndNoUnexplainedInfo) {
     const auto [sauber, bericht] = ausgabe("lintian --display-info --info --fail-on error,warning,info " +
                                            inAnfuehrung(changes("ohne")));
     EXPECT_TRUE(sauber) << bericht;
@@ -83,7 +83,7 @@ TEST_F(DebianPaket, lintianFindsNoErrorNoWarningAndNoUnexplainedInfo) {
     }
 }
 
-TEST_F(DebianPaket, dependsOnWhatTheProgramsLinkAndOnTheSystemsFont) {
+TEST_F(DebianPaket, DependsOnWhatTheProgramsLinkAndOnTheSystemsFont) {
     const std::string depends = feld("Depends");
     for (const char* paket : {"fonts-open-sans", "libsfml-graphics2.5", "libsfml-window2.5",
                               "libsfml-system2.5", "libsfml-audio2.5", "libc6", "libstdc++6"})
@@ -102,7 +102,7 @@ TEST_F(DebianPaket, dependsOnWhatTheProgramsLinkAndOnTheSystemsFont) {
         }
 }
 
-TEST_F(DebianPaket, holdsOnlyPlacesBelowUsrAndNamesTheLicences) {
+TEST_F(DebianPaket, HoldsOnlyPlacesBelowUsrAndNamesTheLicences) {
     const auto [gelistet, liste] = ausgabe("dpkg-deb -c " + inAnfuehrung(deb("ohne")));
     ASSERT_TRUE(gelistet) << liste;
     std::istringstream zeilen(liste);
@@ -125,7 +125,7 @@ TEST_F(DebianPaket, holdsOnlyPlacesBelowUsrAndNamesTheLicences) {
 
 // "man <game>" opens the game's page, in English and in German, with the controls, the files
 // the game keeps and where, and the exit status.
-TEST_F(DebianPaket, everyGameHasItsManualPageInEnglishAndGerman) {
+TEST_F(DebianPaket, EveryGameHasItsManualPageInEnglishAndGerman) {
     for (const char* spiel : Spiele) {
         SCOPED_TRACE(spiel);
         const std::string englisch = man("en", spiel);
@@ -159,7 +159,7 @@ TEST_F(DebianPaket, everyGameHasItsManualPageInEnglishAndGerman) {
 
 // No address is made up: without one given, the package and the metainfo name none; given
 // at build time, each lands where it belongs.
-TEST_F(DebianPaket, addressesAreOnlyThoseGivenWhenItIsBuilt) {
+TEST_F(DebianPaket, AddressesAreOnlyThoseGivenWhenItIsBuilt) {
     EXPECT_EQ(feld("Homepage"), "");
     for (const auto& datei : fs::directory_iterator(inhalt() / "usr/share/metainfo")) {
         const std::string metainfo = dateiInhalt(datei.path());

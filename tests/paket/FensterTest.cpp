@@ -49,7 +49,7 @@ protected:
     Installation installation;
 };
 
-TEST_F(Fenster, eachGameThroughItsLauncherShowsItsIconAndTheClassItsMenuEntryNames) {
+TEST_F(Fenster, EachGameThroughItsLauncherShowsItsIconAndTheClassItsMenuEntryNames) {
     for (const Spiel& spiel : Spiele) {
         SCOPED_TRACE(spiel.name);
         GameProcess prozess(installation.starter(spiel.starter));
@@ -61,7 +61,7 @@ TEST_F(Fenster, eachGameThroughItsLauncherShowsItsIconAndTheClassItsMenuEntryNam
     }
 }
 
-TEST_F(Fenster, theBattlesWindowMadeAnewForFullScreenAndBackKeepsIconAndClass) {
+TEST_F(Fenster, TheBattlesWindowMadeAnewForFullScreenAndBackKeepsIconAndClass) {
     const Spiel& wabenfall = Spiele[2];
     GameProcess prozess(installation.starter(wabenfall.starter));
     fs::remove_all(prozess.dataDir());

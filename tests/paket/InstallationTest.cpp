@@ -45,7 +45,7 @@ bool beginntMit(const std::string& text, const std::string& anfang) {
     return text.compare(0, anfang.size(), anfang) == 0;
 }
 
-TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
+TEST(Installation, PutsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
     Installation installation;
     const fs::path usr = installation.usr();
     const char* const erlaubt[] = {"games/",
@@ -128,7 +128,7 @@ TEST(Installation, putsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
     }
 }
 
-TEST(Installation, theInstalledMetainfoFindsItsDesktopEntries) {
+TEST(Installation, TheInstalledMetainfoFindsItsDesktopEntries) {
     if (!ausgabe("command -v appstreamcli").first)
         GTEST_SKIP() << "appstreamcli (appstream) is not installed";
     Installation installation;

@@ -114,7 +114,7 @@ protected:
     sf::Image tisch;
 };
 
-TEST_F(Starter, bothGamesPlayThroughTheirLaunchersAndSaveOnlyIntoTheUsersTree) {
+TEST_F(Starter, BothGamesPlayThroughTheirLaunchersAndSaveOnlyIntoTheUsersTree) {
     const Bestand vorher = bestandAufnehmen(installation.stufe());
     const fs::path baum = xdg / "spielesammlung";
 
@@ -164,7 +164,7 @@ TEST_F(Starter, bothGamesPlayThroughTheirLaunchersAndSaveOnlyIntoTheUsersTree) {
     EXPECT_FALSE(fs::exists(home / ".local")) << "XDG_DATA_HOME was given, the home folder is not used";
 }
 
-TEST_F(Starter, aSecondUserGetsATreeOfTheirOwnAndLeavesTheFirstUsersAlone) {
+TEST_F(Starter, ASecondUserGetsATreeOfTheirOwnAndLeavesTheFirstUsersAlone) {
     const fs::path ersterBaum = xdg / "spielesammlung";
     const fs::path zweiterBaum = installation.ordner() / "zweiter" / "spielesammlung";
     kartenwirtOeffnen(home, xdg.string());
@@ -178,7 +178,7 @@ TEST_F(Starter, aSecondUserGetsATreeOfTheirOwnAndLeavesTheFirstUsersAlone) {
     EXPECT_TRUE(ersterVorher == bestandAufnehmen(ersterBaum)) << "the first user's tree changed";
 }
 
-TEST_F(Starter, withoutAUsableXdgDataHomeTheTreeLiesInTheHomeFolder) {
+TEST_F(Starter, WithoutAUsableXdgDataHomeTheTreeLiesInTheHomeFolder) {
     struct Fall {
         const char* wie;
         std::optional<std::string> xdg; // nothing: not set at all
@@ -202,7 +202,7 @@ TEST_F(Starter, withoutAUsableXdgDataHomeTheTreeLiesInTheHomeFolder) {
     }
 }
 
-TEST_F(Starter, withNeitherXdgDataHomeNorHomeItSaysSoInEnglishAndStartsNoGame) {
+TEST_F(Starter, WithNeitherXdgDataHomeNorHomeItSaysSoInEnglishAndStartsNoGame) {
     GameProcess spiel("/usr/bin/env");
     GameProcess::Options optionen;
     optionen.arguments = {"-u", "HOME", "-u", "XDG_DATA_HOME", installation.starter("kartenwirt")};
@@ -213,7 +213,7 @@ TEST_F(Starter, withNeitherXdgDataHomeNorHomeItSaysSoInEnglishAndStartsNoGame) {
     EXPECT_NE(spiel.log().find("Kartenwirt: HOME is not set"), std::string::npos) << spiel.log();
 }
 
-TEST_F(Starter, aReadOnlyInstalledTreeIsEnough) {
+TEST_F(Starter, AReadOnlyInstalledTreeIsEnough) {
     // The installed /usr mounted read-only in a namespace of the launcher's own: no write
     // there can succeed, for root neither.
     const std::string schreibschutz =
@@ -230,7 +230,7 @@ TEST_F(Starter, aReadOnlyInstalledTreeIsEnough) {
     erwarteVerlinkt(xdg / "spielesammlung");
 }
 
-TEST_F(Starter, blanksInTheInstalledAndTheUsersPaths) {
+TEST_F(Starter, BlanksInTheInstalledAndTheUsersPaths) {
     installation.verschieben(installation.ordner() / "Programme mit Leerzeichen" / "und noch eins");
     ASSERT_TRUE(tisch.loadFromFile((installation.daten() / "Kartenwirt/Grafik/Hintergrund.png").string()));
     const fs::path mitLeer = installation.ordner() / "Eigene Dateien" / "Meine Spiele";
@@ -238,7 +238,7 @@ TEST_F(Starter, blanksInTheInstalledAndTheUsersPaths) {
     erwarteVerlinkt(mitLeer / "spielesammlung");
 }
 
-TEST_F(Starter, aTreeFromAnOlderVersionGetsTheFilesAddedSinceAndLosesTheRemovedOnes) {
+TEST_F(Starter, ATreeFromAnOlderVersionGetsTheFilesAddedSinceAndLosesTheRemovedOnes) {
     const fs::path baum = xdg / "spielesammlung";
     // The older version had a level this one no longer ships, and lacked one it has now.
     dateiSchreiben(installation.daten() / "Mauerball/Level/7.mb", "alt");
@@ -256,7 +256,7 @@ TEST_F(Starter, aTreeFromAnOlderVersionGetsTheFilesAddedSinceAndLosesTheRemovedO
     erwarteVerlinkt(baum);
 }
 
-TEST_F(Starter, aTreeMadeByAnotherInstallationLinksToTheOneStartedNow) {
+TEST_F(Starter, ATreeMadeByAnotherInstallationLinksToTheOneStartedNow) {
     // Another copy of the collection, say a build installed under /usr/local before the
     // package came, made the tree first; both stay in place.
     const fs::path andere = installation.ordner() / "andere";
@@ -275,7 +275,7 @@ TEST_F(Starter, aTreeMadeByAnotherInstallationLinksToTheOneStartedNow) {
     EXPECT_EQ(dateiInhalt(baum / "Daten" / Highscore), "5\n");
 }
 
-TEST_F(Starter, aLinkThatNamesTheInstalledDataButLeadsElsewhereGoesAndThePlayersOwnLinksStay) {
+TEST_F(Starter, ALinkThatNamesTheInstalledDataButLeadsElsewhereGoesAndThePlayersOwnLinksStay) {
     const fs::path baum = xdg / "spielesammlung";
     kartenwirtOeffnen(home, xdg.string());
     const fs::path daten = fs::canonical(installation.daten());
@@ -324,7 +324,7 @@ TEST_F(Starter, aLinkThatNamesTheInstalledDataButLeadsElsewhereGoesAndThePlayers
     erwarteVerlinkt(baum);
 }
 
-TEST_F(Starter, theLauncherNeverDeletesOrReplacesTheUsersSaves) {
+TEST_F(Starter, TheLauncherNeverDeletesOrReplacesTheUsersSaves) {
     const fs::path baum = xdg / "spielesammlung";
     // Written by hand, so a rewrite would not look the same.
     const std::string liste = "100000.0\r\n  7\r\n";

@@ -584,7 +584,7 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
     }
 }
 
-TEST_F(WabenfallDurchlauf, f11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClicksThroughItAndComesBack) {
+TEST_F(WabenfallDurchlauf, F11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClicksThroughItAndComesBack) {
     const std::vector<Spot> spots = unchangingScene();
     ASSERT_FALSE(spots.empty());
     start();

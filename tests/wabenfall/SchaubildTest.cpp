@@ -24,7 +24,7 @@ std::string takePicture() {
 }
 
 // The same moment in every run gives the same picture, byte for byte.
-TEST(WabenfallSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+TEST(WabenfallSchaubild, IsTakenAtAStandingMomentTheSameInEveryRun) {
     EXPECT_EQ(Schaubild::takenTwiceAlike("Wabenfall", takePicture), "");
 }
 

@@ -12,7 +12,7 @@ namespace zeigerkunst {
 
 namespace {
 
-TEST(ZeigerkunstBox, madeBoxesLieInsideTheWindowWithTheirRanges) {
+TEST(ZeigerkunstBox, MadeBoxesLieInsideTheWindowWithTheirRanges) {
     for (int i = 0; i < 2000; ++i) {
         const Box box = makeBox();
         const sf::Vector2f at = box.shape.getPosition();
@@ -38,7 +38,7 @@ TEST(ZeigerkunstBox, madeBoxesLieInsideTheWindowWithTheirRanges) {
     }
 }
 
-TEST(ZeigerkunstBox, aBoxTakesItsNumbersFromTheSequenceInItsOrder) {
+TEST(ZeigerkunstBox, ABoxTakesItsNumbersFromTheSequenceInItsOrder) {
     for (unsigned seed : {1u, 7u, 2024u}) {
         std::srand(seed);
         const DrawnBox expected[] = {nextDrawnBox(), nextDrawnBox()};
@@ -62,7 +62,7 @@ struct WanderCase {
     sf::Vector2f expected;
 };
 
-TEST(ZeigerkunstBox, wanderingStopsAtEachWindowEdge) {
+TEST(ZeigerkunstBox, WanderingStopsAtEachWindowEdge) {
     const sf::Vector2f size(20.f, 30.f);
     const WanderCase cases[] = {
         {"free in the middle", {400.f, 300.f}, {50.f, -20.f}, 100.f, {405.f, 298.f}},
@@ -86,7 +86,7 @@ TEST(ZeigerkunstBox, wanderingStopsAtEachWindowEdge) {
     }
 }
 
-TEST(ZeigerkunstBox, aBoxAgainstTheLeftEdgeStaysThereFrameAfterFrame) {
+TEST(ZeigerkunstBox, ABoxAgainstTheLeftEdgeStaysThereFrameAfterFrame) {
     Box box = boxAt({0.f, 200.f}, {15.f, 15.f}, {-60.f, 0.f});
     for (int frame = 0; frame < 20; ++frame)
         wander(box, 16.f);
@@ -94,7 +94,7 @@ TEST(ZeigerkunstBox, aBoxAgainstTheLeftEdgeStaysThereFrameAfterFrame) {
     EXPECT_EQ(box.velocity, sf::Vector2f(-60.f, 0.f));
 }
 
-TEST(ZeigerkunstBox, wanderingTheSameTimeInSmallOrLargeStepsEndsAlike) {
+TEST(ZeigerkunstBox, WanderingTheSameTimeInSmallOrLargeStepsEndsAlike) {
     Box small = boxAt({100.f, 100.f}, {20.f, 20.f}, {37.f, -23.f});
     Box large = small;
     for (int frame = 0; frame < 10; ++frame)
@@ -104,7 +104,7 @@ TEST(ZeigerkunstBox, wanderingTheSameTimeInSmallOrLargeStepsEndsAlike) {
     EXPECT_NEAR(small.shape.getPosition().y, large.shape.getPosition().y, 1e-3f);
 }
 
-TEST(ZeigerkunstBox, anOldCourseTurnsSoonAndTheNewOneIsKeptAgain) {
+TEST(ZeigerkunstBox, AnOldCourseTurnsSoonAndTheNewOneIsKeptAgain) {
     Box box = boxAt({400.f, 300.f}, {20.f, 20.f}, {0.f, 0.f});
     sf::sleep(sf::milliseconds(420));
     std::srand(3);
@@ -130,7 +130,7 @@ struct HitCase {
     bool hit;
 };
 
-TEST(ZeigerkunstBox, clicksHitTheBoxEdgesIncluded) {
+TEST(ZeigerkunstBox, ClicksHitTheBoxEdgesIncluded) {
     // 20 wide and 30 high at (100, 200): x 100..120, y 200..230 count.
     const Box box = boxAt({100.f, 200.f}, {20.f, 30.f});
     const HitCase cases[] = {

@@ -72,7 +72,7 @@ bool showsColour(const sf::Image& shot, sf::Color colour) {
     return false;
 }
 
-TEST(ZeigerkunstDurchlauf, everyRunDrawsItsBoxesFromTheSameSequence) {
+TEST(ZeigerkunstDurchlauf, EveryRunDrawsItsBoxesFromTheSameSequence) {
     // The trainer never seeds the random numbers: its boxes are those of the C library's
     // sequence as it stands at program start (as if seeded with 1). The target and the mouse
     // box are made before main, the next box when the first target is hit; a target keeps its
@@ -103,7 +103,7 @@ TEST(ZeigerkunstDurchlauf, everyRunDrawsItsBoxesFromTheSameSequence) {
         << " after the hit";
 }
 
-TEST(ZeigerkunstDurchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
+TEST(ZeigerkunstDurchlauf, AWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
     GameProcess game("Zeigerkunst");
     game.writeDataFile(File, OldList);
     // The list is saved when the end screen begins, after three exercises of 30 s: not after
@@ -146,7 +146,7 @@ TEST(ZeigerkunstDurchlauf, aWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
     EXPECT_EQ(game.readDataFile(File), std::string());
 }
 
-TEST(ZeigerkunstDurchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
+TEST(ZeigerkunstDurchlauf, EscapeDuringAnExerciseLeavesTheFileAlone) {
     // Written by hand, so a rewrite by the program would not look the same.
     const std::string handWritten = "100000.0\r\n  7\r\n";
     GameProcess game("Zeigerkunst");
@@ -163,14 +163,14 @@ TEST(ZeigerkunstDurchlauf, escapeDuringAnExerciseLeavesTheFileAlone) {
 
 // Sixty frames a second in the first exercise: in the first window, in the full screen and in
 // the window made anew, as Vollbild::paceInEveryWindow holds each of them.
-TEST(ZeigerkunstDurchlauf, keepsToSixtyFramesASecondInEveryWindowItMakes) {
+TEST(ZeigerkunstDurchlauf, KeepsToSixtyFramesASecondInEveryWindowItMakes) {
     GameProcess game("Zeigerkunst");
     game.start();
     game.waitForWindow("Zeigerkunst");
     EXPECT_EQ(Vollbild::paceInEveryWindow(game, "Zeigerkunst", 60.0, 40.0, 2s), "") << game.evidence();
 }
 
-TEST(ZeigerkunstDurchlauf, aGarbledListIsKeptAsAltWhenTheNewOneIsSaved) {
+TEST(ZeigerkunstDurchlauf, AGarbledListIsKeptAsAltWhenTheNewOneIsSaved) {
     // Edited by hand and spoilt; only its first value reads.
     const std::string spoilt = "90000\nneunzig\n80000\n";
     GameProcess game("Zeigerkunst");
@@ -195,7 +195,7 @@ TEST(ZeigerkunstDurchlauf, aGarbledListIsKeptAsAltWhenTheNewOneIsSaved) {
     EXPECT_TRUE(status->success()) << status->describe();
 }
 
-TEST(ZeigerkunstDurchlauf, closingTheWindowEndsTheTrainer) {
+TEST(ZeigerkunstDurchlauf, ClosingTheWindowEndsTheTrainer) {
     GameProcess game("Zeigerkunst");
     game.start();
     game.waitForWindow("Zeigerkunst");

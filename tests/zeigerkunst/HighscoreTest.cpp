@@ -38,7 +38,7 @@ struct ReadCase {
     bool clean; // the values read are all the file holds: a rewrite loses nothing
 };
 
-TEST(ZeigerkunstHighscore, readsWhatItCanAndCountsTheRestAsZero) {
+TEST(ZeigerkunstHighscore, ReadsWhatItCanAndCountsTheRestAsZero) {
     const std::string ten = "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n";
     const ReadCase cases[] = {
         {"empty", "", {}, true},
@@ -66,14 +66,14 @@ TEST(ZeigerkunstHighscore, readsWhatItCanAndCountsTheRestAsZero) {
     }
 }
 
-TEST(ZeigerkunstHighscore, aValueCutOffByTheReadingLimitIsNotTaken) {
+TEST(ZeigerkunstHighscore, AValueCutOffByTheReadingLimitIsNotTaken) {
     // The value stands across the end of what is looked at; its first digits alone would be a
     // different number.
     std::istringstream in(std::string(4093, ' ') + "123456\n");
     EXPECT_EQ(readHighscores(in), StoredList{});
 }
 
-TEST_F(ZeigerkunstHighscoredatei, aMissingOrUnreadableFileIsTenZeros) {
+TEST_F(ZeigerkunstHighscoredatei, AMissingOrUnreadableFileIsTenZeros) {
     EXPECT_EQ(readHighscores(highscorePath()), StoredList{});
     // A folder where the file should be.
     EXPECT_EQ(readHighscores(path("")), StoredList{});
@@ -87,7 +87,7 @@ struct SortCase {
     int marked;
 };
 
-TEST(ZeigerkunstHighscore, sortsDescendingAndMarksTheFirstEqualValue) {
+TEST(ZeigerkunstHighscore, SortsDescendingAndMarksTheFirstEqualValue) {
     const SortCase cases[] = {
         {"all zero, run below",
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5},
@@ -126,7 +126,7 @@ struct NotationCase {
     const char* fileText;
 };
 
-TEST(ZeigerkunstHighscore, listAndFileNotation) {
+TEST(ZeigerkunstHighscore, ListAndFileNotation) {
     const NotationCase cases[] = {
         {0.f, "0.000000", "0\n"},
         {1234.5f, "1234.500000", "1234.5\n"},
@@ -141,7 +141,7 @@ TEST(ZeigerkunstHighscore, listAndFileNotation) {
     }
 }
 
-TEST_F(ZeigerkunstHighscoredatei, aWrittenFileReadsBackTheSame) {
+TEST_F(ZeigerkunstHighscoredatei, AWrittenFileReadsBackTheSame) {
     const RankedList values{98765.4f,  1234.5f,  299.9f,    0.f,   -0.5f, -17.f,
                             -31020.6f, -65000.f, -99999.9f, -1e6f, -2e6f};
     ASSERT_TRUE(writeHighscores(highscorePath(), values));
@@ -155,7 +155,7 @@ TEST_F(ZeigerkunstHighscoredatei, aWrittenFileReadsBackTheSame) {
             << entry.path() << ": a temporary file is left behind";
 }
 
-TEST_F(ZeigerkunstHighscoredatei, aFailedWriteLeavesTheOldList) {
+TEST_F(ZeigerkunstHighscoredatei, AFailedWriteLeavesTheOldList) {
     const std::string old = "5\n4\n3\n2\n1\n0\n0\n0\n0\n0\n";
     writeFile(highscorePath(), old);
     {
@@ -166,7 +166,7 @@ TEST_F(ZeigerkunstHighscoredatei, aFailedWriteLeavesTheOldList) {
     EXPECT_EQ(readFile(highscorePath()), old);
 }
 
-TEST_F(ZeigerkunstHighscoredatei, emptyingLeavesAnEmptyFile) {
+TEST_F(ZeigerkunstHighscoredatei, EmptyingLeavesAnEmptyFile) {
     writeFile(highscorePath(), "5\n4\n");
     EXPECT_TRUE(emptyHighscores(highscorePath()));
     EXPECT_EQ(readFile(highscorePath()), "");
@@ -175,7 +175,7 @@ TEST_F(ZeigerkunstHighscoredatei, emptyingLeavesAnEmptyFile) {
     EXPECT_EQ(readFile(path("Neu.txt")), "");
 }
 
-TEST_F(ZeigerkunstHighscoredatei, emptyingNeverEmptiesAFileALinkLeadsTo) {
+TEST_F(ZeigerkunstHighscoredatei, EmptyingNeverEmptiesAFileALinkLeadsTo) {
     const std::string elsewhere = path("anderswo.txt");
     writeFile(elsewhere, "nicht anfassen");
     std::filesystem::create_symlink(elsewhere, highscorePath());
@@ -185,7 +185,7 @@ TEST_F(ZeigerkunstHighscoredatei, emptyingNeverEmptiesAFileALinkLeadsTo) {
     EXPECT_EQ(readFile(highscorePath()), "");
 }
 
-TEST_F(ZeigerkunstHighscoredatei, withoutAFileTheListIsZerosAndTheRunAndTheFileIsCreated) {
+TEST_F(ZeigerkunstHighscoredatei, WithoutAFileTheListIsZerosAndTheRunAndTheFileIsCreated) {
     score = 123.25f;
     buildAndSaveHighscores(highscorePath());
     EXPECT_EQ(listTexts[0].getString().toAnsiString(), "123.250000");
@@ -194,7 +194,7 @@ TEST_F(ZeigerkunstHighscoredatei, withoutAFileTheListIsZerosAndTheRunAndTheFileI
     EXPECT_EQ(readFile(highscorePath()), "123.25\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
-TEST_F(ZeigerkunstEndliste, theRunsLineIsMarkedAndEveryLineCentredAtItsPlace) {
+TEST_F(ZeigerkunstEndliste, TheRunsLineIsMarkedAndEveryLineCentredAtItsPlace) {
     writeFile(highscorePath(), "900\n800\n700\n600\n500\n400\n300\n200\n100\n50\n");
     score = 400.f; // equal to a stored value, which stays first and carries the mark
     buildAndSaveHighscores(highscorePath());
@@ -215,7 +215,7 @@ TEST_F(ZeigerkunstEndliste, theRunsLineIsMarkedAndEveryLineCentredAtItsPlace) {
     EXPECT_EQ(readFile(highscorePath()), "900\n800\n700\n600\n500\n400\n400\n300\n200\n100\n");
 }
 
-TEST_F(ZeigerkunstHighscoredatei, aRunBelowAllStoredValuesIsTheLastLineAndLeavesTheFileAsItWas) {
+TEST_F(ZeigerkunstHighscoredatei, ARunBelowAllStoredValuesIsTheLastLineAndLeavesTheFileAsItWas) {
     const std::string old = "900\n800\n700\n600\n500\n400\n300\n200\n100\n50\n";
     writeFile(highscorePath(), old);
     score = -60123.5f;
@@ -226,14 +226,14 @@ TEST_F(ZeigerkunstHighscoredatei, aRunBelowAllStoredValuesIsTheLastLineAndLeaves
     EXPECT_EQ(readFile(highscorePath()), old);
 }
 
-TEST_F(ZeigerkunstHighscoredatei, aGarbledFileIsWrittenBackAsTenCleanLines) {
+TEST_F(ZeigerkunstHighscoredatei, AGarbledFileIsWrittenBackAsTenCleanLines) {
     writeFile(highscorePath(), "7\r\nnan\r\n" + std::string(50000, 'x'));
     score = 3.f;
     buildAndSaveHighscores(highscorePath());
     EXPECT_EQ(readFile(highscorePath()), "7\n3\n0\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
-TEST_F(ZeigerkunstHighscoredatei, aListThatDidNotReadBackCleanlyIsKeptAsAltAndSaidOnce) {
+TEST_F(ZeigerkunstHighscoredatei, AListThatDidNotReadBackCleanlyIsKeptAsAltAndSaidOnce) {
     struct Fall {
         const char* name;
         std::string old;
@@ -257,7 +257,7 @@ TEST_F(ZeigerkunstHighscoredatei, aListThatDidNotReadBackCleanlyIsKeptAsAltAndSa
     }
 }
 
-TEST_F(ZeigerkunstHighscoredatei, aListThePlayerCannotReadIsKeptAsAlt) {
+TEST_F(ZeigerkunstHighscoredatei, AListThePlayerCannotReadIsKeptAsAlt) {
     const std::string old = "900\n800\n";
     writeFile(highscorePath(), old);
     ASSERT_EQ(chmod(highscorePath().c_str(), 0), 0);
@@ -272,7 +272,7 @@ TEST_F(ZeigerkunstHighscoredatei, aListThePlayerCannotReadIsKeptAsAlt) {
     EXPECT_EQ(readFile(highscorePath()), "5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
-TEST_F(ZeigerkunstHighscoredatei, twoTrainersThatEndTogetherBothEnterTheList) {
+TEST_F(ZeigerkunstHighscoredatei, TwoTrainersThatEndTogetherBothEnterTheList) {
     // Two copies of the trainer reach their end screens at the same moment, again and again:
     // each time both results must stand in the list.
     const std::string old = "50\n40\n30\n20\n10\n0\n0\n0\n0\n0\n";
@@ -304,7 +304,7 @@ TEST_F(ZeigerkunstHighscoredatei, twoTrainersThatEndTogetherBothEnterTheList) {
     }
 }
 
-TEST_F(ZeigerkunstEndliste, theScoreLineStandsCentredBelowTheList) {
+TEST_F(ZeigerkunstEndliste, TheScoreLineStandsCentredBelowTheList) {
     score = -31020.6f;
     buildAndSaveHighscores(highscorePath());
     updateScoreLine();

@@ -27,7 +27,7 @@ std::optional<bool> pointerAfterFrames(Trainer& trainer, sf::RenderWindow& windo
     return shown;
 }
 
-TEST_F(ZeigerkunstMauszeiger, thePointerHidesInTheSecondAndThirdExerciseOnly) {
+TEST_F(ZeigerkunstMauszeiger, ThePointerHidesInTheSecondAndThirdExerciseOnly) {
     sf::RenderWindow window(sf::VideoMode(800, 600), "Zeigerkunst", sf::Style::Close);
     window.setFramerateLimit(60);
     Trainer trainer(highscorePath());

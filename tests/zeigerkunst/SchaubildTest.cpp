@@ -19,7 +19,7 @@ std::string takePicture() {
 }
 
 // The same moment in every run gives the same picture, byte for byte.
-TEST(ZeigerkunstSchaubild, isTakenAtAStandingMomentTheSameInEveryRun) {
+TEST(ZeigerkunstSchaubild, IsTakenAtAStandingMomentTheSameInEveryRun) {
     EXPECT_EQ(Schaubild::takenTwiceAlike("Zeigerkunst", takePicture), "");
 }
 

@@ -59,7 +59,7 @@ struct InputCase {
     std::string fileAfter;
 };
 
-TEST_F(ZeigerkunstTrainer, keysAndCloseInEachPhase) {
+TEST_F(ZeigerkunstTrainer, KeysAndCloseInEachPhase) {
     const InputCase cases[] = {
         {"Escape while clicking", PhaseClick, keyPressed(sf::Keyboard::Escape), PhaseQuit, OldList},
         {"Escape while following", PhaseFollow, keyPressed(sf::Keyboard::Escape), PhaseQuit, OldList},
@@ -87,7 +87,7 @@ TEST_F(ZeigerkunstTrainer, keysAndCloseInEachPhase) {
     }
 }
 
-TEST_F(ZeigerkunstTrainer, onlyALeftClickInTheFirstExerciseCounts) {
+TEST_F(ZeigerkunstTrainer, OnlyALeftClickInTheFirstExerciseCounts) {
     target = boxAt({100.f, 100.f}, {20.f, 20.f});
     m_trainer->handleEvent(mousePressed(sf::Mouse::Right, 500, 500));
     EXPECT_FLOAT_EQ(score, 0.f);
@@ -109,7 +109,7 @@ struct PhaseCase {
     bool cursor;
 };
 
-TEST_F(ZeigerkunstTrainer, eachPhaseHasItsCentredTitleAndCursor) {
+TEST_F(ZeigerkunstTrainer, EachPhaseHasItsCentredTitleAndCursor) {
     const PhaseCase cases[] = {
         {PhaseClick, "Klicken Sie die Kästchen so schnell wie möglich weg!", 30, true},
         {PhaseFollow, "Folgen Sie dem Kästchen so dicht wie möglich!", 30, false},
@@ -133,7 +133,7 @@ TEST_F(ZeigerkunstTrainer, eachPhaseHasItsCentredTitleAndCursor) {
     EXPECT_TRUE(cursorVisible(PhaseQuit));
 }
 
-TEST_F(ZeigerkunstTrainer, theListIsBuiltAndSavedWhenTheEndScreenBegins) {
+TEST_F(ZeigerkunstTrainer, TheListIsBuiltAndSavedWhenTheEndScreenBegins) {
     writeFile(highscorePath(), OldList);
     advanceTo(PhaseKeepAway);
     EXPECT_EQ(readFile(highscorePath()), OldList) << "nothing is saved during the exercises";
@@ -144,7 +144,7 @@ TEST_F(ZeigerkunstTrainer, theListIsBuiltAndSavedWhenTheEndScreenBegins) {
     EXPECT_EQ(listTexts[3].getFillColor(), sf::Color(255, 150, 150, 255));
 }
 
-TEST_F(ZeigerkunstTrainer, theThirdExerciseBeginsByChargingTheFollowedTargetsAge) {
+TEST_F(ZeigerkunstTrainer, TheThirdExerciseBeginsByChargingTheFollowedTargetsAge) {
     // The target made at the start of the second exercise is never replaced while following,
     // so the third exercise begins by charging its whole age.
     advanceTo(PhaseFollow);
@@ -155,7 +155,7 @@ TEST_F(ZeigerkunstTrainer, theThirdExerciseBeginsByChargingTheFollowedTargetsAge
     EXPECT_GT(score, -1000.f);
 }
 
-TEST_F(ZeigerkunstTrainer, aFrameDrawsTheBoxesOfItsPhase) {
+TEST_F(ZeigerkunstTrainer, AFrameDrawsTheBoxesOfItsPhase) {
     sf::RenderTexture canvas;
     ASSERT_TRUE(canvas.create(800, 600));
     advanceTo(PhaseFollow);
@@ -221,7 +221,7 @@ protected:
     sf::RenderTexture m_canvas;
 };
 
-TEST_F(ZeigerkunstFrame, theTitleShowsForFiveSecondsOfEachPhaseAndEachPhaseLastsThirty) {
+TEST_F(ZeigerkunstFrame, TheTitleShowsForFiveSecondsOfEachPhaseAndEachPhaseLastsThirty) {
     for (int shownPhase : {PhaseClick, PhaseFollow, PhaseKeepAway, PhaseEnd}) {
         advanceTo(shownPhase);
         quietBoxes();
@@ -238,7 +238,7 @@ TEST_F(ZeigerkunstFrame, theTitleShowsForFiveSecondsOfEachPhaseAndEachPhaseLasts
     }
 }
 
-TEST_F(ZeigerkunstFrame, keepingAwayTheTargetChasesThePointerSampledEveryHundredMilliseconds) {
+TEST_F(ZeigerkunstFrame, KeepingAwayTheTargetChasesThePointerSampledEveryHundredMilliseconds) {
     advanceTo(PhaseKeepAway);
     quietBoxes();
     struct Step {
@@ -260,7 +260,7 @@ TEST_F(ZeigerkunstFrame, keepingAwayTheTargetChasesThePointerSampledEveryHundred
     }
 }
 
-TEST_F(ZeigerkunstFrame, theScoreLineStandsAboveAWanderingTarget) {
+TEST_F(ZeigerkunstFrame, TheScoreLineStandsAboveAWanderingTarget) {
     phase = PhaseEnd;
     score = 1234.5f;
     // A large target right where the score line stands near the bottom.

@@ -43,7 +43,7 @@ int pixelsOf(const sf::Image& shot, sf::Color colour) {
     return n;
 }
 
-TEST(ZeigerkunstVollbild, f11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
+TEST(ZeigerkunstVollbild, F11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     // The trainer's boxes come from the C library's sequence as seeded with 1: the target
     // first, then the mouse box, then the target after the first hit.
     std::srand(1);
@@ -92,7 +92,7 @@ TEST(ZeigerkunstVollbild, f11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     EXPECT_TRUE(status->success()) << status->describe();
 }
 
-TEST(ZeigerkunstVollbild, onTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
+TEST(ZeigerkunstVollbild, OnTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
     GameProcess game("Zeigerkunst");
     Schaubild clock;
     game.start(clock.options());
@@ -117,7 +117,7 @@ TEST(ZeigerkunstVollbild, onTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
     EXPECT_TRUE(status->success()) << status->describe();
 }
 
-TEST(ZeigerkunstVollbild, inFullScreenTheMouseBoxStandsAtThePointerAndTheCursorStaysHidden) {
+TEST(ZeigerkunstVollbild, InFullScreenTheMouseBoxStandsAtThePointerAndTheCursorStaysHidden) {
     GameProcess game("Zeigerkunst");
     Schaubild clock;
     game.start(clock.options());

@@ -18,7 +18,7 @@ namespace {
 
 using ZeigerkunstWertung = Frisch;
 
-TEST_F(ZeigerkunstWertung, aQuickHitScoresByTheTargetsAgeAndBringsANewTarget) {
+TEST_F(ZeigerkunstWertung, AQuickHitScoresByTheTargetsAgeAndBringsANewTarget) {
     target = boxAt({100.f, 200.f}, {20.f, 30.f});
     score = 50.f;
     click({120, 230}, 1200); // the far corner still counts
@@ -27,7 +27,7 @@ TEST_F(ZeigerkunstWertung, aQuickHitScoresByTheTargetsAgeAndBringsANewTarget) {
     EXPECT_NE(target.size, sf::Vector2f(20.f, 30.f));
 }
 
-TEST_F(ZeigerkunstWertung, aLateHitCostsAndAMissCostsAHundred) {
+TEST_F(ZeigerkunstWertung, ALateHitCostsAndAMissCostsAHundred) {
     target = boxAt({100.f, 200.f}, {20.f, 30.f});
     click({110, 210}, 4500);
     EXPECT_FLOAT_EQ(score, -150.f);
@@ -45,7 +45,7 @@ struct ClickCase {
     const char* shown; // the score as the end screen shows it, six decimals
 };
 
-TEST_F(ZeigerkunstWertung, aHitsPointsLandOnTheScoreInOneRounding) {
+TEST_F(ZeigerkunstWertung, AHitsPointsLandOnTheScoreInOneRounding) {
     // The points for a hit are worked out exactly and only the new score is rounded to a float;
     // rounding the points first shows as other last decimals on the end screen.
     const ClickCase cases[] = {
@@ -61,7 +61,7 @@ TEST_F(ZeigerkunstWertung, aHitsPointsLandOnTheScoreInOneRounding) {
     }
 }
 
-TEST_F(ZeigerkunstWertung, settingUpAnExerciseChargesTheTargetsAgeAndCopiesTheNewTarget) {
+TEST_F(ZeigerkunstWertung, SettingUpAnExerciseChargesTheTargetsAgeAndCopiesTheNewTarget) {
     for (int exercise : {PhaseFollow, PhaseKeepAway}) {
         phase = exercise;
         score = 1000.f;
@@ -86,7 +86,7 @@ TEST_F(ZeigerkunstWertung, settingUpAnExerciseChargesTheTargetsAgeAndCopiesTheNe
     }
 }
 
-TEST_F(ZeigerkunstWertung, theToneIsReadiedForFollowingAndStoppedForKeepingAway) {
+TEST_F(ZeigerkunstWertung, TheToneIsReadiedForFollowingAndStoppedForKeepingAway) {
     phase = PhaseFollow;
     setUpExercise(0);
     ASSERT_NE(sound.getBuffer(), nullptr);
@@ -113,7 +113,7 @@ struct TrackingCase {
     float scoreChange;
 };
 
-TEST_F(ZeigerkunstWertung, followingLosesAndKeepingAwayWinsByTheDistance) {
+TEST_F(ZeigerkunstWertung, FollowingLosesAndKeepingAwayWinsByTheDistance) {
     // The target's corner is at (200, 100).
     const TrackingCase cases[] = {
         {"follow, on the corner", PhaseFollow, {200, 100}, 16.f, 10000, 0.f, 0.f},
@@ -142,7 +142,7 @@ TEST_F(ZeigerkunstWertung, followingLosesAndKeepingAwayWinsByTheDistance) {
     }
 }
 
-TEST_F(ZeigerkunstWertung, theScoreOverAStretchDependsOnTimeNotOnTheFrameRate) {
+TEST_F(ZeigerkunstWertung, TheScoreOverAStretchDependsOnTimeNotOnTheFrameRate) {
     // One second at 30, 60 and 240 frames per second with the pointer 100 pixels off.
     for (int exercise : {PhaseFollow, PhaseKeepAway}) {
         float totals[3];
@@ -162,7 +162,7 @@ TEST_F(ZeigerkunstWertung, theScoreOverAStretchDependsOnTimeNotOnTheFrameRate) {
     }
 }
 
-TEST_F(ZeigerkunstWertung, keepingAwayPutsTheTargetWhereThePointerWasSampled) {
+TEST_F(ZeigerkunstWertung, KeepingAwayPutsTheTargetWhereThePointerWasSampled) {
     phase = PhaseKeepAway;
     target = boxAt({200.f, 100.f}, {20.f, 20.f});
     score = 0.f;
