@@ -25,10 +25,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/Metainfo.cmake)
 set(SPIELE_HOMEPAGE "" CACHE STRING "The project's homepage, for the metainfo; empty: none")
 set(SPIELE_BILDER "" CACHE STRING "The web folder holding doc/bilder/<game>.png, for the metainfo; empty: none")
 
-# spiel_installieren(<target>): installs the game <target> (its program, a launcher named
+# install_game(<target>): installs the game <target> (its program, a launcher named
 # after it in lower case, its desktop entry, metainfo, icons and manual pages). The game's
 # data comes with the data folder as a whole (paket/CMakeLists.txt).
-function(spiel_installieren spiel)
+function(install_game spiel)
     string(TOLOWER ${spiel} starter)
     set(id ${SPIELE_ID_PRAEFIX}.${spiel})
 
@@ -48,7 +48,7 @@ function(spiel_installieren spiel)
     install(PROGRAMS ${CMAKE_BINARY_DIR}/paket/${starter} DESTINATION ${SPIELE_STARTERDIR})
 
     install(FILES ${_spiele_paket_dir}/${id}.desktop DESTINATION share/applications)
-    metainfo_schreiben(${_spiele_paket_dir}/${id}.metainfo.xml.in ${CMAKE_BINARY_DIR}/paket/${id}.metainfo.xml
+    write_metainfo(${_spiele_paket_dir}/${id}.metainfo.xml.in ${CMAKE_BINARY_DIR}/paket/${id}.metainfo.xml
                        ${spiel} "${SPIELE_HOMEPAGE}" "${SPIELE_BILDER}")
     install(FILES ${CMAKE_BINARY_DIR}/paket/${id}.metainfo.xml DESTINATION share/metainfo)
     # Its manual page, in English and in German.

@@ -1,9 +1,9 @@
-# metainfo_schreiben(<template> <output> <game> <homepage> <pictures>): a game's AppStream
+# write_metainfo(<template> <output> <game> <homepage> <pictures>): a game's AppStream
 # metainfo with the addresses that whoever builds it knows: the homepage, and the game's
 # screenshot as <pictures>/<game in lower case>.png, the names tools/bilder.sh gives the
 # pictures in doc/bilder/. An address left empty is left out, and the metainfo names the
 # project (its developer_name) without one.
-function(metainfo_schreiben vorlage ausgabe spiel homepage bilder)
+function(write_metainfo vorlage ausgabe spiel homepage bilder)
     set(adressen "")
     foreach(adresse homepage bilder)
         # An address goes into XML text.
