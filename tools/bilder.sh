@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tools/bilder.sh [build folder]: makes the README's pictures of the games afresh and puts them
 # in doc/bilder/. Each game's end-to-end tests take its picture in a real window, at a moment
-# whose clocks stand still (tests/support/Schaubild.hpp), into <build>/bilder/; this script
+# whose clocks stand still (tests/support/StandingClock.hpp), into <build>/bilder/; this script
 # runs those tests on a virtual display of its own and copies the pictures. The same build
 # gives the same pictures byte for byte; commit them when a game's look has changed.
 set -euo pipefail

@@ -5,7 +5,7 @@
 // close box does. A held F11, whose flood of events used to keep the loop from ever asking for
 // the stop signal, does not hold that end off either.
 #include "GameProcess.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ TEST_P(Dateien, ANamedPipeOrAFolderInPlaceOfEachFileIsSaidAndASigtermStillEndsTh
             fs::remove(path);
             damage.put(path);
         }
-        Schaubild clock;
+        StandingClock clock;
         game.start(g.exercises > 0 ? clock.options() : GameProcess::Options{});
         game.waitForWindow(g.title, FirstWindow);
         for (int exercise = 0; exercise < g.exercises; ++exercise)

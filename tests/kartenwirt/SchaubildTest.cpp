@@ -1,5 +1,6 @@
 // The README's picture of the game: the table with the three stakes to choose from, once the greeting is over.
 #include "Schaubild.hpp"
+#include "StandingClock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 // Plays up to the moment and saves the picture; what went wrong, or nothing.
 std::string takePicture() {
-    Schaubild clock;
+    StandingClock clock;
     GameProcess game("Kartenwirt");
     game.start(clock.options());
     game.waitForWindow("Kartenwirt");

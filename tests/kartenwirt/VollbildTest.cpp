@@ -3,7 +3,7 @@
 #include "Farbvergleich.hpp"
 #include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ TEST(KartenwirtVollbild, F11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     const sf::Image background = committedPicture("Kartenwirt/Grafik/Hintergrund.png");
     ASSERT_EQ(background.getSize(), sf::Vector2u(800, 600));
     GameProcess game("Kartenwirt");
-    Schaubild clock;
+    StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Kartenwirt", FirstWindow);
     EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";

@@ -3,7 +3,7 @@
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Mauerballprozess.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 #include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -238,7 +238,7 @@ TEST_F(MauerballDurchlauf, TheCountdownShowsFiveDigitsASecondEachAndEndsAtFiveSe
     // The clocks stand and jump a second at a time: from the level's start a different digit
     // shows at 0, 1, 2, 3 and 4 seconds, and none from 5 on.
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
-    Schaubild clock;
+    StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Mauerball", FirstWindow);
     std::optional<sf::Image> shot =

@@ -1,6 +1,7 @@
 // The README's picture of the game: the first level as its countdown shows its last digit, the
 // paddles at the pointer.
 #include "Schaubild.hpp"
+#include "StandingClock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ bool countdownShown(const sf::Image& shot) {
 
 // Plays up to the moment and saves the picture; what went wrong, or nothing.
 std::string takePicture() {
-    Schaubild clock;
+    StandingClock clock;
     GameProcess game("Mauerball");
     game.removeDataFile("Mauerball/Level/Status"); // the first level
     game.start(clock.options());

@@ -5,7 +5,7 @@
 #include "GameProcess.hpp"
 #include "Levelordner.hpp"
 #include "Mauerballprozess.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -150,7 +150,7 @@ TEST_F(MauerballVollbild, AHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     // The clocks stand; each advance lets one frame see the time pass.
     game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
     const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");
-    Schaubild clock;
+    StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Mauerball", FirstWindow);
     game.moveMouse(512, 384);
@@ -242,7 +242,7 @@ void takeTheFocusAway() {
 
 TEST_F(MauerballVollbild, LosingTheFocusPauses) {
     game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
-    Schaubild clock;
+    StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Mauerball", FirstWindow);
     game.moveMouse(512, 384);

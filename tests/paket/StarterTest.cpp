@@ -4,7 +4,7 @@
 #include "Farbvergleich.hpp"
 #include "GameProcess.hpp"
 #include "Installation.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -139,7 +139,7 @@ TEST_F(Starter, BothGamesPlayThroughTheirLaunchersAndSaveOnlyIntoTheUsersTree) {
         // jumps of theirs ends one exercise of 30 s.
         GameProcess spiel(installation.starter("zeigerkunst"));
         vorbereiten(spiel);
-        Schaubild uhr;
+        StandingClock uhr;
         GameProcess::Options optionen = fuer(home, xdg.string());
         for (const auto& eintrag : uhr.options().environment)
             optionen.environment.push_back(eintrag);

@@ -6,7 +6,7 @@
 #include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
 #include "Plauderfenster.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 #include "Vollbild.hpp"
 
 #include <SFML/Graphics/Font.hpp>
@@ -533,7 +533,7 @@ TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFoc
     // The clocks stand and jump only when the test says: a frame sees no time pass but the
     // jump, so a machine however busy cannot move the ball between two looks. A pause that
     // let the match's clocks run would show the minute it held as one long flight.
-    Schaubild clock;
+    StandingClock clock;
     game.start(clock.options());
     game.waitForWindow(Title, FirstWindow);
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();

@@ -4,7 +4,7 @@
 #include "Farbvergleich.hpp"
 #include "Fensterkennung.hpp"
 #include "GameProcess.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 #include "Vollbild.hpp"
 #include "Wabenbild.hpp"
 
@@ -314,7 +314,7 @@ Veiled veiled(const sf::Image& unpaused, const sf::Image& paused) {
 TEST_F(WabenfallDurchlauf, LosingTheFocusPausesUnderAVeilWithTheBoxCheckedUntilTheKeyOrTheBoxResumes) {
     // The clocks stand and jump only when the test says, so no tick can fall between two looks:
     // whatever moves on the board while paused moved through the pause.
-    Schaubild clock;
+    StandingClock clock;
     game.start(clock.options());
     game.waitForWindow(Title, FirstWindow);
     game.moveMouse(400, 100);

@@ -1,5 +1,6 @@
 // The README's picture of the game: the battle as it opens, the first pieces on their way in.
 #include "Schaubild.hpp"
+#include "StandingClock.hpp"
 #include "Wabenbild.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 // Plays up to the moment and saves the picture; what went wrong, or nothing.
 std::string takePicture() {
-    Schaubild clock;
+    StandingClock clock;
     GameProcess game("Wabenfall");
     game.start(clock.options());
     game.waitForWindow("Wabenfall-Battle 1.0 - Winterfest-Edition");

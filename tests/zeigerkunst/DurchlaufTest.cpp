@@ -4,7 +4,7 @@
 #include "Box.hpp"
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 #include "Vollbild.hpp"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ std::vector<float> values(const std::string& text) {
 
 // Starts the trainer with its clocks standing and ends this many exercises: each jump of the
 // clocks ends one exercise of 30 s.
-void startAndEndExercises(GameProcess& game, Schaubild& clock, int exercises) {
+void startAndEndExercises(GameProcess& game, StandingClock& clock, int exercises) {
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst");
     game.moveMouse(200, 200);
@@ -108,7 +108,7 @@ TEST(ZeigerkunstDurchlauf, AWholeRunRanksItsScoreSavesTheListAndEndsByItself) {
     game.writeDataFile(File, OldList);
     // The list is saved when the end screen begins, after three exercises of 30 s: not after
     // two. A last jump of the clocks ends the end screen's 30 s as well.
-    Schaubild clock;
+    StandingClock clock;
     startAndEndExercises(game, clock, 2);
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
     EXPECT_EQ(game.readDataFile(File), OldList) << "saved before the third exercise ended";
@@ -152,7 +152,7 @@ TEST(ZeigerkunstDurchlauf, EscapeDuringAnExerciseLeavesTheFileAlone) {
     GameProcess game("Zeigerkunst");
     game.writeDataFile(File, handWritten);
     // Into the third exercise, which lasts until the key comes, however slow the machine.
-    Schaubild clock;
+    StandingClock clock;
     startAndEndExercises(game, clock, 2);
     game.pressKey("Escape");
     const std::optional<GameProcess::ExitStatus> status = game.waitForExit(5s);
@@ -178,7 +178,7 @@ TEST(ZeigerkunstDurchlauf, AGarbledListIsKeptAsAltWhenTheNewOneIsSaved) {
     const std::string list = game.dataDir() + "/" + File;
     ASSERT_EQ(chmod(list.c_str(), 0600), 0);
     // To the end screen.
-    Schaubild clock;
+    StandingClock clock;
     startAndEndExercises(game, clock, 3);
     ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != spoilt; }, 10s)) << game.evidence();
     EXPECT_EQ(game.readDataFile(std::string(File) + ".alt"), spoilt) << "the player's list is lost";

@@ -1,5 +1,6 @@
 // The README's picture of the game: the first exercise with its title and first box.
 #include "Schaubild.hpp"
+#include "StandingClock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 // Plays up to the moment and saves the picture; what went wrong, or nothing.
 std::string takePicture() {
-    Schaubild clock;
+    StandingClock clock;
     GameProcess game("Zeigerkunst");
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst");

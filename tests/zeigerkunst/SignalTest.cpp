@@ -3,7 +3,7 @@
 // does, with exit status 0: during an exercise the highscore file stays as it was, and on the
 // end screen it keeps the list saved when the end screen began.
 #include "GameProcess.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST_P(ZeigerkunstSignal, EndsTheRunAsTheCloseBoxDoes) {
     // On the end screen the clocks stand: each of three jumps of theirs ends one exercise of
     // 30 s, and the end screen, which would end the program by itself 30 s later, stays until
     // the signal ends it.
-    std::optional<Schaubild> clock;
+    std::optional<StandingClock> clock;
     GameProcess::Options options;
     if (farewell.onEndScreen)
         options = clock.emplace().options();

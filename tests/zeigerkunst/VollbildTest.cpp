@@ -5,7 +5,7 @@
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
 #include "Mauszeiger.hpp"
-#include "Schaubild.hpp"
+#include "StandingClock.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST(ZeigerkunstVollbild, F11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     const sf::Color third = nextDrawnBox().colour;
 
     GameProcess game("Zeigerkunst");
-    Schaubild clock;
+    StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst", FirstWindow);
     EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
@@ -94,7 +94,7 @@ TEST(ZeigerkunstVollbild, F11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
 
 TEST(ZeigerkunstVollbild, OnTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
     GameProcess game("Zeigerkunst");
-    Schaubild clock;
+    StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst", FirstWindow);
     // Three exercises of 30 s: the end screen, which writes the list.
@@ -119,7 +119,7 @@ TEST(ZeigerkunstVollbild, OnTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
 
 TEST(ZeigerkunstVollbild, InFullScreenTheMouseBoxStandsAtThePointerAndTheCursorStaysHidden) {
     GameProcess game("Zeigerkunst");
-    Schaubild clock;
+    StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst", FirstWindow);
     clock.advance(31.0); // the second exercise: the mouse box stands in for the hidden cursor
