@@ -11,7 +11,10 @@ namespace {
 std::atomic<bool> stopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
-extern "C" void noteStop(int) { stopRequested.store(true); }
+// C linkage for the handler ignores the namespace around it; static keeps its name in this file.
+extern "C" {
+static void noteStop(int) { stopRequested.store(true); }
+}
 } // namespace
 
 void StopSignal::install() {
