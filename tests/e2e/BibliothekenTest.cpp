@@ -3,10 +3,11 @@
 // benchmark, a launcher of all five) cannot have one game's Stein or Zelle silently taken for
 // the other's.
 
+#include "CommandOutput.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdio>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -17,15 +18,7 @@ namespace {
 
 // The external symbols an archive defines, mangled, as the linker sees them.
 std::vector<std::string> definedSymbols(const std::string& archive) {
-    const std::string command = "nm --defined-only --extern-only '" + archive + "' 2>&1";
-    std::string listing;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            listing.append(buffer, n);
-        ::pclose(pipe);
-    }
+    const std::string listing = commandOutput("nm --defined-only --extern-only '" + archive + "'");
     std::vector<std::string> symbols;
     std::istringstream lines(listing);
     for (std::string line; std::getline(lines, line);) {

@@ -1,24 +1,16 @@
 // What every game's program shows the system from outside, before any window opens.
 
+#include "CommandOutput.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
 // The program's dynamic symbol table, as the loader (and a graphics driver) sees it.
 std::string dynamicSymbols(const std::string& program) {
-    const std::string command = "nm -D --defined-only '" + std::string(TEST_BIN_DIR) + "/" + program + "' 2>&1";
-    std::string listing;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            listing.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return listing;
+    return commandOutput("nm -D --defined-only '" + std::string(TEST_BIN_DIR) + "/" + program + "'");
 }
 
 } // namespace
