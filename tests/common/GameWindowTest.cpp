@@ -38,7 +38,7 @@ sf::Event of(sf::Event::EventType type) {
     return event;
 }
 
-TEST(GameWindow, keepsF11AndResizesForItselfAndGivesTheGameEverythingElseInTheScenesPixels) {
+TEST(GameWindow, KeepsF11AndResizesForItselfAndGivesTheGameEverythingElseInTheScenesPixels) {
     GameWindow screen(sf::VideoMode(800, 600), sf::Style::Close, &open);
     sf::RenderWindow window;
     screen.open(window);
@@ -76,7 +76,7 @@ TEST(GameWindow, keepsF11AndResizesForItselfAndGivesTheGameEverythingElseInTheSc
     EXPECT_EQ(window.getSize(), sf::Vector2u(800, 600));
 }
 
-TEST(GameWindow, aKeyTheGameShowsTheSwitchWithGoesThroughItsAction) {
+TEST(GameWindow, AKeyTheGameShowsTheSwitchWithGoesThroughItsAction) {
     GameWindow screen(sf::VideoMode(800, 600), sf::Style::Close, &open);
     sf::RenderWindow window;
     screen.open(window);
@@ -88,7 +88,7 @@ TEST(GameWindow, aKeyTheGameShowsTheSwitchWithGoesThroughItsAction) {
     EXPECT_FALSE(screen.fullscreen()) << "the game's action alone decides";
 }
 
-TEST(GameWindow, aStopSignalComesAsOneCloseAndThenNoEventAtAll) {
+TEST(GameWindow, AStopSignalComesAsOneCloseAndThenNoEventAtAll) {
     StopSignal::install();
     StopSignal::forget();
     GameWindow screen(sf::VideoMode(800, 600), sf::Style::Close, &open);
