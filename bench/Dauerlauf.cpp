@@ -69,13 +69,23 @@ const std::vector<Spielweise>& spielweisen() {
         // The paddles follow the pointer; "Beenden" quits.
         {"Mauerball", "Mauerball", 1024, 768, {}, {}, {{814, 708, 200, 50}}},
         // The menu's variant keys and "Menü (H)"; B and "Beenden (B)" quit.
-        {"Prallduell", "SFML-Prallduell", 800, 600, {"l", "s", "m", "e", "f", "h"},
-         {"Up", "Down", "q", "a"}, {{20, 20, 365, 80}}},
+        {"Prallduell",
+         "SFML-Prallduell",
+         800,
+         600,
+         {"l", "s", "m", "e", "f", "h"},
+         {"Up", "Down", "q", "a"},
+         {{20, 20, 365, 80}}},
         // Clicks and pointer only; on the end screen any key but Entf quits, Entf empties the list.
         {"Zeigerkunst", "Zeigerkunst", 800, 600, {"Delete"}, {}, {}},
         // Steering keys and pause; "Beenden" quits, "Vollbild" would leave the window.
-        {"Wabenfall", "Wabenfall-Battle 1.0 - Winterfest-Edition", 800, 600, {"Pause"},
-         {"Left", "Right", "a", "s"}, {{290, 567, 95, 25}, {0, 535, 200, 28}}},
+        {"Wabenfall",
+         "Wabenfall-Battle 1.0 - Winterfest-Edition",
+         800,
+         600,
+         {"Pause"},
+         {"Left", "Right", "a", "s"},
+         {{290, 567, 95, 25}, {0, 535, 200, 28}}},
     };
     return all;
 }
@@ -135,8 +145,8 @@ long kibAt(const std::vector<Probe>& probes, double seconds) {
 }
 
 bool sanitizerReport(const std::string& log) {
-    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-                             "ThreadSanitizer", "SUMMARY: "})
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                             "runtime error:", "ThreadSanitizer", "SUMMARY: "})
         if (log.find(mark) != std::string::npos)
             return true;
     return false;
@@ -190,7 +200,8 @@ void act(GameProcess& game, const Spielweise& weise, std::mt19937& random) {
     if (k < 55) {
         game.moveMouse(px, py);
     } else if (k < 80) {
-        if (std::any_of(weise.noClick.begin(), weise.noClick.end(), [&](const Rect& r) { return r.contains(px, py); }))
+        if (std::any_of(weise.noClick.begin(), weise.noClick.end(),
+                        [&](const Rect& r) { return r.contains(px, py); }))
             return;
         game.click(px, py);
     } else if (k < 90 && !weise.keys.empty()) {
@@ -209,7 +220,9 @@ void act(GameProcess& game, const Spielweise& weise, std::mt19937& random) {
 int main(int argc, char** argv) {
     Settings settings;
     if (!parse(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: Dauerlauf <Program> [--minutes M] [--speed N] [--seed S] [--threshold KiB/min]\n");
+        std::fprintf(
+            stderr,
+            "usage: Dauerlauf <Program> [--minutes M] [--speed N] [--seed S] [--threshold KiB/min]\n");
         return 2;
     }
     const Spielweise* weise = nullptr;
@@ -223,7 +236,7 @@ int main(int argc, char** argv) {
 
     std::mt19937 random(settings.seed);
     const auto end = GameProcess::Clock::now() + std::chrono::duration_cast<GameProcess::Clock::duration>(
-                                                      std::chrono::duration<double>(settings.minutes * 60.0));
+                                                     std::chrono::duration<double>(settings.minutes * 60.0));
     std::vector<Round> rounds;
     bool failed = false;
     std::string failures;
@@ -257,10 +270,12 @@ int main(int argc, char** argv) {
             round.seconds = std::chrono::duration<double>(GameProcess::Clock::now() - began).count();
             if (game.running()) {
                 // What the random play had come to, for a look afterwards.
-                game.screenshot().saveToFile(settings.program + "-" + std::to_string(rounds.size() + 1) + ".png");
+                game.screenshot().saveToFile(settings.program + "-" + std::to_string(rounds.size() + 1) +
+                                             ".png");
                 game.closeWindow();
                 const auto status = game.waitForExit(60000ms);
-                round.ending = "closed: " + (status ? status->describe() : std::string("still running after 60 s"));
+                round.ending =
+                    "closed: " + (status ? status->describe() : std::string("still running after 60 s"));
                 if (!status || !status->success())
                     failed = true;
             } else {
@@ -301,17 +316,19 @@ int main(int argc, char** argv) {
                 low = low < 0 ? p.kib : std::min(low, p.kib);
                 high = std::max(high, p.kib);
             }
-        if (std::isnan(slope) && r.seconds >= 120.0 && high - kibAt(r.probes, 60.0) >= 2.0 * settings.threshold)
+        if (std::isnan(slope) && r.seconds >= 120.0 &&
+            high - kibAt(r.probes, 60.0) >= 2.0 * settings.threshold)
             flat = false;
         std::printf("round %zu: %.1f min, rss %ld KiB at 1 min, %ld KiB at the end (%ld..%ld after the first "
                     "minute), slope %s KiB/min; %s\n",
-                    i + 1, r.seconds / 60.0, kibAt(r.probes, 60.0), r.probes.empty() ? -1 : r.probes.back().kib, low,
-                    high, std::isnan(slope) ? "-" : std::to_string(slope).c_str(), r.ending.c_str());
+                    i + 1, r.seconds / 60.0, kibAt(r.probes, 60.0),
+                    r.probes.empty() ? -1 : r.probes.back().kib, low, high,
+                    std::isnan(slope) ? "-" : std::to_string(slope).c_str(), r.ending.c_str());
     }
     if (!failures.empty())
         std::fprintf(stderr, "%s\n", failures.c_str());
     std::printf("soak: %s (%s, %zu rounds, memory %s, threshold %.0f KiB/min)\n",
-                failed || !flat ? "FAILED" : "ok", settings.program.c_str(), rounds.size(), flat ? "flat" : "GROWING",
-                settings.threshold);
+                failed || !flat ? "FAILED" : "ok", settings.program.c_str(), rounds.size(),
+                flat ? "flat" : "GROWING", settings.threshold);
     return failed || !flat ? 1 : 0;
 }

@@ -119,5 +119,9 @@ BENCHMARK(rules)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMill
 // From one ball, the easy game's frame, where the court and the texts are most of it.
 BENCHMARK(matchFrameQueued)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(matchFrame)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(matchFrameSingleSampled)->Arg(1)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(matchFrameSingleSampled)
+    ->Arg(1)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -42,7 +42,8 @@ void PauseVeil::draw(sf::RenderTarget& target, sf::RenderStates states) const {
 void PauseVeil::lay(sf::RenderTarget& target, const std::function<void(sf::RenderTarget&)>& scene) {
     if (!m_canvasMade && !m_canvasRefused) {
         // Made at the first pause, not before: most games are played without one.
-        m_canvasMade = m_canvas.create(m_sceneSize.x, m_sceneSize.y, sf::ContextSettings(0, 0, m_antialiasing));
+        m_canvasMade =
+            m_canvas.create(m_sceneSize.x, m_sceneSize.y, sf::ContextSettings(0, 0, m_antialiasing));
         m_canvasRefused = !m_canvasMade;
         if (m_canvasMade)
             m_picture.setTexture(m_canvas.getTexture(), true);
@@ -61,7 +62,9 @@ void PauseVeil::lay(sf::RenderTarget& target, const std::function<void(sf::Rende
         ++m_paintings;
     }
     // Painted onto opaque black, the picture is opaque all over: it replaces what lies below.
-    const auto layPicture = [&] { target.draw(m_picture, sf::RenderStates(sf::BlendNone)); };
+    const auto layPicture = [&] {
+        target.draw(m_picture, sf::RenderStates(sf::BlendNone));
+    };
     // Into a window whose view shows the scene whole, unturned, the picture covers the view's
     // viewport exactly: the window's own copy of it can be laid there instead.
     const sf::Vector2f size(m_sceneSize);

@@ -69,9 +69,9 @@ private:
     bool load(sf::SoundBuffer& sound, const std::string& path, const std::string& fullPath, std::string& why);
 
     std::string m_baseDirectory;
-    std::mutex m_mutex;                // guards the shelves and the loading list, not the loads
-    std::condition_variable m_loaded;  // a load has finished
-    std::set<const void*> m_loading;   // resources on the shelves still being loaded
+    std::mutex m_mutex;               // guards the shelves and the loading list, not the loads
+    std::condition_variable m_loaded; // a load has finished
+    std::set<const void*> m_loading;  // resources on the shelves still being loaded
     // std::map never moves its elements, which keeps every handed-out reference valid.
     std::map<std::string, sf::Font> m_fonts;
     // A font reads its glyphs from the file's bytes as long as it lives: they stay here.
@@ -80,7 +80,9 @@ private:
     std::map<std::string, sf::SoundBuffer> m_soundBuffers;
 };
 
-template <> inline std::map<std::string, sf::Font>& Resourcemanager::shelf<sf::Font>() { return m_fonts; }
+template <> inline std::map<std::string, sf::Font>& Resourcemanager::shelf<sf::Font>() {
+    return m_fonts;
+}
 template <> inline std::map<std::string, sf::Texture>& Resourcemanager::shelf<sf::Texture>() {
     return m_textures;
 }

@@ -13,7 +13,9 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs 
 
 // C linkage for the handler ignores the namespace around it; static keeps its name in this file.
 extern "C" {
-static void noteStop(int) { stopRequested.store(true); }
+static void noteStop(int) {
+    stopRequested.store(true);
+}
 }
 } // namespace
 
@@ -39,8 +41,12 @@ void StopSignal::install() {
     sigaction(SIGPIPE, &ignore, nullptr);
 }
 
-bool StopSignal::received() { return stopRequested.load(); }
+bool StopSignal::received() {
+    return stopRequested.load();
+}
 
-void StopSignal::forget() { stopRequested.store(false); }
+void StopSignal::forget() {
+    stopRequested.store(false);
+}
 
 } // namespace kit

@@ -57,7 +57,8 @@ sf::IntRect workAreaOn(Display* display) {
     if (areas.size() < 4)
         return whole;
     const sf::IntRect area(static_cast<int>(areas[4 * desktop]), static_cast<int>(areas[4 * desktop + 1]),
-                           static_cast<int>(areas[4 * desktop + 2]), static_cast<int>(areas[4 * desktop + 3]));
+                           static_cast<int>(areas[4 * desktop + 2]),
+                           static_cast<int>(areas[4 * desktop + 3]));
     // A work area that does not lie on the screen is a window manager's mistake.
     sf::IntRect onScreen;
     if (area.width <= 0 || area.height <= 0 || !whole.intersects(area, onScreen))
@@ -87,7 +88,8 @@ void WindowPlacement::centre(sf::Window& window) {
     const sf::Vector2u size = window.getSize();
     // SFML moves the frame's corner to the position given, as it reports the frame's corner
     // as the window's position.
-    window.setPosition(centred(area, sf::Vector2i(static_cast<int>(size.x), static_cast<int>(size.y)) + extra));
+    window.setPosition(
+        centred(area, sf::Vector2i(static_cast<int>(size.x), static_cast<int>(size.y)) + extra));
 }
 
 } // namespace kit

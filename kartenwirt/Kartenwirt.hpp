@@ -106,7 +106,7 @@ private:
     kit::GameWindow m_screen;
     bool m_closeRequested = false;
     bool m_farewellDue = false;
-    unsigned m_steps = 0;         // frames stepped so far
+    unsigned m_steps = 0;        // frames stepped so far
     unsigned m_paintedAhead = 0; // pictures made ahead so far, in the order they are needed
     std::thread m_sheetLoading;  // the card sheet, decoded beside the frames
 };

@@ -16,7 +16,8 @@ constexpr int Playing = 1;   // the ball flies
 constexpr int Completed = 2; // no level file for the current number: "Spiel durchgespielt!"
 
 extern int phase;
-extern kit::PausableClock countdownClock; // since the last level load (or the program's start), held by a pause
+extern kit::PausableClock
+    countdownClock; // since the last level load (or the program's start), held by a pause
 
 // Where the level files and the status file lie, with a trailing slash. Tests point it at a
 // folder of their own.

@@ -7,8 +7,8 @@
 #include "PrallduellKlang.hpp"
 #include "Schriftkopie.hpp"
 #include "Symbole.hpp"
-#include "WabenfallLieder.hpp"
 #include "WabenfallBilder.hpp"
+#include "WabenfallLieder.hpp"
 #include "ZeigerkunstKlang.hpp"
 
 #include <iostream>

@@ -43,7 +43,8 @@ std::string fileLine(float value);
 // when complete, so a failed write leaves the old list as it was and is said on standard
 // error. A list that did not read back cleanly (oldUnreadable says how) is kept as
 // "Highscore.txt.alt" first. Returns whether the new list is in place.
-bool writeHighscores(const std::string& path, const RankedList& values, const std::string& oldUnreadable = {});
+bool writeHighscores(const std::string& path, const RankedList& values,
+                     const std::string& oldUnreadable = {});
 
 // Leaves the file there, empty, replaced as writeHighscores does and under the list's lock.
 // Returns whether that worked.

@@ -1,5 +1,5 @@
-#include "Utf8.hpp"
 #include "Button.hpp"
+#include "Utf8.hpp"
 
 #include "Offscreen.hpp"
 
@@ -34,7 +34,9 @@ const ClickCase clickCases[] = {
     {"bottom-right pixel", 100, 50, false, true},
 };
 
-void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ButtonClick : public ::testing::TestWithParam<ClickCase> {};
 
@@ -75,8 +77,7 @@ TEST(Button, CallbacksRunInsideTheClickTestOnAHitOnly) {
 }
 
 TEST(Button, TheLabelIsCentredAndAWideLabelOverhangsBothSides) {
-    Button button(utf8("Riskanter Einsatz"), {20.f, 270.f}, {255.f, 60.f},
-                  ButtonStyle::kartenwirt());
+    Button button(utf8("Riskanter Einsatz"), {20.f, 270.f}, {255.f, 60.f}, ButtonStyle::kartenwirt());
     const sf::Text& label = button.label();
     const sf::FloatRect bounds = label.getLocalBounds();
     ASSERT_GT(bounds.width, 0.f) << "no font";

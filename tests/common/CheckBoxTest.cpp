@@ -14,7 +14,9 @@ namespace {
 struct Listener {
     std::vector<bool> heard;
     std::function<void(bool)> callback() {
-        return [this](bool state) { heard.push_back(state); };
+        return [this](bool state) {
+            heard.push_back(state);
+        };
     }
 };
 
@@ -45,8 +47,8 @@ struct Press {
 
 TEST(CheckBox, OnlyThePixelsStrictlyInsideTheSquareCount) {
     const Press presses[] = {
-        {"left border", 0, 9, false},   {"right border", 18, 9, false}, {"top border", 9, 0, false},
-        {"bottom border", 9, 18, false}, {"outline", -1, 9, false},     {"on the label", 40, 9, false},
+        {"left border", 0, 9, false},      {"right border", 18, 9, false},     {"top border", 9, 0, false},
+        {"bottom border", 9, 18, false},   {"outline", -1, 9, false},          {"on the label", 40, 9, false},
         {"first inner pixel", 1, 1, true}, {"last inner pixel", 17, 17, true},
     };
     for (const Press& press : presses) {
@@ -79,7 +81,8 @@ TEST(CheckBox, TheLabelIsVerticallyCentredOnWholePixels) {
     const sf::Text& label = box.label();
     EXPECT_FLOAT_EQ(label.getPosition().x, 23.f);
     const float y = label.getPosition().y;
-    EXPECT_FLOAT_EQ(y, static_cast<float>(static_cast<int>((18.f - 20.f - label.getLocalBounds().top) * 0.5f)));
+    EXPECT_FLOAT_EQ(y,
+                    static_cast<float>(static_cast<int>((18.f - 20.f - label.getLocalBounds().top) * 0.5f)));
 }
 
 TEST(CheckBox, ToggleActsLikeAClick) {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -165,12 +165,9 @@ TEST_F(FileReplacement, TheNewFileKeepsTheOldOnesPermissions) {
     };
     const mode_t mask = umask(022);
     const Fall faelle[] = {
-        {0600, 0600, "kept private by the player"},
-        {0640, 0640, "shared with the group"},
-        {0664, 0664, "wider than the umask gives"},
-        {0000, 0600, "the owner must read back what was saved"},
-        {0444, 0644, "and write it the next time"},
-        {-1, 0644, "a new file: what the umask leaves"},
+        {0600, 0600, "kept private by the player"}, {0640, 0640, "shared with the group"},
+        {0664, 0664, "wider than the umask gives"}, {0000, 0600, "the owner must read back what was saved"},
+        {0444, 0644, "and write it the next time"}, {-1, 0644, "a new file: what the umask leaves"},
     };
     for (const Fall& fall : faelle) {
         std::error_code ignored;
@@ -235,7 +232,8 @@ TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes)
     waitpid(holder, nullptr, 0);
 
     for (const Fall& fall : faelle)
-        EXPECT_EQ(fs::exists(fs::symlink_status(folder / fall.name)), !fall.goes) << fall.name << ": " << fall.why;
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder / fall.name)), !fall.goes)
+            << fall.name << ": " << fall.why;
     EXPECT_TRUE(fs::is_symlink(folder / "Status.neu-L1nk00"));
     EXPECT_EQ(read(folder / "Ziel"), "bleibt");
     EXPECT_TRUE(fs::exists(held)) << "a locked temporary is some copy's save in progress";
@@ -248,7 +246,8 @@ TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes)
 
 TEST_F(FileReplacement, AFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
     write(save, "7");
-    const Kindprozess::Result full = Kindprozess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {true, false});
+    const Kindprozess::Result full =
+        Kindprozess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {true, false});
     EXPECT_EQ(full.code, 0) << "a full disk is not a success";
     EXPECT_NE(full.errors.find(save), std::string::npos) << full.errors;
     EXPECT_NE(full.errors.find(std::strerror(EFBIG)), std::string::npos) << full.errors;
@@ -256,7 +255,8 @@ TEST_F(FileReplacement, AFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
     EXPECT_TRUE(othersThan({"Status"}).empty()) << "a temporary was left behind";
 
     const std::string nowhere = (folder / "fehlt/Status").string();
-    const Kindprozess::Result missing = Kindprozess::run([&] { return replaceFile(nowhere, "12") ? 1 : 0; }, {});
+    const Kindprozess::Result missing =
+        Kindprozess::run([&] { return replaceFile(nowhere, "12") ? 1 : 0; }, {});
     EXPECT_EQ(missing.code, 0);
     EXPECT_NE(missing.errors.find(nowhere), std::string::npos) << missing.errors;
     EXPECT_NE(missing.errors.find(std::strerror(ENOENT)), std::string::npos) << missing.errors;
@@ -269,8 +269,8 @@ TEST_F(FileReplacement, AFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
 
 TEST_F(FileReplacement, AnOldFileThatDidNotReadCleanlyIsKeptBesideTheNewOne) {
     write(save, "Level drei");
-    const Kindprozess::Result first =
-        Kindprozess::run([&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
+    const Kindprozess::Result first = Kindprozess::run(
+        [&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
     EXPECT_EQ(first.code, 1);
     EXPECT_EQ(read(save), "0");
     EXPECT_EQ(read(keptOldPath(save)), "Level drei");
@@ -287,8 +287,8 @@ TEST_F(FileReplacement, AnOldFileThatDidNotReadCleanlyIsKeptBesideTheNewOne) {
     write(save, "fuenf");
     fs::remove(keptOldPath(save));
     fs::create_directories(keptOldPath(save) + "/belegt");
-    const Kindprozess::Result blocked =
-        Kindprozess::run([&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
+    const Kindprozess::Result blocked = Kindprozess::run(
+        [&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
     EXPECT_EQ(blocked.code, 0);
     EXPECT_EQ(read(save), "fuenf");
     EXPECT_NE(blocked.errors.find(save), std::string::npos) << blocked.errors;

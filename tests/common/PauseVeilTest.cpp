@@ -1,7 +1,7 @@
 // The pause's veil: how it looks over a scene, that the scene is painted once a pause and again
 // only when told, and that the window lays the same picture as an off-screen target shows.
-#include "Farbvergleich.hpp"
 #include "PauseVeil.hpp"
+#include "Farbvergleich.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -166,7 +166,8 @@ TEST(PauseVeil, LaysIntoAWindowWhatItLaysIntoAnOffScreenTargetAlsoAfterTheWindow
     EXPECT_EQ(scene.paintings, 1);
 
     // A window made anew (as F11 makes one): the picture is made for it again.
-    window.create(sf::VideoMode(Width, Height), "Schleierprobe", sf::Style::None, sf::ContextSettings(0, 0, 4));
+    window.create(sf::VideoMode(Width, Height), "Schleierprobe", sf::Style::None,
+                  sf::ContextSettings(0, 0, 4));
     veil.renew();
     EXPECT_EQ(differing(shown()), 0) << "after the window was made anew";
     EXPECT_EQ(scene.paintings, 2);

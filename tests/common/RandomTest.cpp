@@ -14,7 +14,9 @@ struct Range {
     int lo, hi;
 };
 
-void PrintTo(const Range& r, std::ostream* os) { *os << r.lo << ".." << r.hi; }
+void PrintTo(const Range& r, std::ostream* os) {
+    *os << r.lo << ".." << r.hi;
+}
 
 class RandomRange : public ::testing::TestWithParam<Range> {};
 

@@ -180,7 +180,8 @@ TEST_F(ResourcemanagerTest, ALongLoadHoldsUpOnlyThoseWhoAskForTheSameFile) {
     Gated::reset();
     Resourcemanager cache(base());
     testing::internal::CaptureStderr();
-    auto first = std::async(std::launch::async, [&] { return &cache.get<sf::SoundBuffer>("Sound/Lang.wav"); });
+    auto first =
+        std::async(std::launch::async, [&] { return &cache.get<sf::SoundBuffer>("Sound/Lang.wav"); });
     ASSERT_EQ(Gated::opened.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready)
         << "the load never reached the decoder";
 

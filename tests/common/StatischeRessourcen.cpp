@@ -1,9 +1,9 @@
 // Holds a font, a texture, a sound buffer and a playing sound in static storage, the way the
 // games do, opens a window for a few frames and returns. The kit's exit test runs it and
 // expects a clean exit, with or without a sound device.
-#include "Utf8.hpp"
 #include "EmptyString.hpp"
 #include "Resourcemanager.hpp"
+#include "Utf8.hpp"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics.hpp>
@@ -43,7 +43,8 @@ void makeOwnFiles(const std::string& folder) {
 } // namespace
 
 int main() {
-    const std::string folder = std::filesystem::temp_directory_path().string() + "/statische-ressourcen-" + std::to_string(::getpid()) + "-";
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/statische-ressourcen-" +
+                               std::to_string(::getpid()) + "-";
     makeOwnFiles(folder);
     Resourcemanager& cache = resources();
     // The cache takes paths relative to its data folder.

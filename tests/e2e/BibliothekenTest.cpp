@@ -119,10 +119,8 @@ void PrintTo(const Library& library, std::ostream* out) {
 }
 
 const Library GameLibraries[] = {
-    {"Kartenwirt", "kartenwirt", KARTENWIRT_LOGIC},
-    {"Mauerball", "mauerball", MAUERBALL_LOGIC},
-    {"Wabenfall", "wabenfall", WABENFALL_LOGIC},
-    {"Prallduell", "prallduell", PRALLDUELL_LOGIC},
+    {"Kartenwirt", "kartenwirt", KARTENWIRT_LOGIC},    {"Mauerball", "mauerball", MAUERBALL_LOGIC},
+    {"Wabenfall", "wabenfall", WABENFALL_LOGIC},       {"Prallduell", "prallduell", PRALLDUELL_LOGIC},
     {"Zeigerkunst", "zeigerkunst", ZEIGERKUNST_LOGIC},
 };
 
@@ -144,9 +142,9 @@ TEST(MangledScope, IsTheOutermostNamespaceOrNoneAtGlobalScope) {
         {"_ZNSt6vectorIN9mauerball5ZelleESaIS1_EED2Ev", "std"}, // std::vector<mauerball::Zelle>
         {"_ZSt4swapIiEvRT_S1_", "std"},                         // std::swap<int>
         {"_ZN3kit9resourcesEv", "kit"},                         // kit::resources()
-        {"_ZTIPFvRN2sf12RenderWindowEE", "*"},                 // typeinfo for void (*)(sf::RenderWindow&)
-        {"__odr_asan._ZN9mauerball5phaseE", "mauerball"},      // AddressSanitizer's mark of it
-        {"_ZN2sfeqIfEEbRKNS_7Vector2IT_EES5_", "sf"},          // sf::operator==<float>
+        {"_ZTIPFvRN2sf12RenderWindowEE", "*"},                  // typeinfo for void (*)(sf::RenderWindow&)
+        {"__odr_asan._ZN9mauerball5phaseE", "mauerball"},       // AddressSanitizer's mark of it
+        {"_ZN2sfeqIfEEbRKNS_7Vector2IT_EES5_", "sf"},           // sf::operator==<float>
         {"_ZnwmPv", "std"},                                     // placement new
         {"_ZeqRK5SteinS1_", ""},                                // ::operator==(Stein const&, ...)
         {"_Z9resourcesv", ""},                                  // ::resources()
@@ -172,7 +170,9 @@ TEST_P(Bibliothek, DefinesItsNamesInTheGamesNamespace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Bibliothek, ::testing::ValuesIn(GameLibraries),
-                         [](const ::testing::TestParamInfo<Library>& info) { return std::string(info.param.game); });
+                         [](const ::testing::TestParamInfo<Library>& info) {
+                             return std::string(info.param.game);
+                         });
 
 // The kit's libraries keep theirs in namespace kit; the empty text is SFML's, in sf.
 TEST(KitBibliotheken, DefineTheirNamesInNamespaceKit) {

@@ -53,7 +53,8 @@ struct Desktop {
 };
 
 void PrintTo(const Desktop& d, std::ostream* out) {
-    *out << d.width << " x " << d.height << " with " << (*d.windowManager ? d.windowManager : "no window manager");
+    *out << d.width << " x " << d.height << " with "
+         << (*d.windowManager ? d.windowManager : "no window manager");
 }
 
 std::string whatIsWrongWithPlace(const Bildschirm& screen, const Desktop& desktop,
@@ -86,7 +87,8 @@ TEST_P(PLACE_SUITE, TheWindowStandsCentredOnTheWorkAreaAndComesBackFromF11WhereI
     const unsigned long first = game.waitForWindow(WindowTitle, FirstWindow);
     std::string wrong;
     const bool placed = GameProcess::waitUntil(
-        [&] { return (wrong = whatIsWrongWithPlace(screen, desktop, screen.placeOf(first))).empty(); }, Settle);
+        [&] { return (wrong = whatIsWrongWithPlace(screen, desktop, screen.placeOf(first))).empty(); },
+        Settle);
     ASSERT_TRUE(placed) << "on a " << desktop.width << " x " << desktop.height << " screen with "
                         << (*desktop.windowManager ? desktop.windowManager : "no window manager")
                         << ", the new window: " << wrong << "\n"

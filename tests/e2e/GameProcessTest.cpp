@@ -7,10 +7,10 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <unistd.h>
-#include <sys/wait.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <X11/Xlib.h>
 
@@ -140,7 +140,8 @@ TEST(GameProcess, AFailureLeavesTheLastScreenshotAndTheLogBesideTheTestOutput) {
         probe.waitForWindow("Falscher Titel", 500ms);
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(picture.substr(0, picture.size() - 4)), std::string::npos)
-            << "the message names where the evidence goes\n" << error.what();
+            << "the message names where the evidence goes\n"
+            << error.what();
     }
     EXPECT_TRUE(fs::exists(picture));
     EXPECT_TRUE(fs::exists(log));
@@ -162,7 +163,8 @@ TEST(GameProcess, RefusesToLookOrClickThroughAnotherWindowOverTheGame) {
                     probe.screenshot();
                     return false;
                 } catch (const std::runtime_error& error) {
-                    EXPECT_NE(std::string(error.what()).find("\"Deckel\""), std::string::npos) << error.what();
+                    EXPECT_NE(std::string(error.what()).find("\"Deckel\""), std::string::npos)
+                        << error.what();
                     return true;
                 }
             },
@@ -296,7 +298,8 @@ public:
             ::unlink(name.c_str());
     }
     bool covers(pid_t pid) const {
-        return std::find(m_made.begin(), m_made.end(), "/dev/shm/faketime_shm_" + std::to_string(pid)) != m_made.end();
+        return std::find(m_made.begin(), m_made.end(), "/dev/shm/faketime_shm_" + std::to_string(pid)) !=
+               m_made.end();
     }
 
 private:
@@ -323,7 +326,8 @@ TEST(GameProcess, FakedTimeRunsFasterAndEverythingEndsWithTheTest) {
         program = probe.programPid();
         ASSERT_GT(program, 0);
         if (!stale.covers(program)) {
-            ASSERT_LT(attempt, kTries) << "in " << kTries << " starts no leftovers lay for the probe's process";
+            ASSERT_LT(attempt, kTries)
+                << "in " << kTries << " starts no leftovers lay for the probe's process";
             continue;
         }
 
@@ -359,7 +363,8 @@ TEST(GameProcess, UnderFakedTimeAProgramMayLookAtFilesWhileItEnds) {
         EXPECT_TRUE(status->success()) << "time x" << factor << ": " << status->describe() << "\n"
                                        << probe.evidence();
         EXPECT_NE(probe.log().find(kLookedAtTheEnd), std::string::npos)
-            << "time x" << factor << ": the library did not look at the end\n" << probe.evidence();
+            << "time x" << factor << ": the library did not look at the end\n"
+            << probe.evidence();
     }
 }
 

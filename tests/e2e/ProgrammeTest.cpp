@@ -28,5 +28,8 @@ TEST_P(Programme, AsksForTheFasterGraphicsProcessor) {
 
 // Named by the game, so that each game's label can pick its own program.
 INSTANTIATE_TEST_SUITE_P(EveryGame, Programme,
-                         ::testing::Values("Kartenwirt", "Mauerball", "Wabenfall", "Prallduell", "Zeigerkunst"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         ::testing::Values("Kartenwirt", "Mauerball", "Wabenfall", "Prallduell",
+                                           "Zeigerkunst"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });

@@ -14,7 +14,6 @@
 namespace korpus {
 namespace fs = std::filesystem;
 
-
 // The inputs of one reader: tests/fuzz/<reader>/korpus/ and tests/fuzz/<reader>/funde/.
 inline std::vector<std::pair<std::string, std::string>> inputs(const std::string& reader) {
     std::vector<std::pair<std::string, std::string>> found;

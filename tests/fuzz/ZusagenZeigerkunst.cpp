@@ -125,7 +125,8 @@ std::string highscorePromises(const std::string& bytes) {
         std::sort(after.begin(), after.end());
         if (before != after)
             return "ranking lost or invented a value";
-        const int first = static_cast<int>(std::find(ranked.begin(), ranked.end(), runScore) - ranked.begin());
+        const int first =
+            static_cast<int>(std::find(ranked.begin(), ranked.end(), runScore) - ranked.begin());
         if (markedLine(ranked, runScore) != first)
             return describe("marked line", 0, markedLine(ranked, runScore), first);
     }

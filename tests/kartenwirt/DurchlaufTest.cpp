@@ -91,7 +91,8 @@ protected:
     // one shift. The log is centred on its widest line and grows upwards, so a message after
     // the greeting moves it up by a line and sideways; another text's letters cover far less.
     // Only shifts that put the first core on a white pixel are tried.
-    static bool showsLetters(const sf::Image& shot, const std::vector<sf::Vector2i>& cores, sf::IntRect reach) {
+    static bool showsLetters(const sf::Image& shot, const std::vector<sf::Vector2i>& cores,
+                             sf::IntRect reach) {
         if (cores.empty())
             return false;
         auto white = [&](int x, int y, int distance) {
@@ -123,8 +124,10 @@ protected:
             for (int x = Centre.left; x < Centre.left + Centre.width; ++x) {
                 const sf::Color below = picture.getPixel(x, y);
                 const sf::Color seen = shot.getPixel(x, y);
-                count +=
-                    colourDistance(seen, blendOver(good, below)) <= 12 || colourDistance(seen, blendOver(bad, below)) <= 12 ? 1 : 0;
+                count += colourDistance(seen, blendOver(good, below)) <= 12 ||
+                                 colourDistance(seen, blendOver(bad, below)) <= 12
+                             ? 1
+                             : 0;
             }
         return count;
     }
@@ -134,7 +137,8 @@ protected:
         return game.waitForScreen(predicate, timeout);
     }
 
-    sf::Image picture = committedPicture("Kartenwirt/Grafik/Hintergrund.png"); // what the window shows where nothing else is drawn
+    sf::Image picture = committedPicture(
+        "Kartenwirt/Grafik/Hintergrund.png"); // what the window shows where nothing else is drawn
     GameProcess game{"Kartenwirt"};
 };
 
@@ -259,7 +263,9 @@ TEST_F(KartenwirtDurchlauf, ABrokePlayerSeesSieSindPleiteUntilThePubClosesByItse
         int count = 0;
         for (int y = 240; y < 360; ++y)
             for (int x = from; x < to && x < 800; ++x)
-                count += colourDistance(shot.getPixel(x, y), blendOver(BadNews, picture.getPixel(x, y))) <= 12 ? 1 : 0;
+                count += colourDistance(shot.getPixel(x, y), blendOver(BadNews, picture.getPixel(x, y))) <= 12
+                             ? 1
+                             : 0;
         return count;
     };
     auto showsBroke = [&](const sf::Image& shot) {
@@ -286,13 +292,15 @@ TEST_F(KartenwirtDurchlauf, ABrokePlayerSeesSieSindPleiteUntilThePubClosesByItse
 
     // Seven minutes of the pub's time: five beers and the cigarettes leave the wallet well
     // below zero, so the next deal ends broke whatever its result.
-    ASSERT_TRUE(watch([&](const sf::Image& s) { return showsStakeButtons(s); }, FirstWindow)) << game.evidence();
+    ASSERT_TRUE(watch([&](const sf::Image& s) { return showsStakeButtons(s); }, FirstWindow))
+        << game.evidence();
     std::this_thread::sleep_until(game.startedAt() + 11s);
     int deals = 0;
     while (deals < 10 && watch([&](const sf::Image& s) { return showsStakeButtons(s); }, Reaction)) {
         ++deals;
         game.click(RiskyMiddle.x, RiskyMiddle.y);
-        ASSERT_TRUE(watch([&](const sf::Image& s) { return !showsStakeButtons(s); }, Reaction)) << game.evidence();
+        ASSERT_TRUE(watch([&](const sf::Image& s) { return !showsStakeButtons(s); }, Reaction))
+            << game.evidence();
         game.click(PassMiddle.x, PassMiddle.y);
     }
     EXPECT_GE(deals, 1);

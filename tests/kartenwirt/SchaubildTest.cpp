@@ -1,4 +1,5 @@
-// The README's picture of the game: the table with the three stakes to choose from, once the greeting is over.
+// The README's picture of the game: the table with the three stakes to choose from, once the greeting is
+// over.
 #include "Schaubild.hpp"
 #include "StandingClock.hpp"
 
@@ -16,7 +17,7 @@ std::string takePicture() {
     game.waitForWindow("Kartenwirt");
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
     game.moveMouse(790, 590); // the pointer out of the way
-    clock.advance(4); // the greeting lasts three seconds
+    clock.advance(4);         // the greeting lasts three seconds
     return Schaubild::finish(game, "Kartenwirt");
 }
 

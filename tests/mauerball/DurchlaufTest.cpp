@@ -185,7 +185,8 @@ TEST_F(MauerballDurchlauf, AGarbledStatusIsKeptAsAltAndALinkBesideItLeadsTheSave
     closeAndSeeItEndWell();
     EXPECT_EQ(game.readDataFile(Status), std::string("0"));
     EXPECT_EQ(game.readDataFile(std::string(Status) + ".alt"), std::string("Level drei"))
-        << "what the player had is lost\n" << game.evidence();
+        << "what the player had is lost\n"
+        << game.evidence();
     EXPECT_NE(game.log().find("Level/Status.alt"), std::string::npos) << game.log();
     struct stat saved {};
     ASSERT_EQ(stat(status.c_str(), &saved), 0);
@@ -206,11 +207,14 @@ TEST_F(MauerballDurchlauf, ASaveThatFailsIsSaidAtOnceAndTheGameGoesOn) {
     const std::string said = "Cannot save \"../../Daten/Mauerball/Level/Status\"";
     game.click(RestartMiddle.x, RestartMiddle.y);
     EXPECT_TRUE(GameProcess::waitUntil([&] { return game.log().find(said) != std::string::npos; }, Reaction))
-        << "\"Neu starten\" failed to save without a word\n" << game.evidence();
+        << "\"Neu starten\" failed to save without a word\n"
+        << game.evidence();
     EXPECT_TRUE(game.running());
     closeAndSeeItEndWell();
     const std::string log = game.log();
-    EXPECT_NE(log.find(said, log.find(said) + 1), std::string::npos) << "the save at the end was not reported\n" << log;
+    EXPECT_NE(log.find(said, log.find(said) + 1), std::string::npos)
+        << "the save at the end was not reported\n"
+        << log;
     for (const auto& entry : std::filesystem::directory_iterator(game.dataDir() + "/Mauerball/Level"))
         EXPECT_EQ(entry.path().filename().string().rfind("Status.neu", 0), std::string::npos) << entry.path();
 }

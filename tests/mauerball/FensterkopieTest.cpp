@@ -122,9 +122,9 @@ TEST(Fensterkopie, LaysWhatPaintingIntoTheWindowWouldShow) {
     const sf::Image straight = frameOf(window);
     window.display();
     window.clear(sf::Color::Red);
-    ASSERT_TRUE(copy.lay(window, window.getViewport(window.getView()), painting,
-                         [&] { window.draw(picture, sf::BlendNone); }))
-        << "no copy in the window made anew";
+    ASSERT_TRUE(copy.lay(window, window.getViewport(window.getView()), painting, [&] {
+        window.draw(picture, sf::BlendNone);
+    })) << "no copy in the window made anew";
     const Abstand found = abstand(frameOf(window), straight, 0);
     window.display();
     EXPECT_EQ(found.differing, 0) << "in the window made anew at 1200 x 900: first at " << found.where;

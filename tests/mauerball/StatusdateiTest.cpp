@@ -96,7 +96,7 @@ TEST(Statusdatei, AFailedWriteLeavesTheOldFileWhole) {
 
 TEST(Statusdatei, AStatusThatDidNotReadCleanlyIsKeptAsAltBeforeItIsReplaced) {
     struct Fall {
-        const char* old; // nullptr: no file
+        const char* old;  // nullptr: no file
         const char* kept; // nullptr: no Status.alt
         const char* why;
     };

@@ -64,7 +64,8 @@ Bestand bestandAufnehmen(const fs::path& ordner) {
         if (lstat(eintrag.path().c_str(), &s) != 0)
             throw std::runtime_error("cannot look at " + eintrag.path().string());
         std::ostringstream bild;
-        bild << std::oct << s.st_mode << std::dec << ' ' << s.st_mtim.tv_sec << '.' << s.st_mtim.tv_nsec << ' ';
+        bild << std::oct << s.st_mode << std::dec << ' ' << s.st_mtim.tv_sec << '.' << s.st_mtim.tv_nsec
+             << ' ';
         if (eintrag.is_symlink())
             bild << "-> " << fs::read_symlink(eintrag.path()).string();
         else if (eintrag.is_regular_file())

@@ -91,29 +91,34 @@ TEST(Installation, PutsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
         for (unsigned groesse : Groessen) {
             const std::string ordner = std::to_string(groesse) + "x" + std::to_string(groesse);
             sf::Image symbol;
-            ASSERT_TRUE(symbol.loadFromFile((usr / "share/icons/hicolor" / ordner / "apps" / (id + ".png")).string()))
+            ASSERT_TRUE(
+                symbol.loadFromFile((usr / "share/icons/hicolor" / ordner / "apps" / (id + ".png")).string()))
                 << ordner;
             EXPECT_EQ(symbol.getSize(), sf::Vector2u(groesse, groesse)) << ordner;
         }
         // The scalable icon under the same name, the one the generator drew.
         const fs::path svg = usr / "share/icons/hicolor/scalable/apps" / (id + ".svg");
         ASSERT_TRUE(fs::is_regular_file(svg)) << svg;
-        EXPECT_TRUE(dateiInhalt(svg) == dateiInhalt(fs::path(TEST_SOURCE_DIR) / "Daten/Symbole" / (spiel + ".svg")));
+        EXPECT_TRUE(dateiInhalt(svg) ==
+                    dateiInhalt(fs::path(TEST_SOURCE_DIR) / "Daten/Symbole" / (spiel + ".svg")));
         // The game's data, file for file as in the checkout.
         const fs::path quelle = fs::path(TEST_SOURCE_DIR) / "Daten" / spiel;
         for (const auto& datei : fs::recursive_directory_iterator(quelle)) {
             const std::string teil = datei.path().lexically_relative(quelle).string();
             if (!datei.is_regular_file() || teil == "Highscore.txt" || teil == "Level/Status")
                 continue;
-            EXPECT_TRUE(dateiInhalt(datei.path()) == dateiInhalt(installation.daten() / spiel / teil)) << teil;
+            EXPECT_TRUE(dateiInhalt(datei.path()) == dateiInhalt(installation.daten() / spiel / teil))
+                << teil;
         }
     }
     // The font with its licence, and a copyright file that names that licence; no saves, and
     // the icons only in the icon theme: beside the data only links to the ones the windows show.
     EXPECT_TRUE(fs::is_regular_file(installation.daten() / "Fonts/sansation.ttf"));
     EXPECT_TRUE(fs::is_regular_file(installation.daten() / "Fonts/LICENSE"));
-    EXPECT_NE(dateiInhalt(usr / "share/doc/spielesammlung/copyright").find("License: Apache-2.0"), std::string::npos);
-    EXPECT_NE(dateiInhalt(usr / "share/doc/spielesammlung/copyright").find("License: Expat"), std::string::npos);
+    EXPECT_NE(dateiInhalt(usr / "share/doc/spielesammlung/copyright").find("License: Apache-2.0"),
+              std::string::npos);
+    EXPECT_NE(dateiInhalt(usr / "share/doc/spielesammlung/copyright").find("License: Expat"),
+              std::string::npos);
     EXPECT_FALSE(fs::exists(installation.daten() / "Zeigerkunst/Highscore.txt"));
     EXPECT_FALSE(fs::exists(installation.daten() / "Mauerball/Level/Status"));
     for (const auto& datei : fs::directory_iterator(installation.daten() / "Symbole")) {
@@ -122,8 +127,8 @@ TEST(Installation, PutsEachKindOfFileInItsOwnPlaceAndNothingElsewhere) {
         const std::string name = datei.path().filename().string();
         const std::string spiel = name.substr(0, name.find('-'));
         EXPECT_EQ(name, spiel + "-64.png");
-        EXPECT_TRUE(fs::equivalent(datei.path(),
-                                   usr / "share/icons/hicolor/64x64/apps" / ("de.spielesammlung." + spiel + ".png")));
+        EXPECT_TRUE(fs::equivalent(datei.path(), usr / "share/icons/hicolor/64x64/apps" /
+                                                     ("de.spielesammlung." + spiel + ".png")));
         EXPECT_NE(std::find(spiele.begin(), spiele.end(), spiel), spiele.end());
     }
 }
@@ -132,7 +137,8 @@ TEST(Installation, TheInstalledMetainfoFindsItsDesktopEntries) {
     if (!ausgabe("command -v appstreamcli").first)
         GTEST_SKIP() << "appstreamcli (appstream) is not installed";
     Installation installation;
-    const auto [gut, bericht] = ausgabe("appstreamcli validate-tree --no-net '" + installation.stufe().string() + "'");
+    const auto [gut, bericht] =
+        ausgabe("appstreamcli validate-tree --no-net '" + installation.stufe().string() + "'");
     EXPECT_TRUE(gut) << bericht;
 }
 

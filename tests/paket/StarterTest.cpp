@@ -41,7 +41,8 @@ bool isLink(const fs::path& pfad) {
 class Starter : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tisch.loadFromFile((installation.daten() / "Kartenwirt/Grafik/Hintergrund.png").string()));
+        ASSERT_TRUE(
+            tisch.loadFromFile((installation.daten() / "Kartenwirt/Grafik/Hintergrund.png").string()));
     }
 
     // The launcher's environment: a home folder of its own and, when given, XDG_DATA_HOME.
@@ -71,9 +72,9 @@ protected:
     bool zeigtEinsatzKnoepfe(const sf::Image& bild) const {
         const sf::Color rahmen(255, 255, 255, 80);
         return colourDistance(bild.getPixel(NormalOutline.x, NormalOutline.y),
-                        blendOver(rahmen, tisch.getPixel(NormalOutline.x, NormalOutline.y))) <= 12 &&
+                              blendOver(rahmen, tisch.getPixel(NormalOutline.x, NormalOutline.y))) <= 12 &&
                colourDistance(bild.getPixel(HighOutline.x, HighOutline.y),
-                        blendOver(rahmen, tisch.getPixel(HighOutline.x, HighOutline.y))) <= 12;
+                              blendOver(rahmen, tisch.getPixel(HighOutline.x, HighOutline.y))) <= 12;
     }
 
     // Starts the card game, waits for its table, closes the window and expects a clean end.
@@ -84,7 +85,8 @@ protected:
         // The greeting's bare table for the first 3 s, the stake buttons on it afterwards.
         EXPECT_TRUE(spiel.waitForScreen(
             [&](const sf::Image& b) { return zeigtTisch(b) || zeigtEinsatzKnoepfe(b); }, Reaction))
-            << "no table\n" << spiel.evidence();
+            << "no table\n"
+            << spiel.evidence();
         spiel.closeWindow();
         const std::optional<GameProcess::ExitStatus> ende = spiel.waitForExit(Reaction);
         ASSERT_TRUE(ende.has_value()) << "the card game did not close";
@@ -127,7 +129,8 @@ TEST_F(Starter, BothGamesPlayThroughTheirLaunchersAndSaveOnlyIntoTheUsersTree) {
         ASSERT_TRUE(spiel.waitForScreen([&](const sf::Image& b) { return zeigtEinsatzKnoepfe(b); }, Reaction))
             << spiel.evidence();
         spiel.click(NormalMiddle.x, NormalMiddle.y);
-        EXPECT_TRUE(spiel.waitForScreen([&](const sf::Image& b) { return !zeigtEinsatzKnoepfe(b); }, Reaction))
+        EXPECT_TRUE(
+            spiel.waitForScreen([&](const sf::Image& b) { return !zeigtEinsatzKnoepfe(b); }, Reaction))
             << "the stake buttons stayed after the stake";
         spiel.closeWindow();
         const std::optional<GameProcess::ExitStatus> ende = spiel.waitForExit(Reaction);
@@ -149,8 +152,10 @@ TEST_F(Starter, BothGamesPlayThroughTheirLaunchersAndSaveOnlyIntoTheUsersTree) {
         for (int uebung = 0; uebung < 3; ++uebung)
             uhr.advance(31.0);
         const fs::path liste = baum / "Daten" / Highscore;
-        ASSERT_TRUE(GameProcess::waitUntil([&] { return fs::is_regular_file(fs::symlink_status(liste)); }, Reaction))
-            << "no highscore file in the user's tree\n" << spiel.evidence();
+        ASSERT_TRUE(
+            GameProcess::waitUntil([&] { return fs::is_regular_file(fs::symlink_status(liste)); }, Reaction))
+            << "no highscore file in the user's tree\n"
+            << spiel.evidence();
         spiel.closeWindow();
         const std::optional<GameProcess::ExitStatus> ende = spiel.waitForExit(Reaction);
         ASSERT_TRUE(ende.has_value()) << "the trainer did not close";
@@ -183,7 +188,8 @@ TEST_F(Starter, WithoutAUsableXdgDataHomeTheTreeLiesInTheHomeFolder) {
         const char* wie;
         std::optional<std::string> xdg; // nothing: not set at all
     };
-    const Fall faelle[] = {{"unset", std::nullopt}, {"empty", std::string()}, {"relative", std::string("rel/daten")}};
+    const Fall faelle[] = {
+        {"unset", std::nullopt}, {"empty", std::string()}, {"relative", std::string("rel/daten")}};
     int nummer = 0;
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
@@ -224,7 +230,12 @@ TEST_F(Starter, AReadOnlyInstalledTreeIsEnough) {
         GTEST_SKIP() << "no user and mount namespaces here to mount the tree read-only";
     GameProcess spiel("/usr/bin/unshare");
     GameProcess::Options optionen = fuer(home, xdg.string());
-    optionen.arguments = {"-rm", "sh", "-c", schreibschutz, "sh", installation.usr().string(),
+    optionen.arguments = {"-rm",
+                          "sh",
+                          "-c",
+                          schreibschutz,
+                          "sh",
+                          installation.usr().string(),
                           installation.starter("kartenwirt")};
     kartenwirtOeffnen(spiel, optionen);
     erwarteVerlinkt(xdg / "spielesammlung");
@@ -266,7 +277,8 @@ TEST_F(Starter, ATreeMadeByAnotherInstallationLinksToTheOneStartedNow) {
         kartenwirtOeffnen(spiel, fuer(home, xdg.string()));
     }
     const fs::path baum = xdg / "spielesammlung";
-    ASSERT_TRUE(fs::equivalent(baum / "Daten/Fonts/LICENSE", andere / "usr/share/games/spielesammlung/Fonts/LICENSE"));
+    ASSERT_TRUE(fs::equivalent(baum / "Daten/Fonts/LICENSE",
+                               andere / "usr/share/games/spielesammlung/Fonts/LICENSE"));
     dateiSchreiben(baum / "Daten" / Highscore, "5\n");
 
     kartenwirtOeffnen(home, xdg.string());
@@ -309,7 +321,8 @@ TEST_F(Starter, ALinkThatNamesTheInstalledDataButLeadsElsewhereGoesAndThePlayers
 
     kartenwirtOeffnen(home, xdg.string());
 
-    EXPECT_FALSE(fs::exists(fs::symlink_status(tempLink))) << "a link into the installed data by its text only";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tempLink)))
+        << "a link into the installed data by its text only";
     EXPECT_TRUE(isLink(bildLink));
     EXPECT_TRUE(fs::equivalent(bildLink, installation.daten() / "Kartenwirt/Grafik/Hintergrund.png"));
     EXPECT_EQ(dateiInhalt(opfer), "nicht anfassen");

@@ -42,11 +42,11 @@ const Place QuitMiddle{200, 60};
 // "Menü (H)": its frame, and its label in the white of every button's label.
 const sf::FloatRect MatchMenuFrame(275.f, 15.f, 250.f, 60.f);
 constexpr unsigned LabelSize = 30;
-constexpr int MatchMenuLetters = 120;  // of the some 190 pixels its letters fill in full white
-const int RightPaddleColumn = 783;     // through the right paddle (780..796)...
-const int LeftPaddleColumn = 17;       // ...and the mirrored left one (4..20)
-const int PaddleTop = 260;             // both start here
-const int RoundedCorner = 6;           // the paddle's corners are rounded
+constexpr int MatchMenuLetters = 120; // of the some 190 pixels its letters fill in full white
+const int RightPaddleColumn = 783;    // through the right paddle (780..796)...
+const int LeftPaddleColumn = 17;      // ...and the mirrored left one (4..20)
+const int PaddleTop = 260;            // both start here
+const int RoundedCorner = 6;          // the paddle's corners are rounded
 const int PaddleLength = 90;
 const int FewestShown = 40; // the rows a paddle at the bottom shows
 // A paddle's step per frame with one ball: 3.5 + 0.3 |vx| <= 4.85 pixels; and the frames a

@@ -24,7 +24,8 @@ extern char** environ;
 namespace {
 
 // extraEnvironment: "NAME=value" lines put before the test's own environment's.
-pid_t spawn(std::vector<std::string> words, int keepOpen = -1, std::vector<std::string> extraEnvironment = {}) {
+pid_t spawn(std::vector<std::string> words, int keepOpen = -1,
+            std::vector<std::string> extraEnvironment = {}) {
     std::vector<char*> argv;
     for (auto& word : words)
         argv.push_back(word.data());
@@ -101,10 +102,10 @@ Bildschirm::Bildschirm(unsigned width, unsigned height, const std::string& windo
         throw std::runtime_error("no pipe for Xvfb's display number");
     // Xvfb writes the display number it took to descriptor 3; no reset when the last client
     // goes, since a window manager that connects during a reset is refused.
-    m_server = spawn({"Xvfb", "-displayfd", "3", "-screen", "0",
-                      std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
-                      "-noreset"},
-                     pipeEnds[1]);
+    m_server =
+        spawn({"Xvfb", "-displayfd", "3", "-screen", "0",
+               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"},
+              pipeEnds[1]);
     close(pipeEnds[1]);
     std::string number;
     char c = 0;
@@ -130,9 +131,10 @@ Bildschirm::Bildschirm(unsigned width, unsigned height, const std::string& windo
         throw std::runtime_error("no folder for the window manager's home");
     }
     m_home = folder;
-    m_windowManager = spawn({windowManager}, -1,
-                            {"HOME=" + m_home, "XDG_CONFIG_HOME=" + m_home + "/.config",
-                             "XDG_CACHE_HOME=" + m_home + "/.cache", "XDG_DATA_HOME=" + m_home + "/.local/share"});
+    m_windowManager =
+        spawn({windowManager}, -1,
+              {"HOME=" + m_home, "XDG_CONFIG_HOME=" + m_home + "/.config",
+               "XDG_CACHE_HOME=" + m_home + "/.cache", "XDG_DATA_HOME=" + m_home + "/.local/share"});
     // Its windows are placed once it has named itself and its work area.
     Connection x(m_name);
     // A task bar takes its room a moment after the manager has started: the work area

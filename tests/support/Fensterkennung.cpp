@@ -111,9 +111,9 @@ std::string wrong(unsigned long window, const std::string& game, const std::stri
             for (unsigned y = 0; y < drawn.getSize().y; ++y)
                 for (unsigned x = 0; x < drawn.getSize().x; ++x)
                     differing += shown->getPixel(x, y) != drawn.getPixel(x, y);
-            iconWrong = differing == 0
-                            ? ""
-                            : std::to_string(differing) + " pixels of the window's icon differ from the drawn one";
+            iconWrong = differing == 0 ? ""
+                                       : std::to_string(differing) +
+                                             " pixels of the window's icon differ from the drawn one";
             return iconWrong.empty();
         },
         std::chrono::milliseconds(5000), std::chrono::milliseconds(50));

@@ -91,7 +91,8 @@ std::string evidenceStem(const std::string& program) {
     if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
         name = std::string(test->test_suite_name()) + "." + test->name();
     name += "-" + fs::path(program).filename().string(); // a launcher is started by its path
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == ' '; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '/' || c == ' '; }, '_');
     std::error_code ignored;
     fs::create_directories(TEST_EVIDENCE_DIR, ignored);
     return std::string(TEST_EVIDENCE_DIR) + "/" + name;
@@ -189,7 +190,8 @@ std::string windowOver(Display* display, Window ours) {
                 continue;
             }
             XWindowAttributes other;
-            if (!above || !XGetWindowAttributes(display, children[i], &other) || other.map_state != IsViewable)
+            if (!above || !XGetWindowAttributes(display, children[i], &other) ||
+                other.map_state != IsViewable)
                 continue;
             const bool apart = other.x >= mine.x + mine.width || other.x + other.width <= mine.x ||
                                other.y >= mine.y + mine.height || other.y + other.height <= mine.y;
@@ -317,7 +319,8 @@ void GameProcess::start(const Options& options) {
         // is stopped by a signal, and then cannot start again once it is given the same process
         // id. The library alone starts beside such leftovers.
         if (access(fakeTimeLibrary().c_str(), R_OK) != 0)
-            throw std::runtime_error("no " + fakeTimeLibrary() + " (Debian's libfaketime) to speed up the clocks");
+            throw std::runtime_error("no " + fakeTimeLibrary() +
+                                     " (Debian's libfaketime) to speed up the clocks");
         std::ostringstream rate;
         rate << "+0 x" << options.timeFactor;
         environment["FAKETIME"] = rate.str();
@@ -546,7 +549,8 @@ unsigned long GameProcess::waitForWindow(const std::string& title, Milliseconds 
                     Bildtakt frames(candidate);
                     const Clock::time_point settled = std::min(deadline, Clock::now() + FirstFramesAtMost);
                     std::optional<std::pair<int, int>> last;
-                    while (frames.waitForFrame(std::chrono::duration_cast<Milliseconds>(settled - Clock::now()))) {
+                    while (frames.waitForFrame(
+                        std::chrono::duration_cast<Milliseconds>(settled - Clock::now()))) {
                         const std::optional<std::pair<int, int>> now = rootPosition(display, candidate);
                         if (now && now == last)
                             break;
@@ -840,8 +844,9 @@ std::string GameProcess::evidence() {
     std::string said;
     if (m_lastShot) {
         const std::string picture = stem + ".png";
-        said += m_lastShot->saveToFile(picture) ? "the last screenshot: " + picture + "\n"
-                                                : "the last screenshot could not be saved to " + picture + "\n";
+        said += m_lastShot->saveToFile(picture)
+                    ? "the last screenshot: " + picture + "\n"
+                    : "the last screenshot could not be saved to " + picture + "\n";
     } else {
         said += "no screenshot was taken\n";
     }

@@ -174,7 +174,7 @@ private:
     std::optional<ExitStatus> m_exit;
     unsigned long m_window = 0;
     std::vector<unsigned long> m_windowsBefore; // other programs' windows, never ours
-    std::optional<sf::Image> m_lastShot;         // what the test saw last, kept for a failure
-    bool m_evidenceSaved = false;                // evidence() ran since m_lastShot was taken
+    std::optional<sf::Image> m_lastShot;        // what the test saw last, kept for a failure
+    bool m_evidenceSaved = false;               // evidence() ran since m_lastShot was taken
     void* m_display = nullptr;                  // Display*, kept out of this header so tests need no Xlib
 };

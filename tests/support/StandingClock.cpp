@@ -29,7 +29,8 @@ const auto FramesAfterReading = 300ms;
 // deadline.
 bool readBefore(int watch, GameProcess::Clock::time_point deadline) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - GameProcess::Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - GameProcess::Clock::now());
         if (left.count() <= 0)
             return false;
         pollfd ready{watch, POLLIN, 0};
@@ -69,8 +70,8 @@ void StandingClock::write(int watch) const {
     const std::string temp = m_file + ".neu";
     const long whole = static_cast<long>(m_seconds);
     char line[64];
-    std::snprintf(line, sizeof line, "2026-12-24 %02ld:%02ld:%02ld\n", StartHour + whole / 3600, whole / 60 % 60,
-                  whole % 60);
+    std::snprintf(line, sizeof line, "2026-12-24 %02ld:%02ld:%02ld\n", StartHour + whole / 3600,
+                  whole / 60 % 60, whole % 60);
     std::ofstream(temp) << line;
     if (watch >= 0 && inotify_add_watch(watch, temp.c_str(), IN_CLOSE_NOWRITE) < 0)
         throw std::runtime_error("cannot watch the standing clock's file " + temp);
@@ -89,7 +90,8 @@ GameProcess::Options StandingClock::options() const {
         // and a clock that jumps hours back and forth moves the picture (or keeps a sound
         // mixer busy for ever).
         {"FAKETIME_CACHE_DURATION", std::to_string(CacheSeconds)},
-        {"ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0"},
+        {"ASAN_OPTIONS",
+         std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0"},
     };
     return options;
 }

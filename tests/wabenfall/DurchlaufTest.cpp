@@ -357,8 +357,8 @@ TEST_F(WabenfallDurchlauf, LosingTheFocusPausesUnderAVeilWithTheBoxCheckedUntilT
     // Away once more, and a click on the box resumes.
     const sf::Image before = standing();
     desktop("windowfocus --sync " + std::to_string(chat.getSystemHandle()));
-    const sf::Image againAway = screenWhere([](const sf::Image& s) { return checkedAt(s, 775, 548); }, 10000ms,
-                                            "the box checked when the focus went again");
+    const sf::Image againAway = screenWhere([](const sf::Image& s) { return checkedAt(s, 775, 548); },
+                                            10000ms, "the box checked when the focus went again");
     EXPECT_EQ(veiled(before, againAway).wrong, 0) << game.evidence();
     game.click(775 + 9, 548 + 9);
     const sf::Image clicked = screenWhere([](const sf::Image& s) { return !checkedAt(s, 775, 548); }, 10000ms,

@@ -25,7 +25,8 @@ inline sf::Vector2i cellCentre(int column, int row) {
 // Whether a stone stands at this point of the scene: an empty cell is a dark well, every
 // stone is bright somewhere near its middle. On a scaled screen the scene's point lies at
 // origin + point * scale.
-inline bool stoneAt(const sf::Image& shot, sf::Vector2i point, sf::Vector2i origin = {0, 0}, float scale = 1.f) {
+inline bool stoneAt(const sf::Image& shot, sf::Vector2i point, sf::Vector2i origin = {0, 0},
+                    float scale = 1.f) {
     int brightest = 0;
     for (int dy = -4; dy <= 4; ++dy)
         for (int dx = -4; dx <= 4; ++dx) {
@@ -37,7 +38,8 @@ inline bool stoneAt(const sf::Image& shot, sf::Vector2i point, sf::Vector2i orig
     return brightest > 110;
 }
 
-inline bool occupied(const sf::Image& shot, int column, int row, sf::Vector2i origin = {0, 0}, float scale = 1.f) {
+inline bool occupied(const sf::Image& shot, int column, int row, sf::Vector2i origin = {0, 0},
+                     float scale = 1.f) {
     return stoneAt(shot, cellCentre(column, row), origin, scale);
 }
 

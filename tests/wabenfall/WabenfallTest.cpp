@@ -149,7 +149,9 @@ TEST_F(Programm, ALostFocusChecksPausiertAsThePauseKeyDoesAndOnlyTheKeyOrTheBoxR
 
 TEST_F(Programm, APausedBoardIsPaintedUnderTheVeilOnceAndAgainOnlyWhenItChanged) {
     // Frames in the program's own window, as it runs them.
-    const auto frame = [&] { spiel->frame(); };
+    const auto frame = [&] {
+        spiel->frame();
+    };
     frame();
     EXPECT_EQ(spiel->veil().paintings(), 0u) << "no veil in play";
     spiel->handleEvent(taste(sf::Keyboard::Pause));

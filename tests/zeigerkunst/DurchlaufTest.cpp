@@ -180,7 +180,8 @@ TEST(ZeigerkunstDurchlauf, AGarbledListIsKeptAsAltWhenTheNewOneIsSaved) {
     // To the end screen.
     StandingClock clock;
     startAndEndExercises(game, clock, 3);
-    ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != spoilt; }, 10s)) << game.evidence();
+    ASSERT_TRUE(GameProcess::waitUntil([&] { return game.readDataFile(File) != spoilt; }, 10s))
+        << game.evidence();
     EXPECT_EQ(game.readDataFile(std::string(File) + ".alt"), spoilt) << "the player's list is lost";
     EXPECT_NE(game.log().find("Highscore.txt.alt"), std::string::npos) << game.log();
     const std::vector<float> now = values(game.readDataFile(File).value_or(""));

@@ -1,6 +1,6 @@
 #include "Highscore.hpp"
-#include "Kindprozess.hpp"
 #include "Frisch.hpp"
+#include "Kindprozess.hpp"
 #include "Trainer.hpp"
 #include "VollePlatte.hpp"
 
@@ -150,7 +150,8 @@ TEST_F(ZeigerkunstHighscoredatei, AWrittenFileReadsBackTheSame) {
     const StoredList back = readHighscores(highscorePath());
     for (int i = 0; i < StoredScores; ++i)
         EXPECT_EQ(fileLine(back[i]), fileLine(values[i])) << "line " << i;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(highscorePath()).parent_path()))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(highscorePath()).parent_path()))
         EXPECT_EQ(entry.path().filename().string().rfind("Highscore.txt.neu", 0), std::string::npos)
             << entry.path() << ": a temporary file is left behind";
 }
@@ -249,10 +250,21 @@ TEST_F(ZeigerkunstHighscoredatei, AListThatDidNotReadBackCleanlyIsKeptAsAltAndSa
         std::filesystem::remove(highscorePath() + ".alt");
         writeFile(highscorePath(), fall.old);
         score = 1.f;
-        const Kindprozess::Result first = Kindprozess::run([&] { buildAndSaveHighscores(highscorePath()); return 0; }, {});
+        const Kindprozess::Result first = Kindprozess::run(
+            [&] {
+                buildAndSaveHighscores(highscorePath());
+                return 0;
+            },
+            {});
         EXPECT_EQ(readFile(highscorePath() + ".alt"), fall.kept ? fall.old : "<missing>") << fall.name;
-        EXPECT_EQ(first.errors.find("Highscore.txt.alt") != std::string::npos, fall.kept) << fall.name << ": " << first.errors;
-        const Kindprozess::Result second = Kindprozess::run([&] { buildAndSaveHighscores(highscorePath()); return 0; }, {});
+        EXPECT_EQ(first.errors.find("Highscore.txt.alt") != std::string::npos, fall.kept)
+            << fall.name << ": " << first.errors;
+        const Kindprozess::Result second = Kindprozess::run(
+            [&] {
+                buildAndSaveHighscores(highscorePath());
+                return 0;
+            },
+            {});
         EXPECT_EQ(second.errors, "") << fall.name << ": the list written is clean";
     }
 }
@@ -264,8 +276,12 @@ TEST_F(ZeigerkunstHighscoredatei, AListThePlayerCannotReadIsKeptAsAlt) {
     Kindprozess::own(std::filesystem::path(highscorePath()).parent_path().string());
     Kindprozess::own(highscorePath());
     score = 5.f;
-    const Kindprozess::Result result =
-        Kindprozess::run([&] { buildAndSaveHighscores(highscorePath()); return 0; }, {false, true});
+    const Kindprozess::Result result = Kindprozess::run(
+        [&] {
+            buildAndSaveHighscores(highscorePath());
+            return 0;
+        },
+        {false, true});
     EXPECT_EQ(result.code, 0);
     EXPECT_NE(result.errors.find(std::strerror(EACCES)), std::string::npos) << result.errors;
     EXPECT_EQ(readFile(highscorePath() + ".alt"), old);

@@ -18,7 +18,8 @@ constexpr unsigned kOggSaat = 6;
 
 Tonspur::Tonspur(unsigned abtastrate, unsigned kanaele, double sekunden)
     : m_abtastrate(abtastrate), m_kanaele(std::max(1u, kanaele)),
-      m_proben(static_cast<std::size_t>(std::lround(std::max(0.0, sekunden) * abtastrate)) * m_kanaele, 0.f) {}
+      m_proben(static_cast<std::size_t>(std::lround(std::max(0.0, sekunden) * abtastrate)) * m_kanaele, 0.f) {
+}
 
 void Tonspur::mischen(const std::vector<float>& stimme, double ab, float lautstaerke, float pan) {
     const long long start = std::llround(ab * m_abtastrate);
