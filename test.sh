@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ./test.sh: installs what is missing, builds and runs every test, once as the games are built
 # and once under AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded games' tests
-# under ThreadSanitizer as well; clang checks every source too. Exits non-zero on any failure.
+# under ThreadSanitizer as well; clang checks every source too, and their layout is checked
+# first. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/pakete.sh
@@ -33,6 +34,8 @@ run_suite() {
 }
 
 status=0
+# The sources laid out as .clang-format says, before anything is built.
+scripts/format-pruefen.sh || status=1
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 # Every source once more through clang, checked but not compiled: a warning or an error fails.
 JOBS=$jobs scripts/mit-clang.sh || status=1

@@ -20,6 +20,8 @@ TEST_PACKAGES+=(librsvg2-bin)
 # clang, which checks every source once more so that code only gcc takes cannot creep in, and
 # jq, which reads it the compile commands CMake lists.
 TEST_PACKAGES+=(clang jq)
+# The layout's check: Debian 12's clang-format, the version the tree is laid out with.
+TEST_PACKAGES+=(clang-format)
 
 install_missing() {
     local missing=() package

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# scripts/format-pruefen.sh: whether every C and C++ source of the checkout is laid out as the
+# project's .clang-format says, with the clang-format of Debian 12 (other versions lay out some
+# constructs otherwise). Names each file that is not and exits 1; `clang-format -i <file>`
+# mends one. ./test.sh calls it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t sources < <(git ls-files '*.cpp' '*.hpp' '*.c' '*.h')
+else
+    mapfile -t sources < <(find . -path './build*' -prune -o -path './obj-*' -prune -o \
+        -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.c' -o -name '*.h' \) -print)
+fi
+unformatted=()
+for source in "${sources[@]}"; do
+    clang-format --dry-run --Werror "$source" >/dev/null 2>&1 || unformatted+=("$source")
+done
+if [ "${#unformatted[@]}" -gt 0 ]; then
+    echo "Not laid out as .clang-format says (clang-format -i mends them):" >&2
+    printf '  %s\n' "${unformatted[@]}" >&2
+    exit 1
+fi
+echo "All ${#sources[@]} sources laid out as .clang-format says"
