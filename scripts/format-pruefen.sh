@@ -12,13 +12,10 @@ else
     mapfile -t sources < <(find . -path './build*' -prune -o -path './obj-*' -prune -o \
         -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.c' -o -name '*.h' \) -print)
 fi
-unformatted=()
-for source in "${sources[@]}"; do
-    clang-format --dry-run --Werror "$source" >/dev/null 2>&1 || unformatted+=("$source")
-done
-if [ "${#unformatted[@]}" -gt 0 ]; then
+# One clang-format for all of them; it names every place it would change.
+if ! report=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
     echo "Not laid out as .clang-format says (clang-format -i mends them):" >&2
-    printf '  %s\n' "${unformatted[@]}" >&2
+    grep -oE '^[^:]+:[0-9]+:[0-9]+: error' <<<"$report" | cut -d: -f1 | sort -u | sed 's/^/  /' >&2
     exit 1
 fi
 echo "All ${#sources[@]} sources laid out as .clang-format says"
