@@ -2,6 +2,7 @@
 
 #include "FramePacer.hpp"
 #include "FullscreenSwitch.hpp"
+#include "WindowCopy.hpp"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -17,7 +18,8 @@ namespace kit {
 // pointer positions given in the scene's pixels, the focus followed, a stop signal (StopSignal)
 // turned into the close box's event, and a frame shown with its pacing watched where the loop
 // relies on vertical synchronisation. The game's opener makes every new window (FullscreenSwitch);
-// the window itself is the game's, handed in once it is open.
+// the window itself is the game's, handed in once it is open. The window's copy of a picture
+// (WindowCopy) is kept here, for each window the opener makes.
 class GameWindow {
 public:
     using Opener = FullscreenSwitch::Opener;
@@ -66,8 +68,12 @@ public:
     bool display();
 
     const FullscreenSwitch& fullscreenSwitch() const { return m_screen; }
+    // Lays whole-scene pictures into the window the fast way where the renderer allows it.
+    WindowCopy& windowCopy() { return m_copy; }
+    const WindowCopy& windowCopy() const { return m_copy; }
 
 private:
+    WindowCopy m_copy;
     FullscreenSwitch m_screen;
     sf::RenderWindow* m_window = nullptr;
     std::function<void()> m_switchKey;

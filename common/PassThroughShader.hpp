@@ -1,6 +1,8 @@
 #pragma once
 
-#include <SFML/Graphics/Shader.hpp>
+namespace sf {
+class Shader;
+}
 
 namespace kit {
 
@@ -10,16 +12,9 @@ namespace kit {
 // the plain way.
 class PassThroughShader {
 public:
-    PassThroughShader();
-    PassThroughShader(const PassThroughShader&) = delete;
-    PassThroughShader& operator=(const PassThroughShader&) = delete;
-
-    // None where the renderer has no shaders: the fixed pipeline lays the same pixels.
-    const sf::Shader* get() const { return m_made ? &m_shader : nullptr; }
-
-private:
-    sf::Shader m_shader;
-    bool m_made = false;
+    // The one shader of the program, compiled at the first call; none where the renderer has
+    // no shaders (the fixed pipeline lays the same pixels). From the thread that draws.
+    static const sf::Shader* get();
 };
 
 } // namespace kit

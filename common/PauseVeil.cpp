@@ -2,9 +2,6 @@
 
 #include "Utf8.hpp"
 
-#include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/View.hpp>
-
 namespace kit {
 
 const sf::Color PauseVeil::VeilColour(0, 0, 0, 128); // the scene stays plain to see through it
@@ -39,7 +36,8 @@ void PauseVeil::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     target.draw(m_word, states);
 }
 
-void PauseVeil::lay(sf::RenderTarget& target, const std::function<void(sf::RenderTarget&)>& scene) {
+void PauseVeil::lay(sf::RenderTarget& target, const std::function<void(sf::RenderTarget&)>& scene,
+                    WindowCopy* copy) {
     if (!m_canvasMade && !m_canvasRefused) {
         // Made at the first pause, not before: most games are played without one.
         m_canvasMade =
@@ -60,20 +58,12 @@ void PauseVeil::lay(sf::RenderTarget& target, const std::function<void(sf::Rende
         m_canvas.display();
         m_painted = true;
         ++m_paintings;
+        m_painting = WindowCopy::newPainting();
     }
     // Painted onto opaque black, the picture is opaque all over: it replaces what lies below.
-    const auto layPicture = [&] {
-        target.draw(m_picture, sf::RenderStates(sf::BlendNone));
-    };
-    // Into a window whose view shows the scene whole, unturned, the picture covers the view's
-    // viewport exactly: the window's own copy of it can be laid there instead.
-    const sf::Vector2f size(m_sceneSize);
-    const sf::View& view = target.getView();
-    auto* const window = dynamic_cast<sf::RenderWindow*>(&target);
-    if (window && view.getRotation() == 0.f && view.getSize() == size && view.getCenter() == size * 0.5f &&
-        m_windowCopy.lay(*window, target.getViewport(view), m_paintings, layPicture))
+    if (copy && copy->lay(target, m_canvas.getTexture(), m_painting))
         return;
-    layPicture();
+    target.draw(m_picture, sf::RenderStates(sf::BlendNone));
 }
 
 } // namespace kit

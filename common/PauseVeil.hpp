@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fensterkopie.hpp"
+#include "WindowCopy.hpp"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -20,8 +20,8 @@ namespace kit {
 // A paused scene does not change, yet painting it and blending a window's worth of veil over
 // it in every frame costs a software renderer more than a frame of play. So the veiled scene
 // is painted once into a picture of its own when the pause begins, and each paused frame lays
-// that picture down: copied as the window keeps its pixels where the driver allows it
-// (Fensterkopie), otherwise as one opaque sprite. Whatever changes the scene during a pause (a
+// that picture down: through the window's copy where the renderer allows it (WindowCopy),
+// otherwise as one opaque sprite. Whatever changes the scene during a pause (a
 // new game, a switched box, a window made anew) calls forget(), and the next paused frame
 // paints the picture again.
 class PauseVeil : public sf::Drawable {
@@ -38,8 +38,10 @@ public:
 
     // A paused frame: scene() paints the standing scene into the target it is given (the
     // picture, or where none can be made, the target itself in every frame, the veil then
-    // drawn over it); the picture, once painted, goes into target.
-    void lay(sf::RenderTarget& target, const std::function<void(sf::RenderTarget&)>& scene);
+    // drawn over it); the picture, once painted, goes into target, through the window's copy
+    // where one is given and takes it.
+    void lay(sf::RenderTarget& target, const std::function<void(sf::RenderTarget&)>& scene,
+             WindowCopy* copy = nullptr);
     // The scene under the veil may look different now: the next lay() paints it anew.
     void forget() { m_painted = false; }
     // The window was made anew (F11): an off-screen picture made for the old one shows black
@@ -66,9 +68,7 @@ private:
     bool m_canvasRefused = false; // the driver gave no off-screen picture: veiled frame by frame
     bool m_painted = false;
     unsigned m_paintings = 0;
-    // The picture as the window keeps its pixels. After the canvas, so that it goes first,
-    // while the canvas still keeps SFML's OpenGL alive.
-    Fensterkopie m_windowCopy;
+    unsigned m_painting = 0; // the window copy's number for the picture as now painted
 };
 
 } // namespace kit

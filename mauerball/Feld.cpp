@@ -1,11 +1,13 @@
 #include "Feld.hpp"
 
 #include "Leveldatei.hpp"
+#include "PassThroughShader.hpp"
 #include "Resourcemanager.hpp"
 #include "SoftwareRenderer.hpp"
+#include "WindowCopy.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
 
 using namespace kit;
 
@@ -81,6 +83,7 @@ void Feld::redraw() {
                 m_canvas.draw(*brick, sf::RenderStates::Default);
     m_canvas.display();
     ++m_repaints;
+    m_painting = WindowCopy::newPainting();
 }
 
 void Feld::erase(const sf::FloatRect& where) {
@@ -105,30 +108,16 @@ void Feld::erase(const sf::FloatRect& where) {
     }
     m_canvas.display();
     ++m_repaints;
+    m_painting = WindowCopy::newPainting();
 }
 
 void Feld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     // The canvas is opaque: it replaces what is below instead of being blended over it.
     states.blendMode = sf::BlendNone;
-    // On a graphics card, simply as a sprite.
-    if (!SoftwareRenderer::drawsInto(target)) {
-        target.draw(m_canvasSprite, states);
-        return;
-    }
-    states.shader = m_asItIs.get();
-    const auto lay = [&] {
-        target.draw(m_canvasSprite, states);
-    };
-    // Into a window whose view shows the canvas whole, unturned and unmoved, the canvas
-    // covers the viewport exactly: the window's own copy of it can be laid there instead.
-    const sf::Vector2f size(m_canvas.getSize());
-    const sf::View& view = target.getView();
-    auto* const window = dynamic_cast<sf::RenderWindow*>(&target);
-    if (window && m_canvasMade && states.transform == sf::Transform::Identity && view.getRotation() == 0.f &&
-        view.getSize() == size && view.getCenter() == size * 0.5f &&
-        m_windowCopy.lay(*window, target.getViewport(view), m_repaints, lay))
-        return;
-    lay();
+    // A software renderer lays its texels as they are; a graphics card draws the plain way.
+    if (SoftwareRenderer::drawsInto(target))
+        states.shader = PassThroughShader::get();
+    target.draw(m_canvasSprite, states);
 }
 
 } // namespace mauerball

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Fensterkopie.hpp"
-#include "PassThroughShader.hpp"
 #include "Stein.hpp"
 
 #include <SFML/Audio/Sound.hpp>
@@ -56,6 +54,10 @@ public:
 
     // How often the canvas has been painted so far, wholly or where a brick vanished.
     unsigned repaints() const { return m_repaints; }
+    // The canvas as it is now, and the number its last painting took (kit::WindowCopy): the
+    // window's owner may lay it into the window by the window's copy instead of drawing the field.
+    const sf::Texture& canvas() const { return m_canvas.getTexture(); }
+    unsigned painting() const { return m_painting; }
     const sf::Sound& vanishSound() const { return m_vanishSound; }
 
 protected:
@@ -73,12 +75,8 @@ private:
     sf::Sprite m_canvasSprite;
     std::array<std::array<std::unique_ptr<Stein>, Rows>, Columns> cells;
     unsigned m_repaints = 0;
+    unsigned m_painting = 0;
     bool m_canvasMade = false;
-    // Lays the canvas's pixels down as they are, for a software renderer.
-    kit::PassThroughShader m_asItIs;
-    // The canvas as the window keeps it, painted anew when the canvas was (m_repaints). After
-    // the canvas, so that it goes first, while the canvas still keeps SFML's OpenGL alive.
-    mutable kit::Fensterkopie m_windowCopy;
 };
 
 } // namespace mauerball

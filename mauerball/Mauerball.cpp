@@ -198,7 +198,9 @@ void Mauerball::draw(sf::RenderTarget& target) {
 
 void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
     if (m_paused)
-        m_pauseVeil.lay(target, [&](sf::RenderTarget& scene) { drawScene(scene, countdownSeconds); });
+        m_pauseVeil.lay(
+            target, [&](sf::RenderTarget& scene) { drawScene(scene, countdownSeconds); },
+            &m_screen.windowCopy());
     else
         drawScene(target, countdownSeconds);
 }
@@ -206,10 +208,16 @@ void Mauerball::draw(sf::RenderTarget& target, float countdownSeconds) {
 void Mauerball::drawScene(sf::RenderTarget& target, float countdownSeconds) {
     // The field's canvas, backdrop and all, replaces every pixel of the window, so clearing
     // the window first would be a second fill of the whole window in every frame; only a
-    // field without its canvas needs the window cleared.
-    if (!m_game->field.coversWindow())
-        target.clear(sf::Color::Black);
-    target.draw(*m_game);
+    // field without its canvas needs the window cleared. Into the window, the canvas is laid
+    // by the window's copy where the renderer gains by it.
+    const Feld& field = m_game->field;
+    if (m_screen.windowCopy().lay(target, field.canvas(), field.painting())) {
+        m_game->drawOverField(target);
+    } else {
+        if (!field.coversWindow())
+            target.clear(sf::Color::Black);
+        target.draw(*m_game);
+    }
 
     if (phase == Countdown) {
         const int digit = countdownDigit(countdownSeconds);

@@ -74,6 +74,7 @@ public:
     const sf::Text& countdownText() const { return m_countdownText; }
     const sf::Text& completionText() const { return m_completionText; }
     const kit::PauseVeil& pauseVeil() const { return m_pauseVeil; }
+    const kit::GameWindow& screen() const { return m_screen; }
     // True when the buttons are laid down from their painted pictures.
     bool buttonPicturesPainted() const {
         return m_resetPicture.painted() && m_restartPicture.painted() && m_quitPicture.painted();

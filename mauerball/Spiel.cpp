@@ -209,6 +209,10 @@ void Spiel::levelEnd() {
 
 void Spiel::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     target.draw(field, sf::RenderStates::Default);
+    drawOverField(target, states);
+}
+
+void Spiel::drawOverField(sf::RenderTarget& target, sf::RenderStates states) const {
     target.draw(ball, sf::RenderStates::Default);
     for (const Schläger& paddle : paddles)
         target.draw(paddle, states);

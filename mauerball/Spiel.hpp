@@ -64,6 +64,11 @@ public:
     // without a file the game is through.
     void loadLevel();
 
+    // What moves over the field: the ball, then the four paddles with these states. Drawing
+    // the game is the field, then this; a window that lays the field by its own copy
+    // (kit::WindowCopy) draws this over it.
+    void drawOverField(sf::RenderTarget& target, sf::RenderStates states = sf::RenderStates::Default) const;
+
     // The status file and a level's file, in the level folder.
     static std::string statusPath();
     static std::string levelPath(std::uint16_t level);

@@ -1,5 +1,7 @@
 #include "Ballschicht.hpp"
 
+#include "PassThroughShader.hpp"
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -470,7 +472,7 @@ void Ballschicht::uploadAndDraw(sf::RenderTarget& target, const sf::Sprite& cour
     const sf::View scene = target.getView();
     const sf::View pixels = pixelView(m_size);
     sf::RenderStates states(sf::BlendNone);
-    states.shader = m_asItIs.get();
+    states.shader = kit::PassThroughShader::get();
     // Under the other things on the court the renderer paints the court and those things.
     if (!m_courtTakenIn) {
         target.draw(court, sf::RenderStates(sf::BlendNone));

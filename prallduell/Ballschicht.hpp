@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Ball.hpp"
-#include "PassThroughShader.hpp"
 #include "Platzbild.hpp"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -127,7 +126,6 @@ private:
     std::vector<std::uint8_t> m_pixels; // the composite: the target's pixels, RGBA
     sf::Texture m_composite;
     std::vector<sf::Vertex> m_underCorners, m_opaqueCorners, m_blendedCorners;
-    kit::PassThroughShader m_asItIs;
 };
 
 } // namespace prallduell

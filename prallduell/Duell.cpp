@@ -426,7 +426,8 @@ void Duell::draw(sf::RenderTarget& target) {
         return;
     }
     if (m_paused)
-        m_pauseVeil.lay(target, [this](sf::RenderTarget& match) { drawMatch(match); });
+        m_pauseVeil.lay(
+            target, [this](sf::RenderTarget& match) { drawMatch(match); }, &m_screen.windowCopy());
     else
         drawMatch(target);
 }

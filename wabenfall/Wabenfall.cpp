@@ -247,7 +247,7 @@ void Wabenfall::service() {
                     K::isKeyPressed(K::Right));
 }
 
-void Wabenfall::draw(sf::RenderTarget& target) const {
+void Wabenfall::draw(sf::RenderTarget& target) {
     if (!paused || !m_battle) {
         drawScene(target);
         return;
@@ -258,7 +258,8 @@ void Wabenfall::draw(sf::RenderTarget& target) const {
         m_veilTicks = ticks;
         m_veil.forget();
     }
-    m_veil.lay(target, [this](sf::RenderTarget& scene) { drawScene(scene); });
+    m_veil.lay(
+        target, [this](sf::RenderTarget& scene) { drawScene(scene); }, &m_screen.windowCopy());
 }
 
 void Wabenfall::drawScene(sf::RenderTarget& target) const {

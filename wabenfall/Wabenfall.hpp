@@ -50,7 +50,7 @@ public:
     void paintBackdrop();
     // The frame; paused, the standing board under the veil, from the picture painted when the
     // pause began (and again after every tick or switched box that changed what it shows).
-    void draw(sf::RenderTarget& target) const;
+    void draw(sf::RenderTarget& target);
 
     // Stops the battle and the music; the loop takes no more events.
     void quit();
@@ -95,10 +95,10 @@ private:
     std::unique_ptr<kit::CheckBox> m_pausedBox;
     std::unique_ptr<kit::CheckBox> m_formationsBox;
     std::unique_ptr<WabenfallBattle> m_battle;
-    // "Pause" over the standing board; painted as it is drawn, so kept mutable.
-    mutable kit::PauseVeil m_veil;
-    mutable unsigned m_veilTicks = 0; // the board's ticks when the veiled picture was painted
-    bool m_focusLost = false;         // since this frame's events began
+    // "Pause" over the standing board, its picture painted as it is first drawn.
+    kit::PauseVeil m_veil;
+    unsigned m_veilTicks = 0; // the board's ticks when the veiled picture was painted
+    bool m_focusLost = false; // since this frame's events began
     bool m_ended = false;
     bool m_firstFrameShown = false;
 };

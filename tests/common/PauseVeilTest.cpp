@@ -133,7 +133,8 @@ TEST(PauseVeil, PaintsTheSceneOnceForAPauseAndAgainOnlyAfterForget) {
     EXPECT_EQ(veil.paintings(), 2u);
 }
 
-TEST(PauseVeil, LaysIntoAWindowWhatItLaysIntoAnOffScreenTargetAlsoAfterTheWindowIsMadeAnew) {
+TEST(PauseVeil,
+     LaysIntoAWindowWhatItLaysIntoAnOffScreenTargetByTheCopyOrWithoutAlsoAfterTheWindowIsMadeAnew) {
     sf::RenderTexture offScreen;
     ASSERT_TRUE(offScreen.create(Width, Height, sf::ContextSettings(0, 0, 4)));
     PauseVeil reference({Width, Height}, font(), WordSize, 4);
@@ -145,9 +146,11 @@ TEST(PauseVeil, LaysIntoAWindowWhatItLaysIntoAnOffScreenTargetAlsoAfterTheWindow
     window.setPosition({0, 0});
     PauseVeil veil({Width, Height}, font(), WordSize, 4);
     Szene scene;
+    WindowCopy copy;
     const auto shown = [&] {
         window.clear(sf::Color::Blue);
-        veil.lay(window, [&](sf::RenderTarget& into) { scene(into); });
+        veil.lay(
+            window, [&](sf::RenderTarget& into) { scene(into); }, &copy);
         sf::Texture copy;
         EXPECT_TRUE(copy.create(Width, Height));
         copy.update(window);
@@ -164,6 +167,7 @@ TEST(PauseVeil, LaysIntoAWindowWhatItLaysIntoAnOffScreenTargetAlsoAfterTheWindow
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_EQ(differing(shown()), 0) << "frame " << frame;
     EXPECT_EQ(scene.paintings, 1);
+    EXPECT_EQ(copy.buffersMade(), 1u) << "not laid by the window's copy";
 
     // A window made anew (as F11 makes one): the picture is made for it again.
     window.create(sf::VideoMode(Width, Height), "Schleierprobe", sf::Style::None,
@@ -171,6 +175,17 @@ TEST(PauseVeil, LaysIntoAWindowWhatItLaysIntoAnOffScreenTargetAlsoAfterTheWindow
     veil.renew();
     EXPECT_EQ(differing(shown()), 0) << "after the window was made anew";
     EXPECT_EQ(scene.paintings, 2);
+    EXPECT_EQ(copy.buffersMade(), 2u);
+
+    // Without the copy, the picture laid as a sprite.
+    veil.forget();
+    window.clear(sf::Color::Blue);
+    veil.lay(window, [&](sf::RenderTarget& into) { scene(into); });
+    sf::Texture plain;
+    ASSERT_TRUE(plain.create(Width, Height));
+    plain.update(window);
+    window.display();
+    EXPECT_EQ(differing(plain.copyToImage()), 0) << "without the window's copy";
 }
 
 } // namespace
