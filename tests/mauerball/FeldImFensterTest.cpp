@@ -1,9 +1,9 @@
 // The brick game's field laid into its window by the window's copy, in a window of the test's
 // on the test display (whose renderer paints on the processor): the frame is the one the plain
 // drawing gives, for every field a game brings, and a copy the driver refuses costs no frame.
-#include "Mauerball.hpp"
 #include "Bildvergleich.hpp"
 #include "Levelordner.hpp"
+#include "Mauerball.hpp"
 #include "SoftwareRenderer.hpp"
 #include "WindowCopy.hpp"
 
