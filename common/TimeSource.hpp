@@ -20,7 +20,7 @@ public:
 
     // Stops it where it stands; a second stop changes nothing.
     static void stop();
-    // Moves it on by span (none back), stopped or running.
+    // Moves it on by span (zero or more), whether stopped or running.
     static void advance(sf::Time span);
     // Lets it run again from what it showed; running, this changes nothing.
     static void run();
