@@ -11,7 +11,7 @@
 //     cd build/bin && LP_NUM_THREADS=0 ./PrallduellRegeln
 #include "Duell.hpp"
 #include "Spielstand.hpp"
-#include "Uhr.hpp"
+#include "TimeSource.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/OpenGL.hpp>
@@ -44,7 +44,7 @@ enum class Drawing { None, Queued, Painted };
 
 void frames(benchmark::State& state, Drawing drawing, unsigned antialiasing = 4) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
-    Uhr::stop();
+    kit::TimeSource::stop();
     Duell duell;
     sf::RenderTexture picture;
     picture.create(800, 600, sf::ContextSettings(0, 0, antialiasing));
@@ -57,7 +57,7 @@ void frames(benchmark::State& state, Drawing drawing, unsigned antialiasing = 4)
         return held;
     }();
     for (auto _ : state) {
-        Uhr::advance(sf::milliseconds(FrameMs));
+        kit::TimeSource::advance(sf::milliseconds(FrameMs));
         scoreLeft = scoreRight = 0; // never decided: every frame moves every ball
         duell.step(keys);
         if (drawing != Drawing::None) {

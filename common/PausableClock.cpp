@@ -1,15 +1,13 @@
 #include "PausableClock.hpp"
 
-#include <SFML/System/Clock.hpp>
+#include "TimeSource.hpp"
 
 namespace kit {
 
-PausableClock::PausableClock(Source now) : m_now(now), m_start(now()) {}
+PausableClock::PausableClock() : m_start(TimeSource::now()) {}
 
-sf::Time PausableClock::steadyTime() {
-    // SFML's own clock, as every other clock of the games reads the time.
-    static const sf::Clock sinceFirstReading;
-    return sinceFirstReading.getElapsedTime();
+sf::Time PausableClock::sinceStart() const {
+    return TimeSource::now() - m_start;
 }
 
 sf::Time PausableClock::getElapsedTime() const {
@@ -19,7 +17,7 @@ sf::Time PausableClock::getElapsedTime() const {
 sf::Time PausableClock::restart() {
     const sf::Time elapsed = getElapsedTime();
     m_before = sf::Time::Zero;
-    m_start = m_now();
+    m_start = TimeSource::now();
     return elapsed;
 }
 
@@ -33,7 +31,7 @@ void PausableClock::pause() {
 void PausableClock::resume() {
     if (!m_paused)
         return;
-    m_start = m_now();
+    m_start = TimeSource::now();
     m_paused = false;
 }
 

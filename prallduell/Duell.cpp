@@ -293,10 +293,10 @@ void Duell::setPaused(bool paused) {
     m_paused = paused;
     // Each pause paints its picture of the match as it stands then.
     m_pauseVeil.forget();
-    Uhr* const clocks[] = {&m_frameClock, &m_rightJamClock, &m_leftJamClock, &m_effectClock};
-    for (Uhr* clock : clocks)
-        paused ? clock->hold() : clock->goOn();
-    paused ? m_powerup.hold() : m_powerup.goOn();
+    PausableClock* const clocks[] = {&m_frameClock, &m_rightJamClock, &m_leftJamClock, &m_effectClock};
+    for (PausableClock* clock : clocks)
+        paused ? clock->pause() : clock->resume();
+    paused ? m_powerup.pause() : m_powerup.resume();
 }
 
 void Duell::releaseButton(sf::Vector2i mouse) {

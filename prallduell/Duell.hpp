@@ -5,9 +5,9 @@
 #include "Button.hpp"
 #include "FramePacer.hpp"
 #include "GameWindow.hpp"
+#include "PausableClock.hpp"
 #include "PauseVeil.hpp"
 #include "Powerup.hpp"
-#include "Uhr.hpp"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -112,7 +112,7 @@ private:
     sf::Sprite m_background;
     sf::Sprite m_rightPaddle;
     sf::Sprite m_leftPaddle;
-    Uhr m_frameClock; // since the balls last moved
+    kit::PausableClock m_frameClock; // since the balls last moved
     kit::Button m_quit;
     kit::Button m_easy;
     kit::Button m_hard;
@@ -132,9 +132,9 @@ private:
     Ballbild m_ballPicture{m_balls};
     Powerup m_powerup;
     float m_paddleSpeed = 5.f;
-    Uhr m_rightJamClock;
-    Uhr m_leftJamClock;
-    Uhr m_effectClock;
+    kit::PausableClock m_rightJamClock;
+    kit::PausableClock m_leftJamClock;
+    kit::PausableClock m_effectClock;
     bool m_leftFree = true;
     bool m_rightFree = true;
     bool m_inGame = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Ball.hpp"
-#include "Uhr.hpp"
+#include "PausableClock.hpp"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -45,14 +45,14 @@ public:
     void place(sf::Vector2f position, int kind);
 
     // A paused match holds its lifetime where it stands.
-    void hold() { m_lifeClock.hold(); }
-    void goOn() { m_lifeClock.goOn(); }
+    void pause() { m_lifeClock.pause(); }
+    void resume() { m_lifeClock.resume(); }
 
     bool active() const { return m_active; }
     int kind() const { return m_kind; }
 
 private:
-    Uhr m_lifeClock; // since it was placed
+    kit::PausableClock m_lifeClock; // since it was placed
     int m_kind = Jam;
     sf::Sound m_dong;
     bool m_active = false;

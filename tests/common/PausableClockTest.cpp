@@ -1,42 +1,43 @@
 #include "PausableClock.hpp"
 
+#include "TimeSource.hpp"
+
 #include <gtest/gtest.h>
 
 using namespace kit;
 
 namespace {
 
-// The time as a pretend clock shows it, moved by hand only.
-sf::Time pretendNow;
-sf::Time readPretendTime() {
-    return pretendNow;
-}
-
-// Held against a time moved by hand, the clock shows to the microsecond what it ran: a pause
-// of five seconds adds nothing, neither while it lasts nor once the clock runs on.
+// Held against the program's time source, stopped and moved by hand, the clock shows to the
+// microsecond what it ran: a pause of five seconds adds nothing, neither while it lasts nor
+// once the clock runs on.
 TEST(PausableClock, ShowsExactlyTheTimeItRanAndNothingOfItsPauses) {
     enum Schritt { Pause, Resume, Restart, Nothing };
     struct Fall {
         const char* wie;
         Schritt schritt;
-        int thenMs;  // the time that passes after the step
-        int showsMs; // what the clock shows then
+        sf::Int64 thenUs;  // the time that passes after the step
+        sf::Int64 showsUs; // what the clock shows then
     };
     const Fall faelle[] = {
-        {"running from its start", Nothing, 300, 300},
-        {"paused: it holds what it had", Pause, 5000, 300},
-        {"a second pause adds nothing", Pause, 1000, 300},
-        {"just after the resume: what it had at the pause", Resume, 0, 300},
-        {"running on from there", Nothing, 20, 320},
-        {"a second resume loses nothing", Resume, 40, 360},
-        {"paused once more", Pause, 2000, 360},
-        {"restarted while paused: zero until the resume", Restart, 3000, 0},
+        {"running from its start", Nothing, 300000, 300000},
+        {"paused: it holds what it had", Pause, 5000000, 300000},
+        {"a second pause adds nothing", Pause, 1000000, 300000},
+        {"just after the resume: what it had at the pause", Resume, 0, 300000},
+        {"running on from there", Nothing, 20000, 320000},
+        {"a second resume loses nothing", Resume, 40000, 360000},
+        {"a microsecond on", Nothing, 1, 360001},
+        {"paused once more: to the microsecond", Pause, 2000000, 360001},
+        {"resumed: on from the very microsecond", Resume, 1, 360002},
+        {"paused again", Pause, 2000000, 360002},
+        {"restarted while paused: zero until the resume", Restart, 3000000, 0},
         {"resumed from zero", Resume, 0, 0},
-        {"running from zero", Nothing, 70, 70},
-        {"restarted while running: on from zero", Restart, 15, 15},
+        {"running from zero", Nothing, 70000, 70000},
+        {"restarted while running: on from zero", Restart, 15000, 15000},
     };
-    pretendNow = sf::seconds(1000); // any start
-    PausableClock clock(readPretendTime);
+    TimeSource::stop();
+    TimeSource::advance(sf::seconds(1000)); // any start
+    PausableClock clock;
     for (const Fall& fall : faelle) {
         switch (fall.schritt) {
         case Pause:
@@ -51,10 +52,10 @@ TEST(PausableClock, ShowsExactlyTheTimeItRanAndNothingOfItsPauses) {
         case Nothing:
             break;
         }
-        pretendNow += sf::milliseconds(fall.thenMs);
-        EXPECT_EQ(clock.getElapsedTime().asMicroseconds(), sf::milliseconds(fall.showsMs).asMicroseconds())
-            << fall.wie;
+        TimeSource::advance(sf::microseconds(fall.thenUs));
+        EXPECT_EQ(clock.getElapsedTime().asMicroseconds(), fall.showsUs) << fall.wie;
     }
+    TimeSource::run();
 }
 
 // Waits until a running clock has shown some time, however little.

@@ -2,6 +2,7 @@
 #include "Levelordner.hpp"
 #include "Mauerball.hpp"
 #include "Spielstand.hpp"
+#include "TimeSource.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
@@ -58,21 +59,28 @@ TEST(MauerballPause, APausedFrameMovesNothingAndHoldsTheCountdownsClock) {
     ordner.writeLevel(0, cells({{7, 7, 'P'}}));
     Mauerball game;
     phase = Playing;
+    // The program's time moves only as the test moves it: a frame takes exactly 100 ms.
+    kit::TimeSource::stop();
     game.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::P));
     const sf::Vector2f ball = game.game().ball.getPosition();
     const sf::Vector2f paddle = game.game().paddles[0].getPosition();
     const sf::Time countdown = countdownClock.getElapsedTime();
+    kit::TimeSource::advance(sf::milliseconds(100));
     game.step(0.1f, sf::Vector2i(900, 700));
     EXPECT_EQ(game.game().ball.getPosition(), ball);
     EXPECT_EQ(game.game().paddles[0].getPosition(), paddle);
-    EXPECT_EQ(countdownClock.getElapsedTime(), countdown);
+    EXPECT_EQ(countdownClock.getElapsedTime().asMicroseconds(), countdown.asMicroseconds());
 
     // Resumed, the next frame plays: 0.1 s at 250 pixels a second moves the ball 25 pixels.
     game.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::P));
+    kit::TimeSource::advance(sf::milliseconds(100));
     game.step(0.1f, sf::Vector2i(900, 700));
     const sf::Vector2f moved = game.game().ball.getPosition() - ball;
     EXPECT_NEAR(moved.x * moved.x + moved.y * moved.y, 625.f, 1.f);
-    EXPECT_GT(countdownClock.getElapsedTime(), countdown);
+    EXPECT_EQ(countdownClock.getElapsedTime().asMicroseconds(),
+              (countdown + sf::milliseconds(100)).asMicroseconds())
+        << "on from where it stood, by the resumed frame's time";
+    kit::TimeSource::run();
 }
 
 sf::Event releasedClick(int x, int y) {

@@ -7,7 +7,7 @@
 #include "Kanalbank.hpp"
 #include "Offscreen.hpp"
 #include "Spielstand.hpp"
-#include "Uhr.hpp"
+#include "TimeSource.hpp"
 #include "Utf8.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -268,7 +268,7 @@ TEST_F(PrallduellDuell, AMatchIsDecidedByALeadOfFortyOneNotForty) {
         scoreRight = c.right;
         ball(300, 450, 1, 1); // below the win text's row
         const float paddle = duell.rightPaddle().getPosition().y;
-        Uhr::advance(sf::milliseconds(100));
+        TimeSource::advance(sf::milliseconds(100));
         duell.step(holding(true, false, false, false));
         EXPECT_EQ(duell.balls().front().getPosition() == sf::Vector2f(300, 450), decided)
             << "the balls stand still once it is decided";
@@ -347,12 +347,12 @@ TEST_F(PrallduellDuell, AJammedPaddleIgnoresItsKeysForFiveSecondsThenComesFreeWi
         sf::Sprite& paddle = c.right ? duell.rightPaddle() : duell.leftPaddle();
         const float y = paddle.getPosition().y;
         const PaddleKeys up = holding(c.right, false, !c.right, false);
-        Uhr::advance(sf::milliseconds(4999));
+        TimeSource::advance(sf::milliseconds(4999));
         duell.step(up);
         EXPECT_EQ(paddle.getPosition().y, y) << "still jammed after 4999 ms";
         EXPECT_EQ(count(c.sound), 0);
 
-        Uhr::advance(sf::milliseconds(1));
+        TimeSource::advance(sf::milliseconds(1));
         duell.step(up);
         EXPECT_LT(paddle.getPosition().y, y) << "free again at 5000 ms";
         duell.step(up);
@@ -366,15 +366,15 @@ TEST_F(PrallduellDuell, ASecondJamWhileJammedStartsTheFiveSecondsAgain) {
     duell.step(None);
     ASSERT_FALSE(duell.leftFree());
     ball(600, 500, 1, 1);
-    Uhr::advance(sf::milliseconds(3000));
+    TimeSource::advance(sf::milliseconds(3000));
     duell.step(None);
     collect(Powerup::Jam, 300); // no time has passed since: the ball stays on it
     duell.step(None);
     ball(600, 500, 1, 1);
-    Uhr::advance(sf::milliseconds(4999));
+    TimeSource::advance(sf::milliseconds(4999));
     duell.step(None);
     EXPECT_FALSE(duell.leftFree()) << "7999 ms after the first jam, 4999 after the second";
-    Uhr::advance(sf::milliseconds(1));
+    TimeSource::advance(sf::milliseconds(1));
     duell.step(None);
     EXPECT_TRUE(duell.leftFree());
     EXPECT_EQ(count(TingL), 1);
@@ -392,10 +392,10 @@ TEST_F(PrallduellDuell, ASpeedPowerUpActsForFiveSeconds) {
         duell.step(None);
         EXPECT_FLOAT_EQ(speedFactor, c.factor);
         ball(600, 500, 1, 1);
-        Uhr::advance(sf::milliseconds(4999));
+        TimeSource::advance(sf::milliseconds(4999));
         duell.step(None);
         EXPECT_FLOAT_EQ(speedFactor, c.factor) << "after 4999 ms";
-        Uhr::advance(sf::milliseconds(1));
+        TimeSource::advance(sf::milliseconds(1));
         duell.step(None);
         EXPECT_FLOAT_EQ(speedFactor, 1.f) << "after 5000 ms";
     }
@@ -408,9 +408,9 @@ TEST_F(PrallduellDuell, EachBallStepsWithTheMillisecondsTheFrameClockShowsWhenIt
     // clock 10 ms further on than the first did.
     soundHeard = [this](const std::string& path) {
         heard.push_back(path);
-        Uhr::advance(sf::milliseconds(10));
+        TimeSource::advance(sf::milliseconds(10));
     };
-    Uhr::advance(sf::milliseconds(16));
+    TimeSource::advance(sf::milliseconds(16));
     duell.step(None);
     ASSERT_EQ(heard, std::vector<std::string>{"Sound/Tock.wav"});
     // 1.5 pixels per unit and sixtieth of a second: 16 ms carry a ball of 1.5 units (after its
@@ -659,7 +659,7 @@ TEST_F(PrallduellDuell, APowerUpIsDrawnWithItsKindsPictureWhileItActsAndNotAfter
 
         start(sf::Keyboard::M);
         ball(600, 500, 1, 1);
-        Uhr::advance(sf::milliseconds(10000));
+        TimeSource::advance(sf::milliseconds(10000));
         duell.step(None); // still shown in the frame its time runs out in
         duell.step(None);
         EXPECT_FALSE(duell.powerup().active());
@@ -722,13 +722,16 @@ TEST_F(PrallduellDuell, AMinuteOfPauseLeavesBallPaddlesAndEveryClockWhereTheySto
     duell.step(None); // 1.5 times the speed for 5000 ms from here
     collect(Powerup::Jam, 300);
     duell.step(None); // the left paddle jammed for 5000 ms from here
+    collect(Powerup::Jam, 500);
+    duell.step(None); // and the right one, from the same moment
     ASSERT_FLOAT_EQ(speedFactor, 1.5f);
     ASSERT_FALSE(duell.leftFree());
+    ASSERT_FALSE(duell.rightFree());
     duell.powerup().place(sf::Vector2f(500, 100), Powerup::Reverse); // 10000 ms to live
-    Uhr::advance(sf::milliseconds(3000));
+    TimeSource::advance(sf::milliseconds(3000));
     duell.step(None);
     ball(300, 300, 1, 1); // the frame clock has just been restarted
-    Uhr::advance(sf::milliseconds(10));
+    TimeSource::advance(sf::milliseconds(10));
     const sf::Vector2f right = duell.rightPaddle().getPosition();
     const sf::Vector2f left = duell.leftPaddle().getPosition();
 
@@ -736,7 +739,7 @@ TEST_F(PrallduellDuell, AMinuteOfPauseLeavesBallPaddlesAndEveryClockWhereTheySto
     ASSERT_TRUE(duell.paused());
     const PaddleKeys all = holding(true, false, true, false);
     for (int second = 0; second < 60; ++second) {
-        Uhr::advance(sf::milliseconds(1000));
+        TimeSource::advance(sf::milliseconds(1000));
         duell.step(all);
     }
     EXPECT_EQ(duell.balls().front().getPosition(), sf::Vector2f(300, 300)) << "the ball stands";
@@ -745,34 +748,39 @@ TEST_F(PrallduellDuell, AMinuteOfPauseLeavesBallPaddlesAndEveryClockWhereTheySto
     EXPECT_EQ(duell.leftPaddle().getPosition(), left);
     EXPECT_FLOAT_EQ(speedFactor, 1.5f) << "the speed effect waits";
     EXPECT_FALSE(duell.leftFree()) << "the jam waits";
+    EXPECT_FALSE(duell.rightFree()) << "the right jam waits";
     EXPECT_TRUE(duell.powerup().active()) << "the power-up waits";
     EXPECT_TRUE(heard.empty() || heard.back() != TingL);
+    EXPECT_EQ(count(TingR), 0);
 
     duell.handleEvent(keyReleased(sf::Keyboard::P));
     duell.handleEvent(keyPressed(sf::Keyboard::P));
     ASSERT_FALSE(duell.paused());
     // 10 ms before the pause and 6 after: 16 ms carry a ball of 1 unit at 1.5 times the speed
     // 1.5 x 1.5 x 0.016 x 60 = 2.16 pixels.
-    Uhr::advance(sf::milliseconds(6));
+    TimeSource::advance(sf::milliseconds(6));
     duell.step(None);
     EXPECT_NEAR(duell.balls().front().getPosition().x, 302.16f, 1e-3f);
     EXPECT_NEAR(duell.balls().front().getPosition().y, 302.16f, 1e-3f);
 
     // 3016 ms of the jam and the effect have passed, 3016 of the power-up's life.
     ball(600, 500, 0, 0); // standing, off the power-up's square
-    Uhr::advance(sf::milliseconds(1983));
+    TimeSource::advance(sf::milliseconds(1983));
     duell.step(None);
     EXPECT_FALSE(duell.leftFree()) << "4999 ms jammed";
+    EXPECT_FALSE(duell.rightFree()) << "4999 ms jammed, the right one";
     EXPECT_FLOAT_EQ(speedFactor, 1.5f) << "4999 ms of the effect";
-    Uhr::advance(sf::milliseconds(1));
+    TimeSource::advance(sf::milliseconds(1));
     duell.step(None);
     EXPECT_TRUE(duell.leftFree()) << "free at 5000 ms";
+    EXPECT_TRUE(duell.rightFree()) << "free at 5000 ms, the right one";
     EXPECT_FLOAT_EQ(speedFactor, 1.f) << "the effect over at 5000 ms";
     EXPECT_EQ(count(TingL), 1);
-    Uhr::advance(sf::milliseconds(4999));
+    EXPECT_EQ(count(TingR), 1);
+    TimeSource::advance(sf::milliseconds(4999));
     duell.step(None);
     EXPECT_TRUE(duell.powerup().active()) << "9999 ms shown";
-    Uhr::advance(sf::milliseconds(1));
+    TimeSource::advance(sf::milliseconds(1));
     duell.step(None);
     EXPECT_FALSE(duell.powerup().active()) << "gone at 10000 ms";
 }
@@ -817,7 +825,7 @@ TEST_F(PrallduellDuell, LosingTheFocusPausesAMatchUntilAPlayerResumesIt) {
     ball(300, 300, 1, 1);
     duell.handleEvent(focus(false));
     EXPECT_TRUE(duell.paused());
-    Uhr::advance(sf::milliseconds(500));
+    TimeSource::advance(sf::milliseconds(500));
     duell.step(None);
     duell.handleEvent(focus(true));
     EXPECT_TRUE(duell.paused()) << "the focus back resumes nothing by itself";
@@ -856,7 +864,7 @@ TEST_F(PrallduellDuell, HAndTheMenuButtonLeaveAPausedMatchAndTheNextMatchRuns) {
         start(sf::Keyboard::L);
         EXPECT_FALSE(duell.paused());
         ball(300, 300, 1, 1);
-        Uhr::advance(sf::milliseconds(1000));
+        TimeSource::advance(sf::milliseconds(1000));
         duell.step(None);
         // A second's flight of 1 unit: 1.5 x 60 = 90 pixels.
         EXPECT_NEAR(duell.balls().front().getPosition().x, 390.f, 1e-3f);

@@ -4,7 +4,7 @@
 
 #include "Duell.hpp"
 #include "Spielstand.hpp"
-#include "Uhr.hpp"
+#include "TimeSource.hpp"
 
 #include <SFML/System/Err.hpp>
 
@@ -27,9 +27,9 @@ TEST_F(PrallduellManyBalls, EveryBallSoundsAtOnceWithoutAnAudioError) {
         balls.clear();
         for (int i = 0; i < 2000; ++i)
             balls.push_back(ballAt(static_cast<float>(100 + i % 600), 0, 1, -1));
-        Uhr::advance(sf::milliseconds(16));
+        kit::TimeSource::advance(sf::milliseconds(16));
         duell.step(PaddleKeys());
-        Uhr::advance(sf::milliseconds(16));
+        kit::TimeSource::advance(sf::milliseconds(16));
         duell.step(PaddleKeys());
     }
     sf::err().rdbuf(before);

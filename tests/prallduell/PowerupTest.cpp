@@ -3,7 +3,7 @@
 
 #include "Powerup.hpp"
 #include "Resourcemanager.hpp"
-#include "Uhr.hpp"
+#include "TimeSource.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 
@@ -129,10 +129,10 @@ TEST_F(PrallduellPowerup, SlowAndFastAreReturnedAsTheirKind) {
 
 TEST_F(PrallduellPowerup, StaysTenSecondsAndIsStillTakenInTheFrameItsTimeRunsOut) {
     powerup.place(sf::Vector2f(300, 300), Powerup::Fast);
-    Uhr::advance(sf::milliseconds(9999));
+    TimeSource::advance(sf::milliseconds(9999));
     EXPECT_EQ(powerup.step(far), Powerup::Nothing);
     EXPECT_TRUE(powerup.active()) << "9999 ms";
-    Uhr::advance(sf::milliseconds(1));
+    TimeSource::advance(sf::milliseconds(1));
     EXPECT_EQ(powerup.step(far), Powerup::Nothing);
     EXPECT_FALSE(powerup.active()) << "10000 ms";
 
@@ -142,7 +142,7 @@ TEST_F(PrallduellPowerup, StaysTenSecondsAndIsStillTakenInTheFrameItsTimeRunsOut
 
     Powerup late;
     late.place(sf::Vector2f(300, 300), Powerup::Fast);
-    Uhr::advance(sf::milliseconds(10000));
+    TimeSource::advance(sf::milliseconds(10000));
     EXPECT_EQ(late.step(onIt), Powerup::Hurried);
     EXPECT_EQ(heard, std::vector<std::string>{Dong});
 }
@@ -164,7 +164,7 @@ TEST_F(PrallduellPowerup, IsPlacedInOneFrameInAHundredAsEveryKindAnywhereInTheMi
         const sf::Vector2f at = powerup.getPosition();
         least = sf::Vector2f(std::min(least.x, at.x), std::min(least.y, at.y));
         most = sf::Vector2f(std::max(most.x, at.x), std::max(most.y, at.y));
-        Uhr::advance(sf::milliseconds(10000));
+        TimeSource::advance(sf::milliseconds(10000));
         powerup.step(far);
         ASSERT_FALSE(powerup.active());
     }

@@ -2,7 +2,7 @@
 
 #include "Kanalbank.hpp"
 #include "Spielstand.hpp"
-#include "Uhr.hpp"
+#include "TimeSource.hpp"
 
 #include <cstdlib>
 
@@ -13,7 +13,7 @@ const sf::FloatRect RightPaddle(780.f, 260.f, 16.f, 90.f);
 
 void Spielfeld::SetUp() {
     resetSpielstand();
-    Uhr::stop();
+    kit::TimeSource::stop();
     soundHeard = [this](const std::string& path) {
         heard.push_back(path);
     };
@@ -21,7 +21,7 @@ void Spielfeld::SetUp() {
 
 void Spielfeld::TearDown() {
     soundHeard = nullptr;
-    Uhr::run();
+    kit::TimeSource::run();
 }
 
 Ball ballAt(float x, float y, float vx, float vy) {

@@ -9,8 +9,9 @@
 
 namespace prallduell {
 
-// Every test starts at 0 : 0 in the easy one-ball game, with the duel's time stopped (it
-// moves only when the test moves it) and every sound it plays written down.
+// Every test starts at 0 : 0 in the easy one-ball game, with the program's time source
+// stopped (the duel's clocks move only when the test moves it, kit::TimeSource::advance) and
+// every sound it plays written down.
 class Spielfeld : public ::testing::Test {
 protected:
     void SetUp() override;
