@@ -3,6 +3,8 @@
 #include "AudioOutput.hpp"
 #include "Resourcemanager.hpp"
 
+#include <algorithm>
+
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -117,30 +119,37 @@ void Player::play() {
     };
     setzen([&](sf::Sound& sound) { sound.setBuffer(*naechstes); });
 
-    // Every sleep ends early when stop wakes the thread; then the loop is left at once.
+    // Every sleep ends early when stop wakes the thread; then the loop is left at once. Each
+    // sleeps to its own deadline, counted from the moment the song began, so a busy machine
+    // that wakes the thread late from every step still keeps the fades to their five seconds
+    // and the next song to its time. A step whose time has passed sets its volume at once: the
+    // song plays on meanwhile, and its volume catches up with it.
     while (m_playing) {
         setzen([](sf::Sound& sound) {
             sound.setVolume(0.f);
             sound.play();
         });
+        const auto beginn = m_alarm->now();
         bool weiter = true;
         for (int schritt = 1; weiter && schritt <= Blendschritte; ++schritt) {
-            weiter = m_alarm->sleep(Blendschritt);
+            weiter = m_alarm->sleepUntil(beginn + schritt * Blendschritt);
             if (weiter)
                 setzen([schritt](sf::Sound& sound) { sound.setVolume(static_cast<float>(schritt)); });
         }
+        // The fade-out begins five seconds before the song ends, or right after the fade-in
+        // where the song is shorter than the two fades.
         const auto laenge = std::chrono::milliseconds(naechstes->getDuration().asMilliseconds());
-        const auto mitte = laenge - 2 * Blenden;
-        if (weiter && mitte.count() > 0)
-            weiter = m_alarm->sleep(mitte);
+        const auto ausblenden = beginn + std::max(laenge - Blenden, Blenden);
+        if (weiter)
+            weiter = m_alarm->sleepUntil(ausblenden);
         for (int schritt = 0; weiter && schritt < Blendschritte; ++schritt) {
             setzen([schritt](sf::Sound& sound) {
                 sound.setVolume(static_cast<float>(Blendschritte - 1 - schritt));
             });
-            weiter = m_alarm->sleep(Blendschritt);
+            weiter = m_alarm->sleepUntil(ausblenden + (schritt + 1) * Blendschritt);
         }
         if (weiter)
-            weiter = m_alarm->sleep(Pause);
+            weiter = m_alarm->sleepUntil(ausblenden + Blenden + Pause);
         if (!weiter)
             break;
         m_current = (m_current + 1) % m_playlist.size();

@@ -33,21 +33,35 @@ bool WabenfallBattle::anyLost() {
 void WabenfallBattle::tickLoop() {
     std::srand(~static_cast<unsigned>(std::time(nullptr)));
     auto beginn = m_alarm->now();
+    bool verloren = false;
+    Wecker::Duration warten{0}; // when the wait after the loss began
     // Ends when running is cleared, and at once when the destructor wakes it.
     while (running && !m_alarm->woken()) {
         if (anyLost()) {
+            // Each step sleeps to its own deadline, so the wait ends ten seconds after it
+            // began however late a busy machine wakes the thread from each step. Until the
+            // main thread answers, the request is made again every ten seconds.
+            if (!verloren) {
+                verloren = true;
+                warten = m_alarm->now();
+            }
             for (int i = 0; i < WaitSteps && running; ++i)
-                if (!m_alarm->sleep(WaitStep))
+                if (!m_alarm->sleepUntil(warten + (i + 1) * WaitStep))
                     break;
             if (running)
                 restartRequested = true;
+            warten += WaitSteps * WaitStep;
             continue;
         }
-        // The tick itself counts into the interval, so ticks begin every 550 ms.
-        const auto rest = Tick - (m_alarm->now() - beginn);
-        if (rest.count() > 0 && !m_alarm->sleep(rest))
+        // Ticks begin every 550 ms, the tick's own time and a late waking included: the next
+        // one is due a whole interval after this one was. A thread woken later than a whole
+        // interval (a stalled machine) starts the rhythm afresh instead of catching up, so
+        // the stones never fall several rows at once.
+        const auto faellig = beginn + Tick;
+        if (!m_alarm->sleepUntil(faellig))
             continue;
-        beginn = m_alarm->now();
+        const auto jetzt = m_alarm->now();
+        beginn = jetzt - faellig < Tick ? faellig : jetzt;
         if (!paused)
             m_board.step();
     }

@@ -16,8 +16,7 @@ namespace {
 constexpr Wecker::Duration Scheibe{20};
 } // namespace
 
-bool Wecker::sleep(Duration dauer) {
-    const Duration ende = now() + dauer;
+bool Wecker::sleepUntil(Duration ende) {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_woken) {
         const Duration rest = ende - now();

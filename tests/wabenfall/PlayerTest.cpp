@@ -39,8 +39,11 @@ sf::SoundBuffer lied(float sekunden) {
 
 class Musik : public testing::Test {
 protected:
-    void SetUp() override {
-        wecker = std::make_shared<Scheinwecker>(60000ms);
+    void SetUp() override { neu(0ms); }
+    // A player anew, on a clock whose every sleep wakes verschlafen late.
+    void neu(Wecker::Duration verschlafen) {
+        player.reset();
+        wecker = std::make_shared<Scheinwecker>(60000ms, 0ms, verschlafen);
         player = std::make_unique<Player>(wecker);
         wecker->beobachter = [this](Schlaf& schlaf) {
             schlaf.lautstaerke = player->volume();
@@ -112,6 +115,49 @@ TEST_F(Musik, AShortSongGetsNoMiddleAndTheNextBeginsFourteenSecondsLaterThenTheP
     const std::size_t wieder = beginntBei(s, &kurz, zweites);
     ASSERT_LT(wieder, s.size());
     EXPECT_EQ(s[wieder].beginn, 28000ms);
+}
+
+TEST_F(Musik, WokenLateFromEverySleepTheFadesAndTheSongsKeepToTheirTimes) {
+    // A busy machine wakes the thread 30 ms late from every sleep. Each step still ends at its
+    // deadline from the song's start, so the fades take their five seconds, and the next song
+    // begins late by the last sleep's 30 ms only, not by those of all 202. (Times in whole
+    // milliseconds of the pretend clock.)
+    constexpr long Spaet = 30;
+    neu(Wecker::Duration(Spaet));
+    const sf::SoundBuffer lang = lied(20.f), kurz = lied(3.f);
+    player->add(lang);
+    player->add(kurz);
+    player->start();
+    const auto s = bisZurGrenze();
+    auto beginn = [&s](std::size_t k) {
+        return static_cast<long>(s[k].beginn.count());
+    };
+    auto ende = [&s](std::size_t k) {
+        return static_cast<long>((s[k].beginn + s[k].dauer).count());
+    };
+    ASSERT_GE(s.size(), 203u);
+    for (int k = 0; k < 100; ++k) {
+        EXPECT_EQ(ende(k), 50 * (k + 1)) << "fade-in step " << k;
+        EXPECT_FLOAT_EQ(s[k].lautstaerke, static_cast<float>(k)) << "fade-in step " << k;
+    }
+    // At full volume until five seconds before the song's end.
+    EXPECT_EQ(ende(100), 15000);
+    EXPECT_FLOAT_EQ(s[100].lautstaerke, 100.f);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(ende(101 + i), 15000 + 50 * (i + 1)) << "fade-out step " << i;
+        EXPECT_FLOAT_EQ(s[101 + i].lautstaerke, static_cast<float>(99 - i)) << "fade-out step " << i;
+    }
+    EXPECT_EQ(ende(201), 24000) << "four seconds of silence after the song's 20";
+    const std::size_t zweites = beginntBei(s, &kurz, 0);
+    ASSERT_EQ(zweites, 202u);
+    EXPECT_EQ(beginn(zweites), 24000 + Spaet);
+    // The short one: its fades back to back, and the first song again fourteen seconds after
+    // it began.
+    const std::size_t wieder = beginntBei(s, &lang, zweites);
+    ASSERT_EQ(wieder, zweites + 201);
+    EXPECT_EQ(ende(zweites + 99), beginn(zweites) + 5000);
+    EXPECT_EQ(ende(zweites + 199), beginn(zweites) + 10000);
+    EXPECT_EQ(beginn(wieder), beginn(zweites) + 14000 + Spaet);
 }
 
 TEST_F(Musik, AnEmptyPlaylistPlaysNothing) {

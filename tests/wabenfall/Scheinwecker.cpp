@@ -12,20 +12,23 @@ Wecker::Duration Scheinwecker::now() {
     return t;
 }
 
-bool Scheinwecker::sleep(Duration dauer) {
+bool Scheinwecker::sleepUntil(Duration ende) {
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_woken)
         return false;
+    if (ende <= m_zeit)
+        return true;
     Schlaf schlaf;
     schlaf.beginn = m_zeit;
-    schlaf.dauer = dauer;
+    schlaf.dauer = ende - m_zeit;
+    schlaf.verschlafen = m_verschlafen;
     schlaf.faden = std::this_thread::get_id();
     lock.unlock();
     if (beobachter)
         beobachter(schlaf);
     lock.lock();
     m_schlaefe.push_back(schlaf);
-    while (!m_woken && m_zeit + dauer > m_grenze) {
+    while (!m_woken && ende > m_grenze) {
         m_geparkt = true;
         m_signal.notify_all();
         m_signal.wait(lock);
@@ -33,7 +36,7 @@ bool Scheinwecker::sleep(Duration dauer) {
     m_geparkt = false;
     if (m_woken)
         return false;
-    m_zeit += dauer;
+    m_zeit = ende + schlaf.verschlafen;
     m_nachSchlaf = true;
     return true;
 }

@@ -51,7 +51,12 @@ class Tick : public testing::Test {
 protected:
     void SetUp() override {
         resetZustand();
-        wecker = std::make_shared<Scheinwecker>(0ms, Rechenzeit);
+        neuerWecker(Rechenzeit, 0ms);
+    }
+    // Before the battle begins: a clock whose ticks cost rechenzeit and whose every sleep
+    // wakes verschlafen late.
+    void neuerWecker(Wecker::Duration rechenzeit, Wecker::Duration verschlafen) {
+        wecker = std::make_shared<Scheinwecker>(0ms, rechenzeit, verschlafen);
         wecker->beobachter = [this](Schlaf& schlaf) {
             schlaf.neustart = restartRequested;
             if (WabenfallBattle* b = battle.load()) {
@@ -150,6 +155,81 @@ TEST_F(Tick, ALossStopsTheTicksAndAsksForANewGameTenSecondsLater) {
     // The losing tick began at 550 ms and took its 30; ten seconds of waiting follow.
     EXPECT_EQ(erstmals, 10580ms);
     EXPECT_EQ(schlaefe[1].beginn, 580ms);
+}
+
+// A busy machine wakes the thread 30 ms late from every sleep. (Times in whole milliseconds
+// of the pretend clock, so that a failure prints them as numbers.)
+constexpr long Spaet = 30;
+
+long ms(Wecker::Duration zeit) {
+    return static_cast<long>(zeit.count());
+}
+
+TEST_F(Tick, WokenLateFromEverySleepTheTicksKeepToTheirDeadlines) {
+    // Each tick is late by its own late waking, none by the ones before.
+    neuerWecker(0ms, Wecker::Duration(Spaet));
+    beginnen();
+    laufenBis(5500ms);
+    const auto schlaefe = wecker->schlaefe();
+    ASSERT_GE(schlaefe.size(), 10u);
+    for (std::size_t k = 0; k < 10; ++k) {
+        // Tick k (after sleep k - 1) runs at its deadline 550 k plus the one late waking; its
+        // sleep lasts to the next deadline.
+        const long tick = 550 * static_cast<long>(k);
+        EXPECT_EQ(ms(schlaefe[k].beginn), k == 0 ? 0 : tick + Spaet) << "sleep " << k;
+        EXPECT_EQ(ms(schlaefe[k].beginn + schlaefe[k].dauer), tick + 550) << "sleep " << k;
+        if (k > 0) {
+            EXPECT_NE(schlaefe[k].fingerabdruck, schlaefe[k - 1].fingerabdruck) << "sleep " << k;
+        }
+    }
+}
+
+TEST_F(Tick, WokenLateFromEveryStepTheWaitAfterALossStillEndsTenSecondsAfterItBegan) {
+    // Only the last step's late waking remains, not a hundred of them. A full board: the tick
+    // at 550 ms (woken at 580) loses the game.
+    neuerWecker(0ms, Wecker::Duration(Spaet));
+    beginnen();
+    {
+        std::lock_guard<std::mutex> lock(eigene->board().mutex());
+        fuellen(eigene->board());
+    }
+    laufenBis(20000ms);
+    const auto schlaefe = wecker->schlaefe();
+    ASSERT_GE(schlaefe.size(), 102u);
+    // The wait begins as the losing tick ends, at 580; its k-th step sleeps to 580 + 100 k.
+    const long warten = 550 + Spaet;
+    EXPECT_EQ(ms(schlaefe[1].beginn), warten);
+    for (std::size_t k = 1; k <= 100; ++k)
+        EXPECT_EQ(ms(schlaefe[k].beginn + schlaefe[k].dauer), warten + 100 * static_cast<long>(k))
+            << "step " << k;
+    long erstmals = -1;
+    for (const Schlaf& schlaf : schlaefe)
+        if (schlaf.neustart) {
+            erstmals = ms(schlaf.beginn);
+            break;
+        }
+    EXPECT_EQ(erstmals, warten + 10000 + Spaet) << "ten seconds after the wait began, and one late waking";
+}
+
+TEST_F(Tick, AThreadWokenMoreThanATickLateStartsTheRhythmAfreshInsteadOfCatchingUp) {
+    // One sleep overslept by two seconds, as a machine that stalled: the tick that was due
+    // runs once on waking, and the next follows a whole interval later, not four at once.
+    auto beobachten = wecker->beobachter;
+    wecker->beobachter = [beobachten](Schlaf& schlaf) {
+        beobachten(schlaf);
+        if (schlaf.beginn == 1680ms)
+            schlaf.verschlafen = 2000ms;
+    };
+    beginnen();
+    laufenBis(6000ms);
+    const auto schlaefe = wecker->schlaefe();
+    ASSERT_GE(schlaefe.size(), 6u);
+    // Sleep 3 (from 1680) was to end at 2200 and ended at 4200; the tick then takes its 30.
+    EXPECT_EQ(ms(schlaefe[3].beginn), 1680);
+    EXPECT_EQ(ms(schlaefe[4].beginn), 4230);
+    EXPECT_EQ(ms(schlaefe[4].dauer), 520);
+    EXPECT_EQ(ms(schlaefe[5].beginn), 4780);
+    EXPECT_NE(schlaefe[4].fingerabdruck, schlaefe[3].fingerabdruck);
 }
 
 // The board's picture lies with its 2-pixel frame at (172, 162), the cells from (174, 164)
