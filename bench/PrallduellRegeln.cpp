@@ -3,9 +3,12 @@
 // paddles, the texts) alone, and the rules with the drawing of the whole picture into a render
 // texture (handed to the renderer, and painted to the end), at 100, 1000, 10,000 and 100,000
 // balls; and a frame's split of the balls alone.
-// Two players who keep the score level keep doubling the balls: some 10,000 after six
-// minutes, 100,000 after eight. Run from build/bin on a display (the pictures are textures),
-// as a player's machine runs it, the software renderer on threads of its own, here on two cores:
+// A match is decided long before its field is crowded (a lead of more than 40 points wins; what
+// matches reach stands in bench/README.md). Here both scores are set back every frame, so no
+// match ends, and the field holds about the count measured: the large fields are a stress case
+// for the rules and the drawing, not play. Run from build/bin on a display (the pictures are
+// textures), as a player's machine runs it, the software renderer on threads of its own, here
+// on two cores:
 //     cd build/bin && taskset -c 13,14 ./PrallduellRegeln --benchmark_filter='^matchFrame/'
 // or as the tests run, with the software renderer on one thread:
 //     cd build/bin && LP_NUM_THREADS=0 ./PrallduellRegeln

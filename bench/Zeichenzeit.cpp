@@ -7,7 +7,7 @@
 // texture's size, blending on or off) and the window rectangle its vertices covered the
 // first time (a moving paddle keeps its place in the frame, not its rectangle).
 //
-//   ZEICHENZEIT=/tmp/mauerball.txt LD_PRELOAD=build/lib/libZeichenzeit.so ./Mauerball
+//   cd build/bin && ZEICHENZEIT=/tmp/mauerball.txt LD_PRELOAD=$PWD/../bench/libZeichenzeit.so ./Mauerball
 //
 // Finishing each draw alone costs the renderer some of its batching, so the sum is a little
 // above a frame's true cost; the shares are what it is for. The first frames (the program's
