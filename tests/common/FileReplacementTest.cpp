@@ -1,6 +1,7 @@
 // Saving a file in place: what a player stored is never lost, and a link never leads the save
 // to another file.
 #include "FileReplacement.hpp"
+#include "Dateiinhalt.hpp"
 #include "Kindprozess.hpp"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,17 +40,6 @@ protected:
         fs::remove_all(folder, ignored);
     }
 
-    static std::string read(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            return "<missing>";
-        std::ostringstream content;
-        content << file.rdbuf();
-        return content.str();
-    }
-    static void write(const fs::path& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-    }
     static mode_t modeOf(const fs::path& path) {
         struct stat st {};
         EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
@@ -79,11 +67,11 @@ protected:
 };
 
 TEST_F(FileReplacement, ReplacesTheFileAndLeavesNothingElseBehind) {
-    write(save, "3");
+    writeFile(save, "3");
     EXPECT_TRUE(replaceFile(save, "12"));
-    EXPECT_EQ(read(save), "12");
+    EXPECT_EQ(readFile(save), "12");
     EXPECT_TRUE(replaceFile(save, ""));
-    EXPECT_EQ(read(save), "");
+    EXPECT_EQ(readFile(save), "");
     EXPECT_TRUE(othersThan({"Status"}).empty()) << othersThan({"Status"})[0];
 }
 
@@ -91,18 +79,18 @@ TEST_F(FileReplacement, ALinkBesideTheSaveOrInItsPlaceNeverLeadsTheSaveElsewhere
     // A file elsewhere, and links to it at the names a save might write through: the plain
     // temporary name of earlier versions, and the save's own.
     const fs::path victim = folder / "anderswo";
-    write(victim, "nicht anfassen");
+    writeFile(victim, "nicht anfassen");
     fs::create_symlink(victim, folder / "Status.neu");
     EXPECT_TRUE(replaceFile(save, "5"));
-    EXPECT_EQ(read(victim), "nicht anfassen");
-    EXPECT_EQ(read(save), "5");
+    EXPECT_EQ(readFile(victim), "nicht anfassen");
+    EXPECT_EQ(readFile(save), "5");
 
     fs::remove(save);
     fs::create_symlink(victim, save);
     EXPECT_TRUE(replaceFile(save, "6"));
-    EXPECT_EQ(read(victim), "nicht anfassen");
+    EXPECT_EQ(readFile(victim), "nicht anfassen");
     EXPECT_FALSE(fs::is_symlink(save)) << "the link is replaced by the save, not written through";
-    EXPECT_EQ(read(save), "6");
+    EXPECT_EQ(readFile(save), "6");
 }
 
 TEST_F(FileReplacement, AFolderThePlayerLinkedElsewhereTakesTheSave) {
@@ -111,7 +99,7 @@ TEST_F(FileReplacement, AFolderThePlayerLinkedElsewhereTakesTheSave) {
     fs::create_directory_symlink(elsewhere, folder / "Level");
     EXPECT_TRUE(replaceFile((folder / "Level/Status").string(), "4"));
     EXPECT_TRUE(fs::is_symlink(folder / "Level"));
-    EXPECT_EQ(read(elsewhere / "Status"), "4");
+    EXPECT_EQ(readFile(elsewhere / "Status"), "4");
 }
 
 TEST_F(FileReplacement, TwoCopiesSavingAtOnceNeverShowAReaderATornFile) {
@@ -119,7 +107,7 @@ TEST_F(FileReplacement, TwoCopiesSavingAtOnceNeverShowAReaderATornFile) {
     // reads: every read finds one copy's file whole.
     const std::string ones(65536, '1');
     const std::string twos(65536, '2');
-    write(save, ones);
+    writeFile(save, ones);
     pid_t writers[2];
     for (int w = 0; w < 2; ++w) {
         writers[w] = fork();
@@ -145,7 +133,7 @@ TEST_F(FileReplacement, TwoCopiesSavingAtOnceNeverShowAReaderATornFile) {
         return writers[0] > 0 || writers[1] > 0;
     };
     while (running()) {
-        const std::string seen = read(save);
+        const std::string seen = readFile(save);
         ++reads;
         if (seen != ones && seen != twos) {
             ++torn;
@@ -173,7 +161,7 @@ TEST_F(FileReplacement, TheNewFileKeepsTheOldOnesPermissions) {
         std::error_code ignored;
         fs::remove(save, ignored);
         if (fall.old >= 0) {
-            write(save, "1");
+            writeFile(save, "1");
             ASSERT_EQ(chmod(save.c_str(), static_cast<mode_t>(fall.old)), 0);
         }
         EXPECT_TRUE(replaceFile(save, "2")) << fall.why;
@@ -202,16 +190,16 @@ TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes)
         {"XStatus.neu-a1B2c3", 120s, false, "another name that ends the same"},
     };
     for (const Fall& fall : faelle) {
-        write(folder / fall.name, "alt");
+        writeFile(folder / fall.name, "alt");
         age(folder / fall.name, fall.old);
     }
     // A link of the temporary pattern is not a file of ours, even when old; nor what it leads to.
-    write(folder / "Ziel", "bleibt");
+    writeFile(folder / "Ziel", "bleibt");
     fs::create_symlink(folder / "Ziel", folder / "Status.neu-L1nk00");
     age(folder / "Status.neu-L1nk00", 120s);
     // An old temporary that a running copy holds locked.
     const fs::path held = folder / "Status.neu-H0ld00";
-    write(held, "alt");
+    writeFile(held, "alt");
     age(held, 120s);
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -235,9 +223,9 @@ TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes)
         EXPECT_EQ(fs::exists(fs::symlink_status(folder / fall.name)), !fall.goes)
             << fall.name << ": " << fall.why;
     EXPECT_TRUE(fs::is_symlink(folder / "Status.neu-L1nk00"));
-    EXPECT_EQ(read(folder / "Ziel"), "bleibt");
+    EXPECT_EQ(readFile(folder / "Ziel"), "bleibt");
     EXPECT_TRUE(fs::exists(held)) << "a locked temporary is some copy's save in progress";
-    EXPECT_EQ(read(save), "7");
+    EXPECT_EQ(readFile(save), "7");
 
     // Its lock gone with the copy that held it, the next save takes it away.
     EXPECT_TRUE(replaceFile(save, "8"));
@@ -245,13 +233,13 @@ TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes)
 }
 
 TEST_F(FileReplacement, AFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
-    write(save, "7");
+    writeFile(save, "7");
     const Kindprozess::Result full =
         Kindprozess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {true, false});
     EXPECT_EQ(full.code, 0) << "a full disk is not a success";
     EXPECT_NE(full.errors.find(save), std::string::npos) << full.errors;
     EXPECT_NE(full.errors.find(std::strerror(EFBIG)), std::string::npos) << full.errors;
-    EXPECT_EQ(read(save), "7");
+    EXPECT_EQ(readFile(save), "7");
     EXPECT_TRUE(othersThan({"Status"}).empty()) << "a temporary was left behind";
 
     const std::string nowhere = (folder / "fehlt/Status").string();
@@ -268,29 +256,29 @@ TEST_F(FileReplacement, AFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
 }
 
 TEST_F(FileReplacement, AnOldFileThatDidNotReadCleanlyIsKeptBesideTheNewOne) {
-    write(save, "Level drei");
+    writeFile(save, "Level drei");
     const Kindprozess::Result first = Kindprozess::run(
         [&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
     EXPECT_EQ(first.code, 1);
-    EXPECT_EQ(read(save), "0");
-    EXPECT_EQ(read(keptOldPath(save)), "Level drei");
+    EXPECT_EQ(readFile(save), "0");
+    EXPECT_EQ(readFile(keptOldPath(save)), "Level drei");
     EXPECT_EQ(keptOldPath(save), save + ".alt");
     EXPECT_NE(first.errors.find("did not read as a level number"), std::string::npos) << first.errors;
     EXPECT_NE(first.errors.find(save + ".alt"), std::string::npos) << first.errors;
 
     // Only the latest such copy is kept.
-    write(save, "vier");
+    writeFile(save, "vier");
     EXPECT_TRUE(replaceFile(save, "0", "did not read as a level number"));
-    EXPECT_EQ(read(keptOldPath(save)), "vier");
+    EXPECT_EQ(readFile(keptOldPath(save)), "vier");
 
     // When it cannot be kept, the old file stays where it is and the save fails.
-    write(save, "fuenf");
+    writeFile(save, "fuenf");
     fs::remove(keptOldPath(save));
     fs::create_directories(keptOldPath(save) + "/belegt");
     const Kindprozess::Result blocked = Kindprozess::run(
         [&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
     EXPECT_EQ(blocked.code, 0);
-    EXPECT_EQ(read(save), "fuenf");
+    EXPECT_EQ(readFile(save), "fuenf");
     EXPECT_NE(blocked.errors.find(save), std::string::npos) << blocked.errors;
 }
 

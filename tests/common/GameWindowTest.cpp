@@ -2,6 +2,7 @@
 // keeps for itself, what it leaves to the game and in which pixels, and a stop signal.
 #include "GameWindow.hpp"
 
+#include "Ereignisse.hpp"
 #include "StopSignal.hpp"
 
 #include <gtest/gtest.h>
@@ -14,28 +15,6 @@ namespace {
 
 void open(sf::RenderWindow& window, sf::VideoMode mode, sf::Uint32 style) {
     window.create(mode, "Spielfenster", style);
-}
-
-sf::Event key(sf::Keyboard::Key code) {
-    sf::Event event{};
-    event.type = sf::Event::KeyPressed;
-    event.key.code = code;
-    return event;
-}
-
-sf::Event press(int x, int y) {
-    sf::Event event{};
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton.button = sf::Mouse::Left;
-    event.mouseButton.x = x;
-    event.mouseButton.y = y;
-    return event;
-}
-
-sf::Event of(sf::Event::EventType type) {
-    sf::Event event{};
-    event.type = type;
-    return event;
 }
 
 TEST(GameWindow, KeepsF11AndResizesForItselfAndGivesTheGameEverythingElseInTheScenesPixels) {
@@ -52,17 +31,17 @@ TEST(GameWindow, KeepsF11AndResizesForItselfAndGivesTheGameEverythingElseInTheSc
         sf::Vector2i pressAt; // where a press arrives, in the scene's pixels
         bool focusedAfter;
     } cases[] = {
-        {"a press in the window", press(640, 512), true, false, {640, 512}, true},
-        {"F11 from the window", key(sf::Keyboard::F11), false, true, {}, true},
+        {"a press in the window", mousePressed(640, 512), true, false, {640, 512}, true},
+        {"F11 from the window", keyPressed(sf::Keyboard::F11), false, true, {}, true},
         // 1.6 times the scene on the full screen, 32 black rows above it.
-        {"a press on the full screen", press(640, 512), true, true, {400, 300}, true},
-        {"a press in the bar above the scene", press(0, 0), true, true, {0, -20}, true},
-        {"a resize", of(sf::Event::Resized), false, true, {}, true},
-        {"the focus lost", of(sf::Event::LostFocus), true, true, {}, false},
-        {"the focus back", of(sf::Event::GainedFocus), true, true, {}, true},
-        {"another key", key(sf::Keyboard::P), true, true, {}, true},
-        {"F11 on the full screen", key(sf::Keyboard::F11), false, false, {}, true},
-        {"a press in the window again", press(640, 512), true, false, {640, 512}, true},
+        {"a press on the full screen", mousePressed(640, 512), true, true, {400, 300}, true},
+        {"a press in the bar above the scene", mousePressed(0, 0), true, true, {0, -20}, true},
+        {"a resize", eventOf(sf::Event::Resized), false, true, {}, true},
+        {"the focus lost", eventOf(sf::Event::LostFocus), true, true, {}, false},
+        {"the focus back", eventOf(sf::Event::GainedFocus), true, true, {}, true},
+        {"another key", keyPressed(sf::Keyboard::P), true, true, {}, true},
+        {"F11 on the full screen", keyPressed(sf::Keyboard::F11), false, false, {}, true},
+        {"a press in the window again", mousePressed(640, 512), true, false, {640, 512}, true},
     };
     for (const auto& c : cases) {
         sf::Event event = c.event;
@@ -82,7 +61,7 @@ TEST(GameWindow, AKeyTheGameShowsTheSwitchWithGoesThroughItsAction) {
     screen.open(window);
     int switched = 0;
     screen.onSwitchKey([&] { ++switched; });
-    sf::Event event = key(sf::Keyboard::F11);
+    sf::Event event = keyPressed(sf::Keyboard::F11);
     EXPECT_FALSE(screen.handle(event));
     EXPECT_EQ(switched, 1);
     EXPECT_FALSE(screen.fullscreen()) << "the game's action alone decides";

@@ -1,4 +1,5 @@
 #include "Bildvergleich.hpp"
+#include "Ereignisse.hpp"
 #include "Kartenwirt.hpp"
 #include "Knopfbild.hpp"
 #include "Resourcemanager.hpp"
@@ -58,15 +59,6 @@ FrameClocks quiet() {
     return {0.f, 0.f, 0.f, 0.f};
 }
 
-sf::Event press(sf::Vector2i at) {
-    sf::Event event;
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton.button = sf::Mouse::Left;
-    event.mouseButton.x = at.x;
-    event.mouseButton.y = at.y;
-    return event;
-}
-
 class KartenwirtBild : public testing::Test {
 protected:
     void SetUp() override {
@@ -101,7 +93,7 @@ TEST_F(KartenwirtBild, EveryPhaseLooksAsDrawnPartByPart) {
     ASSERT_EQ(gameState, Stake);
     expectAsOfOld(0, "the stake choice");
 
-    game->handleEvent(press({407, 300})); // "Hoher Einsatz"
+    game->handleEvent(mousePressed(407, 300)); // "Hoher Einsatz"
     game->step(quiet());
     ASSERT_EQ(gameState, PlayerTurn);
     expectAsOfOld(5, "a deal, the player to draw");

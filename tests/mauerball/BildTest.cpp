@@ -1,4 +1,5 @@
 #include "Bildvergleich.hpp"
+#include "Ereignisse.hpp"
 #include "Knopfbild.hpp"
 #include "Levelordner.hpp"
 #include "Mauerball.hpp"
@@ -18,15 +19,6 @@ constexpr unsigned Width = 1024;
 constexpr unsigned Height = 768;
 
 const sf::Vector2i RestartMiddle(522, 733);
-
-sf::Event released(sf::Vector2i at) {
-    sf::Event event;
-    event.type = sf::Event::MouseButtonReleased;
-    event.mouseButton.button = sf::Mouse::Left;
-    event.mouseButton.x = at.x;
-    event.mouseButton.y = at.y;
-    return event;
-}
 
 // The three buttons as the game's layout names them, drawn here part by part from the layout's
 // numbers and the game's look of a button (frame, outline, label), not by the kit's Button,
@@ -114,7 +106,7 @@ TEST_F(MauerballBild, TheFrameLooksAsDrawnPartByPart) {
         expectAsOfOld(game, f.countdown, f.when);
     }
 
-    game.handleEvent(released(RestartMiddle));
+    game.handleEvent(mouseReleased(RestartMiddle.x, RestartMiddle.y));
     steer(game, {300, 740}, 1.5f);
     expectAsOfOld(game, 1.5f, "after \"Neu starten\"");
 
@@ -128,7 +120,7 @@ TEST_F(MauerballBild, TheFrameLooksAsDrawnPartByPart) {
     EXPECT_EQ(abstand(overRed, overBlack, 0).differing, 0) << "a red window before the frame";
 
     game.game().level = 2; // no such level: saved, read back, and the game is through
-    game.handleEvent(released(RestartMiddle));
+    game.handleEvent(mouseReleased(RestartMiddle.x, RestartMiddle.y));
     ASSERT_EQ(phase, Completed);
     expectAsOfOld(game, 0.f, "the game through");
 }

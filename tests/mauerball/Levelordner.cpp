@@ -1,11 +1,10 @@
 #include "Levelordner.hpp"
 
+#include "Dateiinhalt.hpp"
 #include "Spielstand.hpp"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace mauerball {
 
@@ -23,7 +22,7 @@ Levelordner::~Levelordner() {
 }
 
 void Levelordner::write(const std::string& name, const std::string& content) const {
-    std::ofstream(m_path + name, std::ios::binary) << content;
+    writeFile(m_path + name, content);
 }
 
 void Levelordner::writeLevel(int number, const std::string& content) const {
@@ -31,12 +30,7 @@ void Levelordner::writeLevel(int number, const std::string& content) const {
 }
 
 std::string Levelordner::read(const std::string& name) const {
-    std::ifstream in(m_path + name, std::ios::binary);
-    if (!in)
-        return "<missing>";
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readFile(m_path + name);
 }
 
 std::string cells(std::initializer_list<Setzen> bricks) {

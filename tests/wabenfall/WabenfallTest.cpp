@@ -2,6 +2,7 @@
 // buttons at their places, the Pause key, a requested restart, the ways out, and the full
 // screen by the box and by F11.
 #include "Wabenfall.hpp"
+#include "Ereignisse.hpp"
 #include "Resourcemanager.hpp"
 #include "Scheinwecker.hpp"
 #include "StopSignal.hpp"
@@ -24,22 +25,6 @@ using namespace kit;
 namespace wabenfall {
 
 namespace {
-
-sf::Event click(int x, int y) {
-    sf::Event event;
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton.button = sf::Mouse::Left;
-    event.mouseButton.x = x;
-    event.mouseButton.y = y;
-    return event;
-}
-
-sf::Event taste(sf::Keyboard::Key code) {
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {code, false, false, false, false};
-    return event;
-}
 
 // Leaves a mark on the current board: a new game's board does not have it.
 void markieren(WabenfallBattle& battle) {
@@ -83,42 +68,36 @@ TEST_F(Programm, StartsInAWindowWithTheMusicOnAndTheFirstBattleRunning) {
 TEST_F(Programm, TheBoxesOfTheBarSitWhereTheyBelongAndSetTheirFlags) {
     // Squares: "Pausiert" from (775, 548), "Steinformationen" from (775, 575), "Musik
     // abspielen" from (7, 575); a click in the middle of each.
-    spiel->handleEvent(click(784, 557));
+    spiel->handleEvent(mousePressed(784, 557));
     EXPECT_TRUE(paused);
     EXPECT_TRUE(spiel->pausedBox().checked);
-    spiel->handleEvent(click(784, 584));
+    spiel->handleEvent(mousePressed(784, 584));
     EXPECT_TRUE(formationsEnabled);
-    spiel->handleEvent(click(16, 584));
+    spiel->handleEvent(mousePressed(16, 584));
     EXPECT_FALSE(spiel->music().playing());
-    spiel->handleEvent(click(16, 584));
+    spiel->handleEvent(mousePressed(16, 584));
     EXPECT_TRUE(spiel->music().playing());
     // Just outside the squares nothing happens.
-    spiel->handleEvent(click(775, 557));
-    spiel->handleEvent(click(793, 584));
+    spiel->handleEvent(mousePressed(775, 557));
+    spiel->handleEvent(mousePressed(793, 584));
     EXPECT_TRUE(paused);
     EXPECT_TRUE(formationsEnabled);
 }
 
 TEST_F(Programm, ThePauseKeyFlipsTheBoxAndTheFlagTogether) {
-    spiel->handleEvent(taste(sf::Keyboard::Pause));
+    spiel->handleEvent(keyPressed(sf::Keyboard::Pause));
     EXPECT_TRUE(paused);
     EXPECT_TRUE(spiel->pausedBox().checked);
-    spiel->handleEvent(taste(sf::Keyboard::Pause));
+    spiel->handleEvent(keyPressed(sf::Keyboard::Pause));
     EXPECT_FALSE(paused);
     EXPECT_FALSE(spiel->pausedBox().checked);
 }
 
-sf::Event ereignis(sf::Event::EventType type) {
-    sf::Event event;
-    event.type = type;
-    return event;
-}
-
 TEST_F(Programm, ALostFocusChecksPausiertAsThePauseKeyDoesAndOnlyTheKeyOrTheBoxResumes) {
-    const sf::Event weg = ereignis(sf::Event::LostFocus);
-    const sf::Event zurueck = ereignis(sf::Event::GainedFocus);
-    const sf::Event pause = taste(sf::Keyboard::Pause);
-    const sf::Event box = click(784, 557); // the "Pausiert" square at (775, 548), 18 x 18
+    const sf::Event weg = eventOf(sf::Event::LostFocus);
+    const sf::Event zurueck = eventOf(sf::Event::GainedFocus);
+    const sf::Event pause = keyPressed(sf::Keyboard::Pause);
+    const sf::Event box = mousePressed(784, 557); // the "Pausiert" square at (775, 548), 18 x 18
     const struct {
         const char* was;
         std::vector<std::vector<sf::Event>> frames; // each frame's events, then its service
@@ -154,7 +133,7 @@ TEST_F(Programm, APausedBoardIsPaintedUnderTheVeilOnceAndAgainOnlyWhenItChanged)
     };
     frame();
     EXPECT_EQ(spiel->veil().paintings(), 0u) << "no veil in play";
-    spiel->handleEvent(taste(sf::Keyboard::Pause));
+    spiel->handleEvent(keyPressed(sf::Keyboard::Pause));
     for (int i = 0; i < 5; ++i)
         frame();
     EXPECT_EQ(spiel->veil().paintings(), 1u) << "five paused frames, one picture";
@@ -164,16 +143,16 @@ TEST_F(Programm, APausedBoardIsPaintedUnderTheVeilOnceAndAgainOnlyWhenItChanged)
     frame();
     EXPECT_EQ(spiel->veil().paintings(), 2u) << "the board changed under the veil";
     // A box switched while paused shows under the veil.
-    spiel->handleEvent(click(784, 584)); // "Steinformationen" at (775, 575)
+    spiel->handleEvent(mousePressed(784, 584)); // "Steinformationen" at (775, 575)
     frame();
     frame();
     EXPECT_EQ(spiel->veil().paintings(), 3u) << "the bar changed";
 }
 
 TEST_F(Programm, NeuesSpielWhilePausedStartsARunningGameAndUnchecksPausiert) {
-    spiel->handleEvent(taste(sf::Keyboard::Pause));
+    spiel->handleEvent(keyPressed(sf::Keyboard::Pause));
     markieren(*spiel->battle());
-    spiel->handleEvent(click(460, 579)); // "Neues Spiel" at (400, 567), 120 x 25
+    spiel->handleEvent(mousePressed(460, 579)); // "Neues Spiel" at (400, 567), 120 x 25
     ASSERT_TRUE(spiel->battle());
     EXPECT_FALSE(markiert(*spiel->battle()));
     EXPECT_FALSE(paused);
@@ -182,7 +161,7 @@ TEST_F(Programm, NeuesSpielWhilePausedStartsARunningGameAndUnchecksPausiert) {
 }
 
 TEST_F(Programm, ARequestedRestartBringsANewGameAndLeavesThePausiertBoxAlone) {
-    spiel->handleEvent(taste(sf::Keyboard::Pause));
+    spiel->handleEvent(keyPressed(sf::Keyboard::Pause));
     markieren(*spiel->battle());
     ASSERT_TRUE(markiert(*spiel->battle()));
     restartRequested = true;
@@ -282,30 +261,30 @@ TEST_F(Programm, TheWindowKeepsToSixtyFramesASecondAlsoWhenMadeAnew) {
             << wann << ": even the quicker frames are slower than forty a second";
     };
     erwarteSechzig("the first window");
-    spiel->handleEvent(click(16, 557)); // "Vollbild" on
+    spiel->handleEvent(mousePressed(16, 557)); // "Vollbild" on
     ASSERT_EQ(spiel->window().getSize(), sf::Vector2u(1280, 1024));
-    spiel->handleEvent(click(26, 923)); // and off, in the scaled scene
+    spiel->handleEvent(mousePressed(26, 923)); // and off, in the scaled scene
     ASSERT_EQ(spiel->window().getSize(), sf::Vector2u(800, 600));
     erwarteSechzig("the window made anew");
 }
 
 TEST_F(Programm, OnAFullScreenAClickHitsTheBoxUnderItInTheScaledScene) {
-    spiel->handleEvent(click(16, 557)); // the middle of the "Vollbild" square
+    spiel->handleEvent(mousePressed(16, 557)); // the middle of the "Vollbild" square
     ASSERT_TRUE(spiel->fullscreenBox().checked);
     // The display is 1280 x 1024: the scene is scaled by 1.6 with bars of 32 above and below.
     ASSERT_EQ(spiel->window().getSize(), sf::Vector2u(1280, 1024));
     // Where "Pausiert" stood in the window, (784, 557), the full screen shows the board.
-    spiel->handleEvent(click(784, 557));
+    spiel->handleEvent(mousePressed(784, 557));
     EXPECT_FALSE(paused);
     // Its square's middle on the scaled screen: (784 x 1.6, 32 + 557 x 1.6).
-    spiel->handleEvent(click(1254, 923));
+    spiel->handleEvent(mousePressed(1254, 923));
     EXPECT_TRUE(paused);
     EXPECT_TRUE(spiel->pausedBox().checked);
     // "Steinformationen" below it, (784, 584) in the scene.
-    spiel->handleEvent(click(1254, 966));
+    spiel->handleEvent(mousePressed(1254, 966));
     EXPECT_TRUE(formationsEnabled);
     // The click at the scaled "Vollbild" box brings the window back.
-    spiel->handleEvent(click(26, 923));
+    spiel->handleEvent(mousePressed(26, 923));
     EXPECT_FALSE(spiel->fullscreenBox().checked);
     EXPECT_EQ(spiel->window().getSize(), sf::Vector2u(800, 600));
 }
@@ -363,8 +342,8 @@ TEST(ProgrammEnde, CloseEscapeBeendenAndAStopSignalEndTheBattleAndTheMusic) {
     StopSignal::install();
     const Ausgang ausgaenge[] = {
         {"the close box", ereignis(zu)},
-        {"Escape", ereignis(taste(sf::Keyboard::Escape))},
-        {"Beenden", ereignis(click(337, 579))}, // "Beenden" at (290, 567), 95 x 25
+        {"Escape", ereignis(keyPressed(sf::Keyboard::Escape))},
+        {"Beenden", ereignis(mousePressed(337, 579))}, // "Beenden" at (290, 567), 95 x 25
         {"SIGTERM",
          [](Wabenfall&) {
              std::raise(SIGTERM);
@@ -424,14 +403,14 @@ struct Schritt {
 
 TEST_F(Programm, F11AndTheVollbildBoxSwitchTheScreenInStepWithEachOther) {
     const Schritt schritte[] = {
-        {"F11 from the window", taste(sf::Keyboard::F11), true},
-        {"F11 in the full screen", taste(sf::Keyboard::F11), false},
-        {"F11 once more", taste(sf::Keyboard::F11), true},
-        {"a click on the scaled box after F11", click(26, 923), false},
-        {"a click on the box in the window", click(16, 557), true},
-        {"F11 after the click", taste(sf::Keyboard::F11), false},
-        {"a click on the box after F11", click(16, 557), true},
-        {"a second click on the scaled box", click(26, 923), false},
+        {"F11 from the window", keyPressed(sf::Keyboard::F11), true},
+        {"F11 in the full screen", keyPressed(sf::Keyboard::F11), false},
+        {"F11 once more", keyPressed(sf::Keyboard::F11), true},
+        {"a click on the scaled box after F11", mousePressed(26, 923), false},
+        {"a click on the box in the window", mousePressed(16, 557), true},
+        {"F11 after the click", keyPressed(sf::Keyboard::F11), false},
+        {"a click on the box after F11", mousePressed(16, 557), true},
+        {"a second click on the scaled box", mousePressed(26, 923), false},
     };
     for (const Schritt& schritt : schritte) {
         spiel->handleEvent(schritt.eingabe);

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace zeigerkunst {
 
@@ -21,20 +19,6 @@ void Frisch::TearDown() {
 
 std::string Frisch::path(const std::string& name) const {
     return m_folder + "/" + name;
-}
-
-std::string Frisch::readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return "<missing>";
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-void Frisch::writeFile(const std::string& path, const std::string& content) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
 }
 
 Box boxAt(sf::Vector2f position, sf::Vector2f size, sf::Vector2f velocity) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dateiinhalt.hpp"
 #include "Zustand.hpp"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,6 @@ protected:
     // A path inside this test's folder.
     std::string path(const std::string& name) const;
     std::string highscorePath() const { return path("Highscore.txt"); }
-
-    // The whole file, or "<missing>" when it cannot be opened.
-    static std::string readFile(const std::string& path);
-    static void writeFile(const std::string& path, const std::string& content);
 
 private:
     std::string m_folder;
