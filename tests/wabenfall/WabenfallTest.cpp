@@ -329,8 +329,7 @@ struct Ausgang {
 };
 
 TEST(ProgrammEnde, CloseEscapeBeendenAndAStopSignalEndTheBattleAndTheMusic) {
-    sf::Event zu;
-    zu.type = sf::Event::Closed;
+    const sf::Event zu = eventOf(sf::Event::Closed);
     auto ereignis = [](sf::Event event) {
         return [event](Wabenfall& spiel) {
             spiel.handleEvent(event);
