@@ -2,6 +2,7 @@
 // on the test display (whose renderer paints on the processor): the frame is the one the plain
 // drawing gives, for every field a game brings, and a copy the driver refuses costs no frame.
 #include "Bildvergleich.hpp"
+#include "Ereignisse.hpp"
 #include "Levelordner.hpp"
 #include "Mauerball.hpp"
 #include "SoftwareRenderer.hpp"
@@ -21,15 +22,6 @@ namespace {
 // (400, 708) 244 x 50.
 const sf::Vector2i ResetMiddle(135, 733);
 const sf::Vector2i RestartMiddle(522, 733);
-
-sf::Event released(sf::Vector2i at) {
-    sf::Event event{};
-    event.type = sf::Event::MouseButtonReleased;
-    event.mouseButton.button = sf::Mouse::Left;
-    event.mouseButton.x = at.x;
-    event.mouseButton.y = at.y;
-    return event;
-}
 
 class MauerballFeldImFenster : public testing::Test {
 protected:
@@ -87,10 +79,10 @@ TEST_F(MauerballFeldImFenster, TheFieldLaidByTheWindowsCopyIsTheFieldDrawnForEve
     EXPECT_GT(abstand(loaded, vanished, 0).differing, 100) << "the vanished brick does not show";
 
     game.game().level = 1;
-    game.handleEvent(released(RestartMiddle));
+    game.handleEvent(mouseReleased(RestartMiddle.x, RestartMiddle.y));
     const sf::Image restarted = expectAsDrawnPlainly(game, "after \"Neu starten\" at level 1");
     EXPECT_GT(abstand(vanished, restarted, 0).differing, 100) << "level 1 does not show";
-    game.handleEvent(released(ResetMiddle));
+    game.handleEvent(mouseReleased(ResetMiddle.x, ResetMiddle.y));
     expectAsDrawnPlainly(game, "after \"Zurücksetzen\"");
     EXPECT_EQ(game.screen().windowCopy().buffersMade(), 1u) << "a new game made a new copy";
     EXPECT_FALSE(game.screen().windowCopy().droppedForGood());
