@@ -116,7 +116,8 @@ build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo || { status=1; release_built=
 set -m
 (
     chrt --idle -p 0 "$BASHPID" >/dev/null 2>&1 || renice -n 19 -p "$BASHPID" >/dev/null 2>&1 || true
-    run_beside build-asan build_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON
+    # Only what its tests run: the benchmarks are measured in the release build.
+    run_beside build-asan build_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE_ADDRESS=ON -DBUILD_BENCHMARKS=OFF
     run_beside build-tsan build_threaded
     # Every source once more through clang, checked but not compiled: a warning or an error fails.
     run_beside clang env JOBS="$jobs" scripts/mit-clang.sh

@@ -24,7 +24,7 @@ games=("$@")
 build=${BUILD:-build}
 messung=$build/bin/Messung
 suffix=${SUFFIX:-}
-[ -x "$messung" ] || { echo "missing $messung: build first (cmake --build $build)" >&2; exit 1; }
+[ -x "$messung" ] || { echo "missing $messung: build first (cmake -S . -B $build -DBUILD_BENCHMARKS=ON && cmake --build $build)" >&2; exit 1; }
 if [ -n "${CORES:-}" ]; then
     taskset -p -c "$CORES" $$ >/dev/null
 fi

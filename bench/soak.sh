@@ -24,6 +24,11 @@ export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+[ -x "$build/bin/Dauerlauf" ] || {
+    echo "missing $build/bin/Dauerlauf: build first (cmake -S . -B $build -DBUILD_BENCHMARKS=ON && cmake --build $build)" >&2
+    exit 1
+}
+
 # The last screen of each round lands in the build folder as <Game>-<round>.png.
 cd "$build"
 bin/Dauerlauf "$game" --minutes "$minutes" --speed "${SPEED:-4}" --seed "${SEED:-1}" --threshold "${THRESHOLD:-64}"

@@ -30,7 +30,7 @@ game_options=("$@")
 build=${BUILD:-build}
 messung=$build/bin/Messung
 for program in "$messung" "$build/bin/Referenz" "$build/bin/$game"; do
-    [ -x "$program" ] || { echo "missing $program: build first (cmake --build $build)" >&2; exit 1; }
+    [ -x "$program" ] || { echo "missing $program: build first (cmake -S . -B $build -DBUILD_BENCHMARKS=ON && cmake --build $build)" >&2; exit 1; }
 done
 
 # The reference gets the game's window: the brick game's is larger.
