@@ -40,8 +40,9 @@ test_tree() {
 # What needs only the processors, not the display (the sanitizers' builds and the clang
 # check), runs beside the tests, one step after another, at the scheduler's idle priority
 # (SCHED_IDLE): it gets only the processor time the tests leave while they wait on their
-# displays and games, so each test still has the processors it would have alone. A step's
-# output is kept and shown, with its status, where the step stands in the run.
+# displays and games, and takes no processor a test wants (the two still share the caches and
+# the memory, which slows the tests a little). A step's output is kept and shown, with its
+# status, where the step stands in the run.
 # The steps run in a process group of their own, so that a run that ends early stops them all.
 beside=$(mktemp -d)
 beside_pid=
