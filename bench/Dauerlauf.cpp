@@ -53,7 +53,7 @@ struct Rect {
 
 // How a game is played at random: its window title and size, the keys that do something and
 // do not quit, and the places a click would quit or leave the window (never clicked).
-struct Spielweise {
+struct PlayStyle {
     const char* program;
     const char* title;
     int width, height;
@@ -62,8 +62,8 @@ struct Spielweise {
     std::vector<Rect> noClick;
 };
 
-const std::vector<Spielweise>& spielweisen() {
-    static const std::vector<Spielweise> all = {
+const std::vector<PlayStyle>& playStyles() {
+    static const std::vector<PlayStyle> all = {
         // Mouse only: stakes, the pile, "Passen". No quit button.
         {"Kartenwirt", "Kartenwirt", 800, 600, {}, {}, {}},
         // The paddles follow the pointer; "Beenden" quits.
@@ -193,22 +193,22 @@ bool parse(int argc, char** argv, Settings& settings) {
 }
 
 // One random action in the window: mostly pointer moves, then clicks, then keys.
-void act(GameProcess& game, const Spielweise& weise, std::mt19937& random) {
-    std::uniform_int_distribution<int> kind(0, 99), x(0, weise.width - 1), y(0, weise.height - 1);
+void act(GameProcess& game, const PlayStyle& style, std::mt19937& random) {
+    std::uniform_int_distribution<int> kind(0, 99), x(0, style.width - 1), y(0, style.height - 1);
     const int k = kind(random);
     int px = x(random), py = y(random);
     if (k < 55) {
         game.moveMouse(px, py);
     } else if (k < 80) {
-        if (std::any_of(weise.noClick.begin(), weise.noClick.end(),
+        if (std::any_of(style.noClick.begin(), style.noClick.end(),
                         [&](const Rect& r) { return r.contains(px, py); }))
             return;
         game.click(px, py);
-    } else if (k < 90 && !weise.keys.empty()) {
+    } else if (k < 90 && !style.keys.empty()) {
         game.moveMouse(px, py); // focus follows the pointer
-        game.pressKey(weise.keys[random() % weise.keys.size()]);
-    } else if (!weise.heldKeys.empty()) {
-        const std::string& key = weise.heldKeys[random() % weise.heldKeys.size()];
+        game.pressKey(style.keys[random() % style.keys.size()]);
+    } else if (!style.heldKeys.empty()) {
+        const std::string& key = style.heldKeys[random() % style.heldKeys.size()];
         game.keyDown(key);
         std::this_thread::sleep_for(std::chrono::milliseconds(50 + random() % 300));
         game.keyUp(key);
@@ -225,11 +225,11 @@ int main(int argc, char** argv) {
             "usage: Dauerlauf <Program> [--minutes M] [--speed N] [--seed S] [--threshold KiB/min]\n");
         return 2;
     }
-    const Spielweise* weise = nullptr;
-    for (const Spielweise& w : spielweisen())
+    const PlayStyle* style = nullptr;
+    for (const PlayStyle& w : playStyles())
         if (settings.program == w.program)
-            weise = &w;
-    if (!weise) {
+            style = &w;
+    if (!style) {
         std::fprintf(stderr, "Dauerlauf: no way to play %s\n", settings.program.c_str());
         return 2;
     }
@@ -242,12 +242,12 @@ int main(int argc, char** argv) {
     std::string failures;
     while (!failed && GameProcess::Clock::now() < end) {
         Round round;
-        GameProcess game(weise->program);
+        GameProcess game(style->program);
         GameProcess::Options options;
         options.timeFactor = settings.speed;
         try {
             game.start(options);
-            game.waitForWindow(weise->title, 60000ms);
+            game.waitForWindow(style->title, 60000ms);
             const auto began = GameProcess::Clock::now();
             auto nextProbe = began;
             while (GameProcess::Clock::now() < end && game.running()) {
@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
                     nextProbe += 1s;
                 }
                 try {
-                    act(game, *weise, random);
+                    act(game, *style, random);
                 } catch (const std::runtime_error&) {
                     // The window went: the game is ending by its own rule, or failing.
                     if (!game.waitForExit(10000ms))

@@ -5,7 +5,7 @@
 //
 //   cpu_per_wall=<CPU s per wall s> first_frame_s=<s from exec to content> peak_rss_kib=<KiB>
 //
-// and with --frames also, from the frames the X server got during the span (Bildtakt):
+// and with --frames also, from the frames the X server got during the span (ShownFrames):
 //
 //   fps=<frames per s> median_ms=<middle interval> p95_ms=<95th percentile interval>
 //
@@ -23,9 +23,9 @@
 // interval of the span in ms, one a line; --perf FILE records the program with Debian's perf
 // (call graphs) over the span into FILE, for `perf report -i FILE`. --env NAME=VALUE adds to
 // the program's environment (e.g. LD_PRELOAD of bench's Zeichenzeit).
-#include "Bildtakt.hpp"
+#include "ChatWindow.hpp"
 #include "GameProcess.hpp"
-#include "Plauderfenster.hpp"
+#include "ShownFrames.hpp"
 
 #include <signal.h>
 #include <spawn.h>
@@ -201,7 +201,7 @@ int measure(const Settings& settings) {
     const double firstFrame =
         std::chrono::duration<double>(GameProcess::Clock::now() - program.startedAt()).count();
 
-    std::optional<Plauderfenster> away;
+    std::optional<ChatWindow> away;
     for (const Input& input : settings.inputs) {
         switch (input.kind) {
         case Input::Away:
@@ -223,7 +223,7 @@ int measure(const Settings& settings) {
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settings.wait));
 
-    std::optional<Bildtakt> frames;
+    std::optional<ShownFrames> frames;
     if (settings.frames)
         frames.emplace(program.window());
     const pid_t perf = settings.perfFile.empty() ? -1 : startPerf(settings.perfFile, program.programPid());
@@ -254,7 +254,7 @@ int measure(const Settings& settings) {
     std::printf("cpu_per_wall=%.4f first_frame_s=%.4f peak_rss_kib=%ld", (*cpuAfter - *cpuBefore) / wall,
                 firstFrame, *peak);
     if (frames) {
-        const Bildtakt::Figures figures = frames->figures();
+        const ShownFrames::Figures figures = frames->figures();
         std::printf(" fps=%.2f median_ms=%.3f p95_ms=%.3f", figures.framesPerSecond, figures.medianMs,
                     figures.percentile95Ms);
         if (!settings.intervalsFile.empty())

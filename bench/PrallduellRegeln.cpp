@@ -48,12 +48,12 @@ enum class Drawing { None, Queued, Painted };
 void frames(benchmark::State& state, Drawing drawing, unsigned antialiasing = 4) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     kit::TimeSource::stop();
-    Duell duell;
+    Duell duel;
     sf::RenderTexture picture;
     picture.create(800, 600, sf::ContextSettings(0, 0, antialiasing));
-    duell.startMatch(WobblingBalls, false);
+    duel.startMatch(WobblingBalls, false);
     const std::vector<Ball> start = field(n);
-    duell.balls() = start;
+    duel.balls() = start;
     const PaddleKeys keys = [] {
         PaddleKeys held;
         held.up = held.a = true;
@@ -62,22 +62,22 @@ void frames(benchmark::State& state, Drawing drawing, unsigned antialiasing = 4)
     for (auto _ : state) {
         kit::TimeSource::advance(sf::milliseconds(FrameMs));
         scoreLeft = scoreRight = 0; // never decided: every frame moves every ball
-        duell.step(keys);
+        duel.step(keys);
         if (drawing != Drawing::None) {
-            duell.draw(picture);
+            duel.draw(picture);
             picture.display();
         }
         if (drawing == Drawing::Painted)
             glFinish(); // the software renderer paints all only when asked to finish
         // Balls split as they speed up; a tenth more and the field starts afresh, so every
         // frame measured has about n balls.
-        if (duell.balls().size() > n + n / 10) {
+        if (duel.balls().size() > n + n / 10) {
             state.PauseTiming();
-            duell.balls() = start;
+            duel.balls() = start;
             state.ResumeTiming();
         }
     }
-    state.counters["balls"] = static_cast<double>(duell.balls().size());
+    state.counters["balls"] = static_cast<double>(duel.balls().size());
 }
 
 void rules(benchmark::State& state) {

@@ -14,38 +14,38 @@ namespace {
 
 // Every cell taken, no two neighbours of one colour: nothing moves or vanishes, and both
 // players' next pieces fail to enter, every tick.
-void vollesBrett(benchmark::State& state) {
+void fullBoard(benchmark::State& state) {
     std::srand(1);
-    Spieler rechts(RechterSpieler), links(LinkerSpieler);
-    Spielfeld feld(rechts, links);
-    for (int c = 0; c < Spalten; ++c)
-        for (int r = 0; r < Reihen; ++r)
-            feld.place(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Farben)));
+    Spieler right(RightPlayer), left(LeftPlayer);
+    Spielfeld board(right, left);
+    for (int c = 0; c < ColumnCount; ++c)
+        for (int r = 0; r < RowCount; ++r)
+            board.place(c, r, std::make_unique<Stein>(0, static_cast<std::uint8_t>((c + 2 * r) % Colours)));
     for (auto _ : state)
-        feld.step();
+        board.step();
 }
-BENCHMARK(vollesBrett)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fullBoard)->Unit(benchmark::kMicrosecond);
 
 // A game played without input from the empty board to its loss, tick by tick; a new board
 // (not timed) after each loss.
-void ganzesSpiel(benchmark::State& state) {
+void wholeGame(benchmark::State& state) {
     std::srand(1);
-    auto rechts = std::make_unique<Spieler>(RechterSpieler);
-    auto links = std::make_unique<Spieler>(LinkerSpieler);
-    auto feld = std::make_unique<Spielfeld>(*rechts, *links);
+    auto right = std::make_unique<Spieler>(RightPlayer);
+    auto left = std::make_unique<Spieler>(LeftPlayer);
+    auto board = std::make_unique<Spielfeld>(*right, *left);
     for (auto _ : state) {
-        feld->step();
-        if (rechts->lost || links->lost) {
+        board->step();
+        if (right->lost || left->lost) {
             state.PauseTiming();
-            feld.reset();
-            rechts = std::make_unique<Spieler>(RechterSpieler);
-            links = std::make_unique<Spieler>(LinkerSpieler);
-            feld = std::make_unique<Spielfeld>(*rechts, *links);
+            board.reset();
+            right = std::make_unique<Spieler>(RightPlayer);
+            left = std::make_unique<Spieler>(LeftPlayer);
+            board = std::make_unique<Spielfeld>(*right, *left);
             state.ResumeTiming();
         }
     }
 }
-BENCHMARK(ganzesSpiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wholeGame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -125,7 +125,7 @@ Kartenwirt::Kartenwirt()
       m_riskyPicture(m_risky, Antialiasing), m_highPicture(m_high, Antialiasing),
       m_normalPicture(m_normal, Antialiasing), m_passPicture(m_pass, Antialiasing),
       m_background(resources().get<sf::Texture>("Grafik/Hintergrund.png")),
-      m_backgroundBlend(Tischbild::coversWholly(m_background) ? sf::BlendNone : sf::BlendAlpha),
+      m_backgroundBlend(TablePicture::coversWholly(m_background) ? sf::BlendNone : sf::BlendAlpha),
       m_screen(sf::VideoMode(WindowWidth, WindowHeight, WindowDepth), sf::Style::Close,
                &Kartenwirt::makeWindow) {
     dealDone = true;

@@ -4,7 +4,7 @@
 #include "ButtonPicture.hpp"
 #include "GameWindow.hpp"
 #include "Spieltisch.hpp"
-#include "Tischbild.hpp"
+#include "TablePicture.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -77,7 +77,7 @@ public:
     std::vector<const kit::ButtonPicture*> buttonPictures() const {
         return {&m_riskyPicture, &m_highPicture, &m_normalPicture, &m_passPicture};
     }
-    const Tischbild& tablePicture() const { return m_tablePicture; }
+    const TablePicture& tablePicture() const { return m_tablePicture; }
 
 private:
     // The window's close box, or a signal that ends the program as it would.
@@ -102,7 +102,7 @@ private:
     kit::ButtonPicture m_passPicture;
     sf::Sprite m_background;
     sf::BlendMode m_backgroundBlend; // none where the picture covers the window wholly
-    Tischbild m_tablePicture;        // the background with the cards on it, painted once per change
+    TablePicture m_tablePicture;     // the background with the cards on it, painted once per change
     kit::GameWindow m_screen;
     bool m_closeRequested = false;
     bool m_farewellDue = false;

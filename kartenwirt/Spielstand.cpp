@@ -41,7 +41,7 @@ sf::Text compiPassText(sf::emptyString, resources().get<sf::Font>(FontPath), Bui
 
 std::mt19937 shuffleEngine(std::random_device{}());
 
-void resetSpielstand() {
+void resetGameState() {
     gameState = Intro;
     wallet = 0.f;
     stake = 0.f;

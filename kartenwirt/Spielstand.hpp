@@ -10,7 +10,7 @@ namespace kartenwirt {
 // Everything the whole card game shares: the phase of play, the money, the result of the
 // last deal, the clocks of the pub and the five texts of the screen. Kept in one place so
 // that the table, the deal rules and the pub can all read and write it, and so that a test
-// can put the pub back to the evening's start with resetSpielstand().
+// can put the pub back to the evening's start with resetGameState().
 
 // Phases of play, the values of gameState.
 constexpr int Intro = 0;      // the greeting, 3 seconds
@@ -49,6 +49,6 @@ extern std::mt19937 shuffleEngine;
 // Back to the state at program start, before main sets the wallet: phase Intro, an empty
 // wallet and log, fresh clocks, the cigarettes not yet bought. Text sizes and colours set by
 // the game stay as they are.
-void resetSpielstand();
+void resetGameState();
 
 } // namespace kartenwirt

@@ -42,7 +42,7 @@ void Feld::load(std::istream& level) {
         for (auto& brick : column)
             brick.reset();
 
-    const Zellen read = readLevel(level);
+    const Cells read = readLevel(level);
     for (int c = 0; c < Columns; ++c)
         for (int r = 0; r < Rows; ++r) {
             if (read[c][r] == 0)

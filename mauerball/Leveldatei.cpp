@@ -37,8 +37,8 @@ int kindOf(int ch) {
 }
 } // namespace
 
-Zellen readLevel(std::istream& level) {
-    Zellen cells{};
+Cells readLevel(std::istream& level) {
+    Cells cells{};
     // A file that ends early leaves the remaining cells empty.
     long looked = 0;
     for (int i = 0; i < LevelRows * LevelColumns; ++i)

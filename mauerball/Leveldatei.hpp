@@ -17,11 +17,11 @@ constexpr int LevelRows = 15;
 constexpr long LevelReadLimit = 1 << 20;
 
 // [column][row]: KindF, KindP or KindN for "F", "P" and "N", 0 for any other character.
-using Zellen = std::array<std::array<int, LevelRows>, LevelColumns>;
+using Cells = std::array<std::array<int, LevelRows>, LevelColumns>;
 
 // Cells the file does not reach are empty, and nothing after the 225th cell character is
 // taken from the stream. A file is looked at no further than its first MiB, however much
 // whitespace it holds.
-Zellen readLevel(std::istream& level);
+Cells readLevel(std::istream& level);
 
 } // namespace mauerball

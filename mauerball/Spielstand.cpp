@@ -21,7 +21,7 @@ int phase = Countdown;
 PausableClock countdownClock;
 std::string levelFolder = DataLevelFolder;
 
-void resetSpielstand() {
+void resetGameState() {
     phase = Countdown;
     countdownClock.restart();
     countdownClock.resume();

@@ -8,7 +8,7 @@ namespace mauerball {
 
 // What the whole brick game shares beyond one game object: the phase of the level and the
 // clock of its countdown. A new game object sets both through its first level load; a test
-// puts them back with resetSpielstand().
+// puts them back with resetGameState().
 
 // Phases of a level, the values of phase.
 constexpr int Countdown = 0; // the digits 5..1 show; the ball waits
@@ -26,6 +26,6 @@ extern std::string levelFolder;
 extern const char* const FontPath; // the one font, beside the data folder
 
 // Phase Countdown, the countdown clock restarted and running, the levels in the data folder.
-void resetSpielstand();
+void resetGameState();
 
 } // namespace mauerball

@@ -1,6 +1,6 @@
 #include "Ball.hpp"
 
-#include "Kanalbank.hpp"
+#include "ChannelBank.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
 

@@ -1,7 +1,7 @@
 #include "Duell.hpp"
 
 #include "ButtonStyle.hpp"
-#include "Kanalbank.hpp"
+#include "ChannelBank.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
 #include "Utf8.hpp"
@@ -434,10 +434,10 @@ void Duell::draw(sf::RenderTarget& target) {
 
 void Duell::drawMatch(sf::RenderTarget& target) {
     // The court with the texts and paddles on it, and the balls over them all.
-    const auto onCourt = [&](std::initializer_list<Ballbild::OnCourt> lying) {
+    const auto onCourt = [&](std::initializer_list<BallPicture::OnCourt> lying) {
         if (m_wonShown) {
             target.draw(m_background, sf::RenderStates(sf::BlendNone));
-            for (const Ballbild::OnCourt& thing : lying)
+            for (const BallPicture::OnCourt& thing : lying)
                 target.draw(*thing.thing);
             target.draw(scoreLeft > scoreRight ? m_leftWon : m_rightWon);
         } else {
@@ -446,11 +446,11 @@ void Duell::drawMatch(sf::RenderTarget& target) {
                 target.draw(m_powerup);
         }
     };
-    const Ballbild::OnCourt count{&m_ballCount, m_ballCount.getGlobalBounds()};
-    const Ballbild::OnCourt left{&m_leftScore, m_leftScore.getGlobalBounds()};
-    const Ballbild::OnCourt right{&m_rightScore, m_rightScore.getGlobalBounds()};
-    const Ballbild::OnCourt rightPaddle{&m_rightPaddle, m_rightPaddle.getGlobalBounds()};
-    const Ballbild::OnCourt leftPaddle{&m_leftPaddle, m_leftPaddle.getGlobalBounds()};
+    const BallPicture::OnCourt count{&m_ballCount, m_ballCount.getGlobalBounds()};
+    const BallPicture::OnCourt left{&m_leftScore, m_leftScore.getGlobalBounds()};
+    const BallPicture::OnCourt right{&m_rightScore, m_rightScore.getGlobalBounds()};
+    const BallPicture::OnCourt rightPaddle{&m_rightPaddle, m_rightPaddle.getGlobalBounds()};
+    const BallPicture::OnCourt leftPaddle{&m_leftPaddle, m_leftPaddle.getGlobalBounds()};
     if (multiBallMode())
         onCourt({count, left, right, rightPaddle, leftPaddle});
     else

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Ball.hpp"
-#include "Ballbild.hpp"
+#include "BallPicture.hpp"
 #include "Button.hpp"
 #include "FramePacer.hpp"
 #include "GameWindow.hpp"
@@ -129,7 +129,7 @@ private:
     sf::Text m_rightWon;
     kit::PauseVeil m_pauseVeil; // darkens the standing scene
     std::vector<Ball> m_balls;
-    Ballbild m_ballPicture{m_balls};
+    BallPicture m_ballPicture{m_balls};
     Powerup m_powerup;
     float m_paddleSpeed = 5.f;
     kit::PausableClock m_rightJamClock;

@@ -1,6 +1,6 @@
 #include "Powerup.hpp"
 
-#include "Kanalbank.hpp"
+#include "ChannelBank.hpp"
 #include "Resourcemanager.hpp"
 
 #include <SFML/Graphics/Texture.hpp>

@@ -27,7 +27,7 @@ bool wobblingMode() {
     return mode == WobblingBall || mode == WobblingBalls;
 }
 
-void resetSpielstand() {
+void resetGameState() {
     speedFactor = 1.f;
     scoreLeft = 0;
     scoreRight = 0;

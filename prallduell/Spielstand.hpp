@@ -6,7 +6,7 @@ namespace prallduell {
 
 // What the whole duel shares while a match runs: the speed of every ball, both scores and
 // the variant being played. The match loop, the balls and the power-up all read and write
-// these directly; resetSpielstand() puts them back for a test.
+// these directly; resetGameState() puts them back for a test.
 
 // The variants of the menu, the values of mode.
 constexpr std::uint8_t OneBall = 0;       // "Leichtes Spiel" and "Schweres Spiel"
@@ -31,6 +31,6 @@ bool multiBallMode();
 bool wobblingMode();
 
 // Back to a program's start: normal speed, 0 : 0, the easy one-ball game.
-void resetSpielstand();
+void resetGameState();
 
 } // namespace prallduell

@@ -21,7 +21,7 @@ int main() {
     DisplayCheck::require("Prallduell");
     // The balls and the power-up draw from rand().
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    const auto duell = std::make_unique<Duell>();
-    duell->run();
+    const auto duel = std::make_unique<Duell>();
+    duel->run();
     return 0;
 }

@@ -13,8 +13,8 @@ using namespace kit;
 
 namespace wabenfall {
 
-constexpr std::chrono::milliseconds Player::Blendschritt;
-constexpr std::chrono::milliseconds Player::Blenden;
+constexpr std::chrono::milliseconds Player::FadeStep;
+constexpr std::chrono::milliseconds Player::FadeLength;
 constexpr std::chrono::milliseconds Player::Pause;
 
 namespace {
@@ -22,15 +22,15 @@ namespace {
 // has too little for every thread: decoding the next song takes some tens of milliseconds of
 // it, which taken from the drawing thread would hold a frame up. The sound itself is mixed by
 // the audio library's own thread; a volume step of a fade can wait a moment.
-constexpr int Zurueckhaltung = 10;
+constexpr int Holdback = 10;
 } // namespace
 
 Player::Output::Output() {
     ensureAudioOutput();
 }
 
-Player::Player(std::shared_ptr<Wecker> wecker)
-    : m_alarm(wecker ? std::move(wecker) : std::make_shared<Wecker>()) {}
+Player::Player(std::shared_ptr<Wecker> clock)
+    : m_alarm(clock ? std::move(clock) : std::make_shared<Wecker>()) {}
 
 Player::~Player() {
     stop();
@@ -100,8 +100,8 @@ const sf::SoundBuffer& Player::song(std::size_t index) {
 
 void Player::play() {
     // Linux gives each thread a niceness of its own: this one's alone.
-    const auto faden = static_cast<id_t>(syscall(SYS_gettid));
-    setpriority(PRIO_PROCESS, faden, getpriority(PRIO_PROCESS, faden) + Zurueckhaltung);
+    const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+    setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + Holdback);
     if (m_playlist.empty())
         return;
     {
@@ -112,12 +112,12 @@ void Player::play() {
         return;
     m_current = 0;
     // Decoded (the first time) before the lock is taken, so stop never waits for it.
-    const sf::SoundBuffer* naechstes = &song(m_current);
-    auto setzen = [this](auto&& was) {
+    const sf::SoundBuffer* next = &song(m_current);
+    auto set = [this](auto&& what) {
         std::lock_guard<std::mutex> lock(m_soundLock);
-        was(m_sound);
+        what(m_sound);
     };
-    setzen([&](sf::Sound& sound) { sound.setBuffer(*naechstes); });
+    set([&](sf::Sound& sound) { sound.setBuffer(*next); });
 
     // Every sleep ends early when stop wakes the thread; then the loop is left at once. Each
     // sleeps to its own deadline, counted from the moment the song began, so a busy machine
@@ -125,36 +125,34 @@ void Player::play() {
     // and the next song to its time. A step whose time has passed sets its volume at once: the
     // song plays on meanwhile, and its volume catches up with it.
     while (m_playing) {
-        setzen([](sf::Sound& sound) {
+        set([](sf::Sound& sound) {
             sound.setVolume(0.f);
             sound.play();
         });
-        const auto beginn = m_alarm->now();
-        bool weiter = true;
-        for (int schritt = 1; weiter && schritt <= Blendschritte; ++schritt) {
-            weiter = m_alarm->sleepUntil(beginn + schritt * Blendschritt);
-            if (weiter)
-                setzen([schritt](sf::Sound& sound) { sound.setVolume(static_cast<float>(schritt)); });
+        const auto start = m_alarm->now();
+        bool going = true;
+        for (int step = 1; going && step <= FadeSteps; ++step) {
+            going = m_alarm->sleepUntil(start + step * FadeStep);
+            if (going)
+                set([step](sf::Sound& sound) { sound.setVolume(static_cast<float>(step)); });
         }
         // The fade-out begins five seconds before the song ends, or right after the fade-in
         // where the song is shorter than the two fades.
-        const auto laenge = std::chrono::milliseconds(naechstes->getDuration().asMilliseconds());
-        const auto ausblenden = beginn + std::max(laenge - Blenden, Blenden);
-        if (weiter)
-            weiter = m_alarm->sleepUntil(ausblenden);
-        for (int schritt = 0; weiter && schritt < Blendschritte; ++schritt) {
-            setzen([schritt](sf::Sound& sound) {
-                sound.setVolume(static_cast<float>(Blendschritte - 1 - schritt));
-            });
-            weiter = m_alarm->sleepUntil(ausblenden + (schritt + 1) * Blendschritt);
+        const auto length = std::chrono::milliseconds(next->getDuration().asMilliseconds());
+        const auto fadeOut = start + std::max(length - FadeLength, FadeLength);
+        if (going)
+            going = m_alarm->sleepUntil(fadeOut);
+        for (int step = 0; going && step < FadeSteps; ++step) {
+            set([step](sf::Sound& sound) { sound.setVolume(static_cast<float>(FadeSteps - 1 - step)); });
+            going = m_alarm->sleepUntil(fadeOut + (step + 1) * FadeStep);
         }
-        if (weiter)
-            weiter = m_alarm->sleepUntil(ausblenden + Blenden + Pause);
-        if (!weiter)
+        if (going)
+            going = m_alarm->sleepUntil(fadeOut + FadeLength + Pause);
+        if (!going)
             break;
         m_current = (m_current + 1) % m_playlist.size();
-        naechstes = &song(m_current);
-        setzen([&](sf::Sound& sound) { sound.setBuffer(*naechstes); });
+        next = &song(m_current);
+        set([&](sf::Sound& sound) { sound.setBuffer(*next); });
     }
 }
 

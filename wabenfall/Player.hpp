@@ -26,13 +26,13 @@ namespace wabenfall {
 // up a frame.
 class Player {
 public:
-    static constexpr std::chrono::milliseconds Blendschritt{50}; // 100 of them per fade
-    static constexpr int Blendschritte = 100;
-    static constexpr std::chrono::milliseconds Blenden{5000};
+    static constexpr std::chrono::milliseconds FadeStep{50}; // 100 of them per fade
+    static constexpr int FadeSteps = 100;
+    static constexpr std::chrono::milliseconds FadeLength{5000};
     static constexpr std::chrono::milliseconds Pause{4000};
 
-    // wecker gives the thread's sleeps (a real one when none).
-    explicit Player(std::shared_ptr<Wecker> wecker = nullptr);
+    // clock gives the thread's sleeps (a real one when none).
+    explicit Player(std::shared_ptr<Wecker> clock = nullptr);
     ~Player();
 
     Player(const Player&) = delete;

@@ -12,7 +12,7 @@ using namespace kit;
 
 namespace wabenfall {
 
-const std::array<std::array<Formationsstein, SteineJeTeil>, Formationen> FormationTabelle = {{
+const std::array<std::array<FormationStone, StonesPerPiece>, FormationCount> FormationTable = {{
     // straight row
     {{{{-42, 0}, {2, 0}}, {{-14, 0}, {3, 0}}, {{14, 0}, {4, 0}}, {{42, 0}, {5, 0}}}},
     // arch
@@ -34,9 +34,9 @@ const unsigned LostSize = 65;
 const sf::Color LostColour(255, 0, 0, 200);
 const sf::Color LostRim(30, 0, 0, 210);
 const float LostRimThickness = 3.f;
-const float VorschauOben = 30.f;
-const int RechteVorschau = static_cast<int>(Breite / 2) + 82; // 482
-const int LinkeVorschau = static_cast<int>(Breite / 2) - 110; // 290
+const float PreviewTop = 30.f;
+const int RightPreview = static_cast<int>(Width / 2) + 82; // 482
+const int LeftPreview = static_cast<int>(Width / 2) - 110; // 290
 } // namespace
 
 Spieler::Spieler(int number_)
@@ -47,35 +47,35 @@ Spieler::Spieler(int number_)
     m_lostText.setOutlineColor(LostRim);
     m_lostText.setOutlineThickness(LostRimThickness);
     nextPiece();
-    const bool rechts = number == RechterSpieler;
-    m_previewOrigin = {static_cast<float>(rechts ? RechteVorschau : LinkeVorschau), VorschauOben};
-    const float breite = m_lostText.getLocalBounds().width;
+    const bool right = number == RightPlayer;
+    m_previewOrigin = {static_cast<float>(right ? RightPreview : LeftPreview), PreviewTop};
+    const float width = m_lostText.getLocalBounds().width;
     // The word stands on the player's own half, its inner edge at the centre line.
-    m_lostText.setPosition(rechts ? Breite * 0.5f : Breite * 0.5f - breite, Hoehe * 0.5f);
+    m_lostText.setPosition(right ? Width * 0.5f : Width * 0.5f - width, Height * 0.5f);
 }
 
-void Spieler::nextPiece(const std::array<Stein*, SteineJeTeil>& eingetreten) {
-    formation = formationsEnabled ? static_cast<std::uint8_t>(std::rand() % Formationen) : 0;
-    for (int i = 0; i < SteineJeTeil; ++i) {
+void Spieler::nextPiece(const std::array<Stein*, StonesPerPiece>& entered) {
+    formation = formationsEnabled ? static_cast<std::uint8_t>(std::rand() % FormationCount) : 0;
+    for (int i = 0; i < StonesPerPiece; ++i) {
         if (current[i]) {
             current[i]->owner = 0;
-            current[i]->drift = KeineDrift;
+            current[i]->drift = NoDrift;
         }
-        current[i] = eingetreten[i];
+        current[i] = entered[i];
         preview[i] = std::make_unique<Stein>(number);
     }
-    for (int i = 0; i < SteineJeTeil; ++i)
-        preview[i]->setPosition(FormationTabelle[formation][i].preview);
+    for (int i = 0; i < StonesPerPiece; ++i)
+        preview[i]->setPosition(FormationTable[formation][i].preview);
 }
 
-void Spieler::steer(bool links, bool rechts) {
-    for (Stein* stein : current) {
-        if (!stein)
+void Spieler::steer(bool left, bool right) {
+    for (Stein* stone : current) {
+        if (!stone)
             continue;
-        if (links)
-            stein->drift = stein->drift == DriftRechts ? KeineDrift : DriftLinks;
-        if (rechts)
-            stein->drift = stein->drift == DriftLinks ? KeineDrift : DriftRechts;
+        if (left)
+            stone->drift = stone->drift == DriftRight ? NoDrift : DriftLeft;
+        if (right)
+            stone->drift = stone->drift == DriftLeft ? NoDrift : DriftRight;
     }
 }
 
@@ -83,11 +83,11 @@ void Spieler::draw(sf::RenderTarget& target, sf::RenderStates states) const {
     states.transform *= getTransform();
     // The preview is drawn shifted rather than through a view of its own, so that it stays in
     // place when the whole scene is scaled into a full screen.
-    sf::RenderStates vorschau = states;
-    vorschau.transform.translate(m_previewOrigin);
-    for (const auto& stein : preview)
-        if (stein)
-            target.draw(*stein, vorschau);
+    sf::RenderStates previewStates = states;
+    previewStates.transform.translate(m_previewOrigin);
+    for (const auto& stone : preview)
+        if (stone)
+            target.draw(*stone, previewStates);
     if (lost)
         target.draw(m_lostText, states);
 }

@@ -16,91 +16,90 @@ namespace {
 
 // The column below-left and below-right of a cell (and above-left, above-right): even rows
 // are shifted right by half a cell.
-int links(int spalte, int reihe) {
-    return reihe % 2 == 0 ? spalte : spalte - 1;
+int lowerLeft(int column, int row) {
+    return row % 2 == 0 ? column : column - 1;
 }
-int rechts(int spalte, int reihe) {
-    return reihe % 2 == 0 ? spalte + 1 : spalte;
+int lowerRight(int column, int row) {
+    return row % 2 == 0 ? column + 1 : column;
 }
 
 // The wedges between the two halves in the top and the bottom three rows.
-const Zelle Keile[] = {{6, 0},  {7, 0},  {8, 0},  {7, 1},  {8, 1},  {7, 2},
-                       {6, 14}, {7, 14}, {8, 14}, {7, 13}, {8, 13}, {7, 12}};
+const Zelle Wedges[] = {{6, 0},  {7, 0},  {8, 0},  {7, 1},  {8, 1},  {7, 2},
+                        {6, 14}, {7, 14}, {8, 14}, {7, 13}, {8, 13}, {7, 12}};
 
 } // namespace
 
-sf::Vector2f zellPosition(int spalte, int reihe) {
-    const int x = ZellBreite * spalte + (reihe % 2 == 0 ? ZellBreite / 2 : 0);
-    return {static_cast<float>(x), static_cast<float>(ZellHoehe * reihe)};
+sf::Vector2f cellPosition(int column, int row) {
+    const int x = CellWidth * column + (row % 2 == 0 ? CellWidth / 2 : 0);
+    return {static_cast<float>(x), static_cast<float>(CellHeight * row)};
 }
 
-Spielfeld::Spielfeld(Spieler& rechterSpieler, Spieler& linkerSpieler)
-    : m_left(&linkerSpieler), m_right(&rechterSpieler) {
-    const sf::Texture& textur = resources().get<sf::Texture>("Grafik/Spielfeld.png");
-    m_picture.setTexture(textur);
-    const int w = static_cast<int>(textur.getSize().x);
-    const int h = static_cast<int>(textur.getSize().y);
-    setPosition(static_cast<float>((static_cast<int>(Breite) - w) / 2),
-                static_cast<float>((static_cast<int>(Hoehe) - h) / 2 + 50));
+Spielfeld::Spielfeld(Spieler& rightPlayer, Spieler& leftPlayer) : m_left(&leftPlayer), m_right(&rightPlayer) {
+    const sf::Texture& texture = resources().get<sf::Texture>("Grafik/Spielfeld.png");
+    m_picture.setTexture(texture);
+    const int w = static_cast<int>(texture.getSize().x);
+    const int h = static_cast<int>(texture.getSize().y);
+    setPosition(static_cast<float>((static_cast<int>(Width) - w) / 2),
+                static_cast<float>((static_cast<int>(Height) - h) / 2 + 50));
     // The picture's 2-pixel frame lies outside the cells.
     m_picture.setPosition(-2.f, -2.f);
     // Column 15 of an even row would stick out of the board.
-    for (int reihe = 0; reihe < Reihen; reihe += 2)
-        m_walls[index(Spalten - 1, reihe)] = true;
-    for (const Zelle& keil : Keile)
-        m_walls[index(keil.column, keil.row)] = true;
+    for (int row = 0; row < RowCount; row += 2)
+        m_walls[index(ColumnCount - 1, row)] = true;
+    for (const Zelle& wedge : Wedges)
+        m_walls[index(wedge.column, wedge.row)] = true;
 }
 
 Spielfeld::~Spielfeld() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& zelle : m_cells)
-        zelle.reset();
+    for (auto& cell : m_cells)
+        cell.reset();
 }
 
-bool Spielfeld::inside(int spalte, int reihe) const {
-    return spalte >= 0 && spalte < Spalten && reihe >= 0 && reihe < Reihen;
+bool Spielfeld::inside(int column, int row) const {
+    return column >= 0 && column < ColumnCount && row >= 0 && row < RowCount;
 }
 
-bool Spielfeld::isWall(int spalte, int reihe) const {
-    return inside(spalte, reihe) && m_walls[index(spalte, reihe)];
+bool Spielfeld::isWall(int column, int row) const {
+    return inside(column, row) && m_walls[index(column, row)];
 }
 
-bool Spielfeld::isFree(int spalte, int reihe) const {
-    return inside(spalte, reihe) && !m_walls[index(spalte, reihe)] && !m_cells[index(spalte, reihe)];
+bool Spielfeld::isFree(int column, int row) const {
+    return inside(column, row) && !m_walls[index(column, row)] && !m_cells[index(column, row)];
 }
 
-Stein* Spielfeld::stone(int spalte, int reihe) const {
-    return inside(spalte, reihe) ? m_cells[index(spalte, reihe)].get() : nullptr;
+Stein* Spielfeld::stone(int column, int row) const {
+    return inside(column, row) ? m_cells[index(column, row)].get() : nullptr;
 }
 
-void Spielfeld::place(int spalte, int reihe, std::unique_ptr<Stein> neu) {
-    if (!isFree(spalte, reihe))
+void Spielfeld::place(int column, int row, std::unique_ptr<Stein> fresh) {
+    if (!isFree(column, row))
         return;
-    neu->setPosition(zellPosition(spalte, reihe));
-    m_cells[index(spalte, reihe)] = std::move(neu);
+    fresh->setPosition(cellPosition(column, row));
+    m_cells[index(column, row)] = std::move(fresh);
 }
 
 void Spielfeld::step() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_left->moving = false;
     m_right->moving = false;
-    for (auto& zelle : m_cells)
-        if (zelle) {
-            zelle->moved = false;
-            zelle->visited = false;
+    for (auto& cell : m_cells)
+        if (cell) {
+            cell->moved = false;
+            cell->visited = false;
         }
 
     // Both directions every tick, which one first by chance, so that neither half is favoured.
-    const bool linksZuerst = std::rand() % 2 != 0;
-    for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        const bool vonLinks = (durchgang == 0) == linksZuerst;
-        for (int i = 0; i < Spalten; ++i) {
-            const int spalte = vonLinks ? i : Spalten - 1 - i;
+    const bool leftFirst = std::rand() % 2 != 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool fromLeft = (pass == 0) == leftFirst;
+        for (int i = 0; i < ColumnCount; ++i) {
+            const int column = fromLeft ? i : ColumnCount - 1 - i;
             // Row 14 has nothing below it.
-            for (int reihe = Reihen - 2; reihe >= 0; --reihe) {
-                Stein* s = stone(spalte, reihe);
+            for (int row = RowCount - 2; row >= 0; --row) {
+                Stein* s = stone(column, row);
                 if (s && !s->moved)
-                    fall(spalte, reihe);
+                    fall(column, row);
             }
         }
     }
@@ -108,106 +107,106 @@ void Spielfeld::step() {
     clearGroups();
 
     if (!m_left->moving)
-        spawn(LinkerSpieler);
+        spawn(LeftPlayer);
     if (!m_right->moving)
-        spawn(RechterSpieler);
+        spawn(RightPlayer);
     ++m_ticks;
 }
 
 void Spielfeld::fall(int c, int r) {
     Stein* s = stone(c, r);
     const int d = s->drift;
-    s->drift = KeineDrift; // a steering key acts on one step only
-    const int L = links(c, r);
-    const int R = rechts(c, r);
-    const bool untenLinks = L >= 0 && isFree(L, r + 1);
-    const bool untenRechts = R < Spalten && isFree(R, r + 1);
+    s->drift = NoDrift; // a steering key acts on one step only
+    const int L = lowerLeft(c, r);
+    const int R = lowerRight(c, r);
+    const bool freeBelowLeft = L >= 0 && isFree(L, r + 1);
+    const bool freeBelowRight = R < ColumnCount && isFree(R, r + 1);
     // A stone wedged between an occupied side cell and the other occupied lower cell stays.
-    const bool kannLinks = untenLinks && (isFree(c - 1, r) || untenRechts);
-    const bool kannRechts = untenRechts && (isFree(c + 1, r) || untenLinks);
+    const bool canGoLeft = freeBelowLeft && (isFree(c - 1, r) || freeBelowRight);
+    const bool canGoRight = freeBelowRight && (isFree(c + 1, r) || freeBelowLeft);
 
-    if (r + 2 < Reihen && untenLinks && untenRechts && isFree(c, r + 2)) {
-        if (d == DriftLinks)
+    if (r + 2 < RowCount && freeBelowLeft && freeBelowRight && isFree(c, r + 2)) {
+        if (d == DriftLeft)
             moveStone(c, r, L, r + 1);
-        else if (d == DriftRechts)
+        else if (d == DriftRight)
             moveStone(c, r, R, r + 1);
         else
             moveStone(c, r, c, r + 2);
         return;
     }
-    if (kannLinks && (!kannRechts || d == DriftLinks))
+    if (canGoLeft && (!canGoRight || d == DriftLeft))
         moveStone(c, r, L, r + 1);
-    else if (kannLinks && kannRechts) {
-        if (d == DriftRechts || (d == KeineDrift && std::rand() % 2 != 0))
+    else if (canGoLeft && canGoRight) {
+        if (d == DriftRight || (d == NoDrift && std::rand() % 2 != 0))
             moveStone(c, r, R, r + 1);
         else
             moveStone(c, r, L, r + 1);
-    } else if (kannRechts)
+    } else if (canGoRight)
         moveStone(c, r, R, r + 1);
 }
 
-void Spielfeld::moveStone(int c, int r, int zc, int zr) {
-    std::unique_ptr<Stein>& von = m_cells[index(c, r)];
-    von->moved = true;
-    if (von->owner == LinkerSpieler)
+void Spielfeld::moveStone(int c, int r, int tc, int tr) {
+    std::unique_ptr<Stein>& from = m_cells[index(c, r)];
+    from->moved = true;
+    if (from->owner == LeftPlayer)
         m_left->moving = true;
-    else if (von->owner == RechterSpieler)
+    else if (from->owner == RightPlayer)
         m_right->moving = true;
-    von->setPosition(zellPosition(zc, zr));
-    m_cells[index(zc, zr)] = std::move(von);
+    from->setPosition(cellPosition(tc, tr));
+    m_cells[index(tc, tr)] = std::move(from);
 }
 
 void Spielfeld::clearGroups() {
-    std::vector<Zelle> gruppe;
-    gruppe.reserve(Spalten * Reihen);
-    for (int c = 0; c < Spalten; ++c)
-        for (int r = 0; r < Reihen; ++r) {
+    std::vector<Zelle> group;
+    group.reserve(ColumnCount * RowCount);
+    for (int c = 0; c < ColumnCount; ++c)
+        for (int r = 0; r < RowCount; ++r) {
             Stein* start = stone(c, r);
             if (!start || start->owner != 0 || start->visited)
                 continue;
             // Depth first: each cell that joins is explored before the next neighbour is tried.
-            gruppe.clear();
+            group.clear();
             start->visited = true;
-            gruppe.push_back({c, r});
-            std::vector<Zelle> offen{{c, r}};
-            while (!offen.empty()) {
-                const Zelle z = offen.back();
-                offen.pop_back();
-                const int L = links(z.column, z.row);
-                const int R = rechts(z.column, z.row);
-                const Zelle nachbarn[] = {{z.column + 1, z.row}, {z.column - 1, z.row}, {R, z.row + 1},
-                                          {R, z.row - 1},        {L, z.row + 1},        {L, z.row - 1}};
-                for (const Zelle& n : nachbarn) {
+            group.push_back({c, r});
+            std::vector<Zelle> open{{c, r}};
+            while (!open.empty()) {
+                const Zelle z = open.back();
+                open.pop_back();
+                const int L = lowerLeft(z.column, z.row);
+                const int R = lowerRight(z.column, z.row);
+                const Zelle neighbours[] = {{z.column + 1, z.row}, {z.column - 1, z.row}, {R, z.row + 1},
+                                            {R, z.row - 1},        {L, z.row + 1},        {L, z.row - 1}};
+                for (const Zelle& n : neighbours) {
                     Stein* s = stone(n.column, n.row);
                     if (s && s->owner == 0 && !s->visited && s->colour == start->colour) {
                         s->visited = true;
-                        gruppe.push_back(n);
-                        offen.push_back(n);
+                        group.push_back(n);
+                        open.push_back(n);
                     }
                 }
             }
-            if (gruppe.size() > 3)
-                for (const Zelle& z : gruppe)
+            if (group.size() > 3)
+                for (const Zelle& z : group)
                     m_cells[index(z.column, z.row)].reset();
         }
 }
 
 void Spielfeld::spawn(int p) {
-    Spieler& spieler = p == RechterSpieler ? *m_right : *m_left;
-    const int versatz = p == RechterSpieler ? RechterVersatz : 0;
-    std::array<Stein*, SteineJeTeil> eingetreten{};
-    for (int i = 0; i < SteineJeTeil; ++i) {
-        const Zelle ziel = FormationTabelle[spieler.formation][i].entry;
-        const int spalte = ziel.column + versatz;
-        if (isFree(spalte, ziel.row)) {
-            eingetreten[i] = spieler.preview[i].get();
-            place(spalte, ziel.row, std::move(spieler.preview[i]));
+    Spieler& player = p == RightPlayer ? *m_right : *m_left;
+    const int offset = p == RightPlayer ? RightOffset : 0;
+    std::array<Stein*, StonesPerPiece> entered{};
+    for (int i = 0; i < StonesPerPiece; ++i) {
+        const Zelle destination = FormationTable[player.formation][i].entry;
+        const int column = destination.column + offset;
+        if (isFree(column, destination.row)) {
+            entered[i] = player.preview[i].get();
+            place(column, destination.row, std::move(player.preview[i]));
         } else {
-            spieler.lost = true;
-            spieler.preview[i].reset();
+            player.lost = true;
+            player.preview[i].reset();
         }
     }
-    spieler.nextPiece(eingetreten);
+    player.nextPiece(entered);
 }
 
 void Spielfeld::draw(sf::RenderTarget& target, sf::RenderStates states) const {
@@ -225,10 +224,10 @@ void Spielfeld::drawStones(sf::RenderTarget& target, sf::RenderStates states) co
     std::lock_guard<std::mutex> lock(m_mutex);
     // All stones in one draw; each was given its cell's place when it entered or moved there.
     m_corners.clear();
-    for (const auto& stein : m_cells)
-        if (stein) {
+    for (const auto& cellStone : m_cells)
+        if (cellStone) {
             m_corners.resize(m_corners.size() + 4);
-            stein->corners(&m_corners[m_corners.size() - 4]);
+            cellStone->corners(&m_corners[m_corners.size() - 4]);
         }
     if (m_corners.empty())
         return;

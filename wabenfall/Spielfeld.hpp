@@ -13,13 +13,13 @@
 
 namespace wabenfall {
 
-constexpr int Spalten = 16;
-constexpr int Reihen = 15;
-constexpr int ZellBreite = 28; // horizontal pitch; even rows are shifted by half of it
-constexpr int ZellHoehe = 24;  // vertical pitch
+constexpr int ColumnCount = 16;
+constexpr int RowCount = 15;
+constexpr int CellWidth = 28;  // horizontal pitch; even rows are shifted by half of it
+constexpr int CellHeight = 24; // vertical pitch
 
 // Where the stone of a cell is drawn, relative to the board.
-sf::Vector2f zellPosition(int spalte, int reihe);
+sf::Vector2f cellPosition(int column, int row);
 
 // The shared hexagonal board: 16 x 15 cells in offset rows, a few wall cells, and the stones
 // lying in it. Every tick lets each stone fall or slide one step on its own, clears groups of
@@ -28,8 +28,8 @@ sf::Vector2f zellPosition(int spalte, int reihe);
 // current pieces.
 class Spielfeld : public sf::Drawable, public sf::Transformable {
 public:
-    // rechts is player 1, links player 2; the board keeps pointers to both.
-    Spielfeld(Spieler& rechts, Spieler& links);
+    // right is player 1, left player 2; the board keeps pointers to both.
+    Spielfeld(Spieler& right, Spieler& left);
     ~Spielfeld() override;
 
     Spielfeld(const Spielfeld&) = delete;
@@ -53,24 +53,24 @@ public:
     std::mutex& mutex() const { return m_mutex; }
 
     // The cells, for the tick and for tests; callers hold the lock while the tick thread runs.
-    bool inside(int spalte, int reihe) const;
-    bool isWall(int spalte, int reihe) const;
-    bool isFree(int spalte, int reihe) const; // inside, no wall, no stone
-    Stein* stone(int spalte, int reihe) const;
-    void place(int spalte, int reihe, std::unique_ptr<Stein> stein);
+    bool inside(int column, int row) const;
+    bool isWall(int column, int row) const;
+    bool isFree(int column, int row) const; // inside, no wall, no stone
+    Stein* stone(int column, int row) const;
+    void place(int column, int row, std::unique_ptr<Stein> cellStone);
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    static int index(int spalte, int reihe) { return spalte * Reihen + reihe; }
-    void fall(int spalte, int reihe);
+    static int index(int column, int row) { return column * RowCount + row; }
+    void fall(int column, int row);
     void clearGroups();
-    void moveStone(int spalte, int reihe, int zielSpalte, int zielReihe);
+    void moveStone(int column, int row, int targetColumn, int targetRow);
 
     sf::Sprite m_picture;
-    std::array<std::unique_ptr<Stein>, Spalten * Reihen> m_cells; // column by column
-    std::array<bool, Spalten * Reihen> m_walls{};
+    std::array<std::unique_ptr<Stein>, ColumnCount * RowCount> m_cells; // column by column
+    std::array<bool, ColumnCount * RowCount> m_walls{};
     Spieler* m_left;
     Spieler* m_right;
     mutable std::mutex m_mutex;

@@ -19,67 +19,67 @@ namespace {
 
 // All five at once, the first time a stone is made (on the main thread, while the first
 // battle is built), so the tick thread never loads a picture.
-const std::array<const sf::Texture*, Farben>& texturen() {
-    static const std::array<const sf::Texture*, Farben> alle = [] {
-        std::array<const sf::Texture*, Farben> geladen{};
-        for (int farbe = 0; farbe < Farben; ++farbe)
-            geladen[farbe] =
-                &resources().get<sf::Texture>("Grafik/Hexagon" + std::to_string(farbe) + "_w.png");
-        return geladen;
+const std::array<const sf::Texture*, Colours>& textures() {
+    static const std::array<const sf::Texture*, Colours> all = [] {
+        std::array<const sf::Texture*, Colours> loaded{};
+        for (int colourIndex = 0; colourIndex < Colours; ++colourIndex)
+            loaded[colourIndex] =
+                &resources().get<sf::Texture>("Grafik/Hexagon" + std::to_string(colourIndex) + "_w.png");
+        return loaded;
     }();
-    return alle;
+    return all;
 }
 
 struct Atlas {
-    sf::Texture textur;
-    sf::Vector2f zelle; // the size of one picture in it
+    sf::Texture texture;
+    sf::Vector2f cell; // the size of one picture in it
 };
 
-const Atlas& atlasBauen() {
-    static const Atlas fertig = [] {
+const Atlas& buildAtlas() {
+    static const Atlas built = [] {
         Atlas atlas;
-        sf::Vector2u groesse;
-        for (const sf::Texture* textur : texturen()) {
-            groesse.x = std::max(groesse.x, textur->getSize().x);
-            groesse.y = std::max(groesse.y, textur->getSize().y);
+        sf::Vector2u size;
+        for (const sf::Texture* texture : textures()) {
+            size.x = std::max(size.x, texture->getSize().x);
+            size.y = std::max(size.y, texture->getSize().y);
         }
-        sf::Image bild;
-        bild.create(groesse.x * Farben, std::max(groesse.y, 1u), sf::Color::Transparent);
-        for (int farbe = 0; farbe < Farben; ++farbe)
-            if (texturen()[farbe]->getSize().x > 0)
-                bild.copy(texturen()[farbe]->copyToImage(), groesse.x * farbe, 0);
-        atlas.textur.loadFromImage(bild);
-        atlas.zelle = sf::Vector2f(static_cast<float>(groesse.x), static_cast<float>(groesse.y));
+        sf::Image picture;
+        picture.create(size.x * Colours, std::max(size.y, 1u), sf::Color::Transparent);
+        for (int colourIndex = 0; colourIndex < Colours; ++colourIndex)
+            if (textures()[colourIndex]->getSize().x > 0)
+                picture.copy(textures()[colourIndex]->copyToImage(), size.x * colourIndex, 0);
+        atlas.texture.loadFromImage(picture);
+        atlas.cell = sf::Vector2f(static_cast<float>(size.x), static_cast<float>(size.y));
         return atlas;
     }();
-    return fertig;
+    return built;
 }
 
 } // namespace
 
 const sf::Texture& Stein::atlas() {
-    return atlasBauen().textur;
+    return buildAtlas().texture;
 }
 
-void Stein::corners(sf::Vertex* viereck) const {
-    const sf::Vector2f z = atlasBauen().zelle;
+void Stein::corners(sf::Vertex* quad) const {
+    const sf::Vector2f z = buildAtlas().cell;
     const sf::Vector2f p = getPosition();
-    const float links = z.x * (colour % Farben);
-    viereck[0] = sf::Vertex(p, sf::Vector2f(links, 0.f));
-    viereck[1] = sf::Vertex({p.x + z.x, p.y}, sf::Vector2f(links + z.x, 0.f));
-    viereck[2] = sf::Vertex({p.x + z.x, p.y + z.y}, sf::Vector2f(links + z.x, z.y));
-    viereck[3] = sf::Vertex({p.x, p.y + z.y}, sf::Vector2f(links, z.y));
+    const float left = z.x * (colour % Colours);
+    quad[0] = sf::Vertex(p, sf::Vector2f(left, 0.f));
+    quad[1] = sf::Vertex({p.x + z.x, p.y}, sf::Vector2f(left + z.x, 0.f));
+    quad[2] = sf::Vertex({p.x + z.x, p.y + z.y}, sf::Vector2f(left + z.x, z.y));
+    quad[3] = sf::Vertex({p.x, p.y + z.y}, sf::Vector2f(left, z.y));
 }
 
-Stein::Stein(int owner) : Stein(owner, static_cast<std::uint8_t>(std::rand() % Farben)) {}
+Stein::Stein(int owner) : Stein(owner, static_cast<std::uint8_t>(std::rand() % Colours)) {}
 
 Stein::Stein(int owner_, std::uint8_t colour_) : colour(colour_), owner(owner_) {
     // The whole picture is the stone; its rectangle is never cut.
-    m_sprite.setTexture(*texturen()[colour % Farben]);
+    m_sprite.setTexture(*textures()[colour % Colours]);
 }
 
 void Stein::loadTextures() {
-    atlasBauen();
+    buildAtlas();
 }
 
 void Stein::draw(sf::RenderTarget& target, sf::RenderStates states) const {

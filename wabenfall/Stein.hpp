@@ -10,11 +10,11 @@
 namespace wabenfall {
 
 // Drift values: how a steering key asks the stone's next falling step to go.
-constexpr int KeineDrift = 0;
-constexpr int DriftRechts = 1;
-constexpr int DriftLinks = 2;
+constexpr int NoDrift = 0;
+constexpr int DriftRight = 1;
+constexpr int DriftLeft = 2;
 
-constexpr int Farben = 5;
+constexpr int Colours = 5;
 
 // One hexagonal stone in one of five colours. While it belongs to a player's next or current
 // piece its owner is that player's number; once it has come to rest its owner is 0.
@@ -28,7 +28,7 @@ public:
     bool moved = false;   // moved in the current tick
     bool visited = false; // collected into a group in the current tick
     std::uint8_t colour = 0;
-    int drift = KeineDrift;
+    int drift = NoDrift;
     int owner = 0;
 
     // Loads the five stone pictures, on the thread that draws.
@@ -39,7 +39,7 @@ public:
     // the thread that draws, the first time it is asked for.
     static const sf::Texture& atlas();
     // The stone's four corners at its position, with its picture's part of the atlas.
-    void corners(sf::Vertex* viereck) const;
+    void corners(sf::Vertex* quad) const;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

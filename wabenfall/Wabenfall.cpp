@@ -13,20 +13,20 @@ namespace wabenfall {
 
 namespace {
 
-const float W = static_cast<float>(Breite);
-const float H = static_cast<float>(Hoehe);
-constexpr unsigned Kantenglaettung = 4;
-const sf::ContextSettings Kontext(0, 0, Kantenglaettung, 1, 1); // no depth or stencil, GL 1.1
+const float W = static_cast<float>(Width);
+const float H = static_cast<float>(Height);
+constexpr unsigned Antialiasing = 4;
+const sf::ContextSettings WindowContext(0, 0, Antialiasing, 1, 1); // no depth or stencil, GL 1.1
 
-const char* const Lieder[] = {"Musik/Nikolaus.ogg", "Musik/Tannebaum.ogg", "Musik/Alle Jahre.ogg"};
+const char* const Songs[] = {"Musik/Nikolaus.ogg", "Musik/Tannebaum.ogg", "Musik/Alle Jahre.ogg"};
 
 // "Pause" over the board as the other games show it over theirs; the bar beside it stays bright,
 // its "Pausiert" box checked. The board's picture with its 2-pixel frame, as Spielfeld places it.
-constexpr unsigned PauseGroesse = 80;
+constexpr unsigned PauseSize = 80;
 const sf::FloatRect Brett(172.f, 162.f, 452.f, 372.f);
 
 // Sets a box as a click would and lets its callbacks hear the new state.
-void setzen(CheckBox& box, bool on) {
+void set(CheckBox& box, bool on) {
     box.checked = on;
     for (auto& callback : box.callbacks)
         callback(box.checked);
@@ -34,15 +34,15 @@ void setzen(CheckBox& box, bool on) {
 
 } // namespace
 
-Wabenfall::Wabenfall(std::shared_ptr<Wecker> taktWecker, std::shared_ptr<Wecker> musikWecker)
-    : m_tickAlarm(std::move(taktWecker)), m_music(std::move(musikWecker)),
-      m_screen(sf::VideoMode(Breite, Hoehe, Farbtiefe), sf::Style::Titlebar | sf::Style::Close,
+Wabenfall::Wabenfall(std::shared_ptr<Wecker> tickWecker, std::shared_ptr<Wecker> musicWecker)
+    : m_tickAlarm(std::move(tickWecker)), m_music(std::move(musicWecker)),
+      m_screen(sf::VideoMode(Width, Height, ColourDepth), sf::Style::Titlebar | sf::Style::Close,
                [this](sf::RenderWindow& made, sf::VideoMode mode, sf::Uint32 style) {
                    makeWindow(made, mode, style);
                }),
-      m_veil(sf::Vector2u(Breite, Hoehe), resources().get<sf::Font>(FontPath), PauseGroesse, Kantenglaettung,
+      m_veil(sf::Vector2u(Width, Height), resources().get<sf::Font>(FontPath), PauseSize, Antialiasing,
              Brett) {
-    for (const char* song : Lieder)
+    for (const char* song : Songs)
         m_music.add(std::string(song));
     // The first song is decoded once the first frame is on the screen.
     m_music.holdBack();
@@ -88,7 +88,7 @@ Wabenfall::~Wabenfall() {
 
 void Wabenfall::makeWindow(sf::RenderWindow& made, sf::VideoMode mode, sf::Uint32 style) {
     // Every new window, the first one, the full screen and the window again, is made here.
-    made.create(mode, Title, style, Kontext);
+    made.create(mode, Title, style, WindowContext);
     WindowIcon::setOn(made);
     made.setFramerateLimit(FrameRate);
     // The picture of the night, the board and the bar was painted for the old window; with the
@@ -113,7 +113,7 @@ void Wabenfall::paintBackdrop() {
     // every pixel and every draw. The bar lies beside everything that moves, so the frame looks
     // as if each part were drawn in its turn. Every battle's board has the same picture.
     if (!m_backdropMade) {
-        m_backdrop.create(Breite, Hoehe);
+        m_backdrop.create(Width, Height);
         m_backdropMade = true;
     }
     m_backdrop.clear(sf::Color::Black);
@@ -218,7 +218,7 @@ void Wabenfall::click(sf::Vector2i p) {
     if (m_quit->click(p))
         return;
     if (m_newGame->click(p))
-        setzen(*m_pausedBox, false);
+        set(*m_pausedBox, false);
     m_pausedBox->click(p);
     m_fullscreenBox->click(p);
     m_formationsBox->click(p);

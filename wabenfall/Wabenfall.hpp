@@ -25,8 +25,8 @@ public:
 
     // Builds the playlist, the bar (which opens the window and starts the music) and the first
     // battle. The weckers give the threads their clocks and sleeps; real ones when none.
-    explicit Wabenfall(std::shared_ptr<Wecker> taktWecker = nullptr,
-                       std::shared_ptr<Wecker> musikWecker = nullptr);
+    explicit Wabenfall(std::shared_ptr<Wecker> tickWecker = nullptr,
+                       std::shared_ptr<Wecker> musicWecker = nullptr);
     ~Wabenfall();
 
     Wabenfall(const Wabenfall&) = delete;

@@ -20,15 +20,15 @@ public:
     static constexpr std::chrono::milliseconds WaitStep{100}; // of the wait after a loss
     static constexpr int WaitSteps = 100;                     // ten seconds in all
 
-    // The thread starts at once. wecker gives its clock and sleeps (a real one when none).
-    explicit WabenfallBattle(std::shared_ptr<Wecker> wecker = nullptr);
+    // The thread starts at once. clock gives its time and sleeps (a real one when none).
+    explicit WabenfallBattle(std::shared_ptr<Wecker> clock = nullptr);
     ~WabenfallBattle() override;
 
     WabenfallBattle(const WabenfallBattle&) = delete;
     WabenfallBattle& operator=(const WabenfallBattle&) = delete;
 
     // The steering keys of one frame, applied under the board's lock.
-    void steer(bool links2, bool rechts2, bool links1, bool rechts1);
+    void steer(bool left2, bool right2, bool left1, bool right1);
 
     // What changes from frame to frame: the stones on the board, the previews and "Verloren";
     // draw adds the board's picture beneath.

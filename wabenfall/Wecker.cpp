@@ -13,16 +13,16 @@ namespace {
 // clock, so it follows that clock even where the clock is made to run faster than the waits
 // (the end-to-end tests play whole games under faketime). Waits are given in wall-clock time,
 // which such a tool translates; a wait on the steady clock itself would never end there.
-constexpr Wecker::Duration Scheibe{20};
+constexpr Wecker::Duration Slice{20};
 } // namespace
 
-bool Wecker::sleepUntil(Duration ende) {
+bool Wecker::sleepUntil(Duration end) {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_woken) {
-        const Duration rest = ende - now();
+        const Duration rest = end - now();
         if (rest.count() <= 0)
             return true;
-        m_signal.wait_until(lock, std::chrono::system_clock::now() + std::min(rest, Scheibe));
+        m_signal.wait_until(lock, std::chrono::system_clock::now() + std::min(rest, Slice));
     }
     return false;
 }

@@ -19,11 +19,11 @@ public:
     // Time since some fixed moment.
     virtual Duration now();
 
-    // Sleeps until the clock reads ende, or less when woken; returns at once when ende has
+    // Sleeps until the clock reads end, or less when woken; returns at once when end has
     // passed. True when the time has come, false when the sleep was cut short or the stop
     // request was already there. A thread that keeps a rhythm sleeps to its deadlines: a sleep
     // that wakes late then makes the next one shorter, instead of every late waking adding up.
-    virtual bool sleepUntil(Duration ende);
+    virtual bool sleepUntil(Duration end);
 
     // Wakes the sleeping thread and keeps every later sleep from starting until allow().
     void wake();

@@ -18,7 +18,7 @@ std::atomic<bool> paused{false};
 std::atomic<bool> restartRequested{false};
 std::atomic<bool> formationsEnabled{false};
 
-void resetZustand() {
+void resetGameState() {
     running = true;
     paused = false;
     restartRequested = false;

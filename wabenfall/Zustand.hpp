@@ -9,9 +9,9 @@ namespace wabenfall {
 // atomic, so each thread sees what another wrote without a lock; nothing else lives here.
 
 // The window and the layout of the bar are read from this mode: 800 x 600, 32 bits.
-constexpr unsigned Breite = 800;
-constexpr unsigned Hoehe = 600;
-constexpr unsigned Farbtiefe = 32;
+constexpr unsigned Width = 800;
+constexpr unsigned Height = 600;
+constexpr unsigned ColourDepth = 32;
 
 extern std::atomic<bool> running;           // the tick thread loops, the main loop runs
 extern std::atomic<bool> paused;            // the "Pausiert" box: ticks leave the board alone
@@ -21,6 +21,6 @@ extern std::atomic<bool> formationsEnabled; // the "Steinformationen" box: other
 extern const char* const FontPath; // the one font, beside the data folder
 
 // Back to the state at program start, for tests.
-void resetZustand();
+void resetGameState();
 
 } // namespace wabenfall

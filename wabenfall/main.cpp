@@ -21,7 +21,7 @@ int main() {
     DisplayCheck::require("Wabenfall");
     // The first previews are drawn here, before the tick thread seeds its own sequence.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    Wabenfall spiel;
-    spiel.run();
+    Wabenfall game;
+    game.run();
     return 0;
 }

@@ -33,7 +33,7 @@ Box target = makeBox();
 Box mouseBox = makeBox();
 std::array<float, ListLines> highscores{};
 
-void resetZustand() {
+void resetGameState() {
     phase = PhaseClick;
     score = 0.f;
     titleClock.restart();

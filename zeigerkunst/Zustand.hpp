@@ -42,6 +42,6 @@ extern std::array<float, ListLines> highscores;
 
 // Puts everything back as a fresh program has it (new boxes from the random sequence, clocks
 // restarted, empty texts, silent sound), so tests can start from a known state.
-void resetZustand();
+void resetGameState();
 
 } // namespace zeigerkunst

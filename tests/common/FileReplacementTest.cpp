@@ -1,8 +1,8 @@
 // Saving a file in place: what a player stored is never lost, and a link never leads the save
 // to another file.
 #include "FileReplacement.hpp"
-#include "Dateiinhalt.hpp"
-#include "Kindprozess.hpp"
+#include "ChildProcess.hpp"
+#include "FileContent.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,39 +146,39 @@ TEST_F(FileReplacement, TwoCopiesSavingAtOnceNeverShowAReaderATornFile) {
 }
 
 TEST_F(FileReplacement, TheNewFileKeepsTheOldOnesPermissions) {
-    struct Fall {
+    struct Case {
         int old; // -1: no old file
         mode_t expected;
         const char* why;
     };
     const mode_t mask = umask(022);
-    const Fall faelle[] = {
+    const Case cases[] = {
         {0600, 0600, "kept private by the player"}, {0640, 0640, "shared with the group"},
         {0664, 0664, "wider than the umask gives"}, {0000, 0600, "the owner must read back what was saved"},
         {0444, 0644, "and write it the next time"}, {-1, 0644, "a new file: what the umask leaves"},
     };
-    for (const Fall& fall : faelle) {
+    for (const Case& testCase : cases) {
         std::error_code ignored;
         fs::remove(save, ignored);
-        if (fall.old >= 0) {
+        if (testCase.old >= 0) {
             writeFile(save, "1");
-            ASSERT_EQ(chmod(save.c_str(), static_cast<mode_t>(fall.old)), 0);
+            ASSERT_EQ(chmod(save.c_str(), static_cast<mode_t>(testCase.old)), 0);
         }
-        EXPECT_TRUE(replaceFile(save, "2")) << fall.why;
-        EXPECT_EQ(modeOf(save), fall.expected) << fall.why;
+        EXPECT_TRUE(replaceFile(save, "2")) << testCase.why;
+        EXPECT_EQ(modeOf(save), testCase.expected) << testCase.why;
     }
     umask(mask);
 }
 
 TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes) {
     using namespace std::chrono_literals;
-    struct Fall {
+    struct Case {
         const char* name;
         std::chrono::seconds old;
         bool goes;
         const char* why;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"Status.neu-a1B2c3", 120s, true, "a temporary left by a copy that was killed"},
         {"Status.neu", 120s, true, "the one temporary name of earlier versions"},
         {"Status.neu-Zz9Zz9", 5s, false, "too young: a copy may be writing it now"},
@@ -189,9 +189,9 @@ TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes)
         {"Highscore.txt.neu-a1B2c3", 120s, false, "another file's"},
         {"XStatus.neu-a1B2c3", 120s, false, "another name that ends the same"},
     };
-    for (const Fall& fall : faelle) {
-        writeFile(folder / fall.name, "alt");
-        age(folder / fall.name, fall.old);
+    for (const Case& testCase : cases) {
+        writeFile(folder / testCase.name, "alt");
+        age(folder / testCase.name, testCase.old);
     }
     // A link of the temporary pattern is not a file of ours, even when old; nor what it leads to.
     writeFile(folder / "Ziel", "bleibt");
@@ -219,9 +219,9 @@ TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes)
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
 
-    for (const Fall& fall : faelle)
-        EXPECT_EQ(fs::exists(fs::symlink_status(folder / fall.name)), !fall.goes)
-            << fall.name << ": " << fall.why;
+    for (const Case& testCase : cases)
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder / testCase.name)), !testCase.goes)
+            << testCase.name << ": " << testCase.why;
     EXPECT_TRUE(fs::is_symlink(folder / "Status.neu-L1nk00"));
     EXPECT_EQ(readFile(folder / "Ziel"), "bleibt");
     EXPECT_TRUE(fs::exists(held)) << "a locked temporary is some copy's save in progress";
@@ -234,8 +234,8 @@ TEST_F(FileReplacement, LeftoversOfAKilledSaveGoAtTheNextSaveAndNothingElseDoes)
 
 TEST_F(FileReplacement, AFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
     writeFile(save, "7");
-    const Kindprozess::Result full =
-        Kindprozess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {true, false});
+    const ChildProcess::Result full =
+        ChildProcess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {true, false});
     EXPECT_EQ(full.code, 0) << "a full disk is not a success";
     EXPECT_NE(full.errors.find(save), std::string::npos) << full.errors;
     EXPECT_NE(full.errors.find(std::strerror(EFBIG)), std::string::npos) << full.errors;
@@ -243,21 +243,21 @@ TEST_F(FileReplacement, AFailedSaveSaysWhichFileAndWhyAndKeepsTheOldOne) {
     EXPECT_TRUE(othersThan({"Status"}).empty()) << "a temporary was left behind";
 
     const std::string nowhere = (folder / "fehlt/Status").string();
-    const Kindprozess::Result missing =
-        Kindprozess::run([&] { return replaceFile(nowhere, "12") ? 1 : 0; }, {});
+    const ChildProcess::Result missing =
+        ChildProcess::run([&] { return replaceFile(nowhere, "12") ? 1 : 0; }, {});
     EXPECT_EQ(missing.code, 0);
     EXPECT_NE(missing.errors.find(nowhere), std::string::npos) << missing.errors;
     EXPECT_NE(missing.errors.find(std::strerror(ENOENT)), std::string::npos) << missing.errors;
 
     // A save that works says nothing.
-    const Kindprozess::Result fine = Kindprozess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {});
+    const ChildProcess::Result fine = ChildProcess::run([&] { return replaceFile(save, "12") ? 1 : 0; }, {});
     EXPECT_EQ(fine.code, 1);
     EXPECT_EQ(fine.errors, "");
 }
 
 TEST_F(FileReplacement, AnOldFileThatDidNotReadCleanlyIsKeptBesideTheNewOne) {
     writeFile(save, "Level drei");
-    const Kindprozess::Result first = Kindprozess::run(
+    const ChildProcess::Result first = ChildProcess::run(
         [&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
     EXPECT_EQ(first.code, 1);
     EXPECT_EQ(readFile(save), "0");
@@ -275,7 +275,7 @@ TEST_F(FileReplacement, AnOldFileThatDidNotReadCleanlyIsKeptBesideTheNewOne) {
     writeFile(save, "fuenf");
     fs::remove(keptOldPath(save));
     fs::create_directories(keptOldPath(save) + "/belegt");
-    const Kindprozess::Result blocked = Kindprozess::run(
+    const ChildProcess::Result blocked = ChildProcess::run(
         [&] { return replaceFile(save, "0", "did not read as a level number") ? 1 : 0; }, {});
     EXPECT_EQ(blocked.code, 0);
     EXPECT_EQ(readFile(save), "fuenf");

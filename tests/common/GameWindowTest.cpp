@@ -2,7 +2,7 @@
 // keeps for itself, what it leaves to the game and in which pixels, and a stop signal.
 #include "GameWindow.hpp"
 
-#include "Ereignisse.hpp"
+#include "Events.hpp"
 #include "StopSignal.hpp"
 
 #include <gtest/gtest.h>

@@ -12,14 +12,14 @@ namespace {
 // microsecond what it ran: a pause of five seconds adds nothing, neither while it lasts nor
 // once the clock runs on.
 TEST(PausableClock, ShowsExactlyTheTimeItRanAndNothingOfItsPauses) {
-    enum Schritt { Pause, Resume, Restart, Nothing };
-    struct Fall {
-        const char* wie;
-        Schritt schritt;
+    enum Step { Pause, Resume, Restart, Nothing };
+    struct Case {
+        const char* how;
+        Step step;
         sf::Int64 thenUs;  // the time that passes after the step
         sf::Int64 showsUs; // what the clock shows then
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"running from its start", Nothing, 300000, 300000},
         {"paused: it holds what it had", Pause, 5000000, 300000},
         {"a second pause adds nothing", Pause, 1000000, 300000},
@@ -38,8 +38,8 @@ TEST(PausableClock, ShowsExactlyTheTimeItRanAndNothingOfItsPauses) {
     TimeSource::stop();
     TimeSource::advance(sf::seconds(1000)); // any start
     PausableClock clock;
-    for (const Fall& fall : faelle) {
-        switch (fall.schritt) {
+    for (const Case& testCase : cases) {
+        switch (testCase.step) {
         case Pause:
             clock.pause();
             break;
@@ -52,8 +52,8 @@ TEST(PausableClock, ShowsExactlyTheTimeItRanAndNothingOfItsPauses) {
         case Nothing:
             break;
         }
-        TimeSource::advance(sf::microseconds(fall.thenUs));
-        EXPECT_EQ(clock.getElapsedTime().asMicroseconds(), fall.showsUs) << fall.wie;
+        TimeSource::advance(sf::microseconds(testCase.thenUs));
+        EXPECT_EQ(clock.getElapsedTime().asMicroseconds(), testCase.showsUs) << testCase.how;
     }
     TimeSource::run();
 }

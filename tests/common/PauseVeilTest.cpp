@@ -1,7 +1,7 @@
 // The pause's veil: how it looks over a scene, that the scene is painted once a pause and again
 // only when told, and that the window lays the same picture as an off-screen target shows.
 #include "PauseVeil.hpp"
-#include "Farbvergleich.hpp"
+#include "ColourComparison.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -31,7 +31,7 @@ const sf::Font& font() {
 
 // A scene of two halves, red and green, repainted in whatever colour it is told; it counts how
 // often it is painted.
-struct Szene {
+struct Scene {
     sf::Color left = sf::Color(200, 40, 40);
     sf::Color right = sf::Color(40, 200, 60);
     int paintings = 0;
@@ -47,7 +47,7 @@ struct Szene {
     sf::Color at(unsigned x) const { return x < Width / 2 ? left : right; }
 };
 
-sf::Image laidInto(sf::RenderTexture& target, PauseVeil& veil, Szene& scene) {
+sf::Image laidInto(sf::RenderTexture& target, PauseVeil& veil, Scene& scene) {
     target.clear(sf::Color::Blue); // nothing of it may show through the opaque picture
     veil.lay(target, [&](sf::RenderTarget& into) { scene(into); });
     target.display();
@@ -68,7 +68,7 @@ TEST(PauseVeil, DarkensTheWholeSceneByHalfAndWritesPauseInWhiteAcrossItsMiddle) 
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(Width, Height));
     PauseVeil veil({Width, Height}, font(), WordSize, 0);
-    Szene scene;
+    Scene scene;
     const sf::Image shot = laidInto(target, veil, scene);
     int wrong = 0, white = 0, whiteElsewhere = 0;
     eachPixel(shot, [&](unsigned x, unsigned y, sf::Color c) {
@@ -90,7 +90,7 @@ TEST(PauseVeil, OverAPartOfTheSceneLeavesTheRestAsItIsAndCentresTheWordInThatPar
     // The right half veiled, the left one as bright as ever.
     const sf::FloatRect part(Width / 2.f, 0.f, Width / 2.f, static_cast<float>(Height));
     PauseVeil veil({Width, Height}, font(), WordSize / 2, 0, part);
-    Szene scene;
+    Scene scene;
     const sf::Image shot = laidInto(target, veil, scene);
     int wrong = 0, whiteLeft = 0, whiteRight = 0;
     eachPixel(shot, [&](unsigned x, unsigned y, sf::Color c) {
@@ -113,7 +113,7 @@ TEST(PauseVeil, PaintsTheSceneOnceForAPauseAndAgainOnlyAfterForget) {
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(Width, Height));
     PauseVeil veil({Width, Height}, font(), WordSize, 0);
-    Szene scene;
+    Scene scene;
     for (int frame = 0; frame < 5; ++frame)
         laidInto(target, veil, scene);
     EXPECT_EQ(scene.paintings, 1) << "five paused frames, one painting of the scene";
@@ -138,14 +138,14 @@ TEST(PauseVeil,
     sf::RenderTexture offScreen;
     ASSERT_TRUE(offScreen.create(Width, Height, sf::ContextSettings(0, 0, 4)));
     PauseVeil reference({Width, Height}, font(), WordSize, 4);
-    Szene referenceScene;
+    Scene referenceScene;
     const sf::Image expected = laidInto(offScreen, reference, referenceScene);
 
     sf::RenderWindow window(sf::VideoMode(Width, Height), "Schleierprobe", sf::Style::None,
                             sf::ContextSettings(0, 0, 4));
     window.setPosition({0, 0});
     PauseVeil veil({Width, Height}, font(), WordSize, 4);
-    Szene scene;
+    Scene scene;
     WindowCopy copy;
     const auto shown = [&] {
         window.clear(sf::Color::Blue);

@@ -2,7 +2,7 @@
 // (whose renderer paints on the processor): what the copy lays is what the picture drawn as a
 // sprite shows; it is made once for each window; a copy the driver refuses ends the copying.
 #include "WindowCopy.hpp"
-#include "Bildvergleich.hpp"
+#include "FrameDifference.hpp"
 #include "GameWindow.hpp"
 #include "SoftwareRenderer.hpp"
 
@@ -72,7 +72,7 @@ sf::Image laidByTheCopy(sf::RenderWindow& window, WindowCopy& copy, const sf::Te
 
 void expectAlike(const sf::Image& found, const sf::Image& expected, const std::string& when) {
     ASSERT_EQ(found.getSize(), expected.getSize()) << when << ": nothing laid";
-    const Abstand apart = abstand(found, expected, 0);
+    const FrameDifference apart = frameDifference(found, expected, 0);
     EXPECT_EQ(apart.differing, 0) << when << ": first at " << apart.where;
 }
 
@@ -104,7 +104,7 @@ TEST(WindowCopy, LaysWhatThePictureDrawnAsASpriteShowsAndPaintsOnlyANewPainting)
         // The texels change, the painting does not: the copy still holds the first.
         picture.update(pattern(++seed));
         const sf::Image second = drawnAsASprite(window, picture);
-        ASSERT_GT(abstand(first, second, 0).differing, 1000) << "the two patterns differ";
+        ASSERT_GT(frameDifference(first, second, 0).differing, 1000) << "the two patterns differ";
         expectAlike(laidByTheCopy(window, copy, picture, painting), first,
                     std::string(v.name) + ", the same painting laid again");
         expectAlike(laidByTheCopy(window, copy, picture, WindowCopy::newPainting()), second,

@@ -3,5 +3,5 @@
 #include "SpaeterBlick.hpp"
 
 int main() {
-    return spaeterBlick() ? 0 : 1;
+    return lateLook() ? 0 : 1;
 }

@@ -4,9 +4,9 @@
 // on the area the window manager leaves to windows, or at its top where it is taller; F11
 // and back bring it to the place it had before F11, also where the player had moved it. And
 // when the desktop's display goes away under it, the game ends as at a logout.
-#include "Bildschirm.hpp"
+#include "FullScreenCheck.hpp"
 #include "GameProcess.hpp"
-#include "Vollbild.hpp"
+#include "VirtualDisplay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,8 @@ void PrintTo(const Desktop& d, std::ostream* out) {
          << (*d.windowManager ? d.windowManager : "no window manager");
 }
 
-std::string whatIsWrongWithPlace(const Bildschirm& screen, const Desktop& desktop,
-                                 const Bildschirm::Place& place) {
+std::string whatIsWrongWithPlace(const VirtualDisplay& screen, const Desktop& desktop,
+                                 const VirtualDisplay::Place& place) {
     const sf::IntRect area = screen.workArea();
     const sf::IntRect& frame = place.frame;
     std::string wrong;
@@ -81,7 +81,7 @@ class PLACE_SUITE : public ::testing::TestWithParam<Desktop> {};
 
 TEST_P(PLACE_SUITE, TheWindowStandsCentredOnTheWorkAreaAndComesBackFromF11WhereItWas) {
     const Desktop desktop = GetParam();
-    Bildschirm screen(desktop.width, desktop.height, desktop.windowManager);
+    VirtualDisplay screen(desktop.width, desktop.height, desktop.windowManager);
     GameProcess game(Program);
     game.start();
     const unsigned long first = game.waitForWindow(WindowTitle, FirstWindow);
@@ -98,9 +98,9 @@ TEST_P(PLACE_SUITE, TheWindowStandsCentredOnTheWorkAreaAndComesBackFromF11WhereI
 
     // F11 and back: the window where it stood; then the same after the player moved it.
     auto thereAndBackTo = [&](const sf::IntRect& frameBefore, const char* when) {
-        std::string switched = Vollbild::switchWithF11(game, WindowTitle, full);
+        std::string switched = FullScreenCheck::switchWithF11(game, WindowTitle, full);
         ASSERT_TRUE(switched.empty()) << when << ": " << switched << "\n" << game.evidence();
-        switched = Vollbild::switchWithF11(game, WindowTitle, size);
+        switched = FullScreenCheck::switchWithF11(game, WindowTitle, size);
         ASSERT_TRUE(switched.empty()) << when << ", back: " << switched << "\n" << game.evidence();
         sf::IntRect after;
         const bool back = GameProcess::waitUntil(
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, PLACE_SUITE, ::testing::ValuesIn(Desktops)
 // A logout that ends the desktop's X server: the game ends as at a logout's signal, with exit
 // status 0 and one line saying why.
 TEST(GONE_SUITE, WhenTheDisplayGoesAwayTheGameEndsWithStatusZeroAndSaysWhy) {
-    std::optional<Bildschirm> screen(std::in_place, 800u, 600u);
+    std::optional<VirtualDisplay> screen(std::in_place, 800u, 600u);
     const std::string name = screen->name();
     GameProcess game(Program);
     game.start();

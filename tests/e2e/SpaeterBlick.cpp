@@ -19,6 +19,6 @@ __attribute__((destructor)) void lookAtTheFolderAtTheEnd() {
 
 } // namespace
 
-bool spaeterBlick() {
+bool lateLook() {
     return true;
 }

@@ -4,4 +4,4 @@
 inline constexpr const char* kLookedAtTheEnd = "looked at the folder at the end";
 
 // Only there so that a program linked with the library keeps it: true.
-bool spaeterBlick();
+bool lateLook();

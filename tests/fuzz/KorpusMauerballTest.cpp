@@ -1,7 +1,7 @@
 // The brick game's level and status corpora and the inputs that once broke their readers, fed
 // through the readers the game uses, so the promises in Zusagen.hpp hold without clang.
-#include "Korpus.hpp"
-#include "Zusagen.hpp"
+#include "Corpus.hpp"
+#include "Promises.hpp"
 
 #include "Feld.hpp"
 #include "Leveldatei.hpp"
@@ -13,8 +13,8 @@
 
 using namespace mauerball;
 
-using korpus::Datei;
-using korpus::inputs;
+using corpus::inputs;
+using corpus::TempFile;
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(LeserKorpus, EveryLevelInputFillsTheFieldWithBricksAtTheirCells) {
     Feld field;
     for (const auto& [name, bytes] : inputs("Level")) {
         std::istringstream forCells(bytes);
-        const Zellen cells = readLevel(forCells);
+        const Cells cells = readLevel(forCells);
         std::istringstream forField(bytes);
         field.load(forField);
         for (int c = 0; c < Feld::Columns; ++c)
@@ -53,7 +53,7 @@ TEST(LeserKorpus, EveryLevelInputFillsTheFieldWithBricksAtTheirCells) {
 TEST(LeserKorpus, AStatusFileReadsAsItsBytes) {
     for (const auto& [name, bytes] : inputs("Status")) {
         std::istringstream in(bytes);
-        EXPECT_EQ(readStatus(Datei(bytes).path()), readStatus(in)) << name;
+        EXPECT_EQ(readStatus(TempFile(bytes).path()), readStatus(in)) << name;
     }
 }
 

@@ -1,7 +1,7 @@
 // The trainer's highscore corpus and the inputs that once broke its reader, fed through the
 // reader the trainer uses, so the promises in Zusagen.hpp hold without clang.
-#include "Korpus.hpp"
-#include "Zusagen.hpp"
+#include "Corpus.hpp"
+#include "Promises.hpp"
 
 #include "Highscore.hpp"
 
@@ -11,8 +11,8 @@
 
 using namespace zeigerkunst;
 
-using korpus::Datei;
-using korpus::inputs;
+using corpus::inputs;
+using corpus::TempFile;
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(LeserKorpus, EveryHighscoreInputKeepsTheReadersPromises) {
 TEST(LeserKorpus, AHighscoreFileReadsAsItsBytes) {
     for (const auto& [name, bytes] : inputs("Highscore")) {
         std::istringstream in(bytes);
-        EXPECT_EQ(readHighscores(Datei(bytes).path()), readHighscores(in)) << name;
+        EXPECT_EQ(readHighscores(TempFile(bytes).path()), readHighscores(in)) << name;
     }
 }
 

@@ -1,7 +1,7 @@
-#include "Bildvergleich.hpp"
-#include "Ereignisse.hpp"
+#include "Events.hpp"
+#include "ExpectedButton.hpp"
+#include "FrameDifference.hpp"
 #include "Kartenwirt.hpp"
-#include "Knopfbild.hpp"
 #include "Resourcemanager.hpp"
 #include "Tischhilfe.hpp"
 
@@ -23,10 +23,10 @@ constexpr unsigned Height = 600;
 // "Passen" stands 20 under the resting pile at x 10: 13 + 85.4 + 15 wide and 50 high for the
 // 122 x 202 card back at 70 %.
 struct Buttons {
-    Knopfbild risky{"Riskanter Einsatz", {20.f, 270.f}, {255.f, 60.f}};
-    Knopfbild high{"Hoher Einsatz", {300.f, 270.f}, {215.f, 60.f}};
-    Knopfbild normal{"Normaler Einsatz", {540.f, 270.f}, {240.f, 60.f}};
-    Knopfbild pass{"Passen", {10.f, 370.7f}, {113.4f, 50.f}};
+    ExpectedButton risky{"Riskanter Einsatz", {20.f, 270.f}, {255.f, 60.f}};
+    ExpectedButton high{"Hoher Einsatz", {300.f, 270.f}, {215.f, 60.f}};
+    ExpectedButton normal{"Normaler Einsatz", {540.f, 270.f}, {240.f, 60.f}};
+    ExpectedButton pass{"Passen", {10.f, 370.7f}, {113.4f, 50.f}};
 };
 
 bool duringDeal() {
@@ -42,11 +42,11 @@ void drawTheOldWay(sf::RenderTarget& target, Kartenwirt& game, const Buttons& bu
     if (gameState == Result)
         target.draw(resultText);
     if (duringDeal())
-        buttons.pass.draw(target, Knopfbild::Kartenwirt);
+        buttons.pass.draw(target, ExpectedButton::Kartenwirt);
     if (gameState == Stake) {
-        buttons.risky.draw(target, Knopfbild::Kartenwirt);
-        buttons.high.draw(target, Knopfbild::Kartenwirt);
-        buttons.normal.draw(target, Knopfbild::Kartenwirt);
+        buttons.risky.draw(target, ExpectedButton::Kartenwirt);
+        buttons.high.draw(target, ExpectedButton::Kartenwirt);
+        buttons.normal.draw(target, ExpectedButton::Kartenwirt);
     }
     if (duringDeal() && game.table().compiPassed)
         target.draw(compiPassText);
@@ -73,7 +73,7 @@ protected:
         const sf::Image now = photographFrame(Width, Height, [&](sf::RenderTarget& t) { game->draw(t); });
         const sf::Image old =
             photographFrame(Width, Height, [&](sf::RenderTarget& t) { drawTheOldWay(t, *game, buttons); });
-        const Abstand found = abstand(now, old, 2);
+        const FrameDifference found = frameDifference(now, old, 2);
         EXPECT_TRUE(game->buttonPicturesPainted()) << when;
         EXPECT_LE(found.differing, cardEdgePixels)
             << when << ": " << found.differing << " pixels differ, first at " << found.where;

@@ -1,9 +1,9 @@
 // Plays the real card game in a window on the test display: a stake, a card from the pile,
 // "Passen", the result, the next stake choice, and the close box; and a whole evening, sped
 // up, until the player is broke and the pub closes by itself.
-#include "Farbvergleich.hpp"
+#include "ColourComparison.hpp"
+#include "FullScreenCheck.hpp"
 #include "GameProcess.hpp"
-#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -204,11 +204,11 @@ TEST_F(KartenwirtDurchlauf, AStakeACardPassingTheResultAndTheNextStakeChoice) {
 
 // The test display has no vertical sync, so the pub keeps to its fallback limit of sixty
 // frames a second: in its first window, in the full screen and in the window made anew, as
-// Vollbild::paceInEveryWindow holds each of them.
+// FullScreenCheck::paceInEveryWindow holds each of them.
 TEST_F(KartenwirtDurchlauf, KeepsToSixtyFramesASecondInEveryWindowItMakes) {
     game.start();
     game.waitForWindow("Kartenwirt", FirstWindow);
-    EXPECT_EQ(Vollbild::paceInEveryWindow(game, "Kartenwirt", 60.0, 40.0, 2s), "") << game.evidence();
+    EXPECT_EQ(FullScreenCheck::paceInEveryWindow(game, "Kartenwirt", 60.0, 40.0, 2s), "") << game.evidence();
 }
 
 TEST_F(KartenwirtDurchlauf, WithoutPicturesAndFontThePubStillPlaysAndCloses) {

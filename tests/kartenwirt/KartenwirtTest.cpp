@@ -46,7 +46,7 @@ const float CompiPassTop = 151.4f; // 10 under Compi's cards
 
 // Points a player clicks.
 const sf::Vector2i OnThePile(55, 280);
-const sf::Vector2i OnPassen(66, 395);
+const sf::Vector2i OnPass(66, 395);
 const sf::Vector2i OnRisky(147, 300);
 const sf::Vector2i OnHigh(407, 300);
 const sf::Vector2i OnNormal(660, 300);
@@ -210,7 +210,7 @@ TEST_F(KartenwirtEvening, ThePileRestsAtItsCornerAndPassenStandsUnderIt) {
     EXPECT_FLOAT_EQ(game->passButton().frame().getSize().y, PassSize.y);
 }
 
-enum class Lands { OnThePile, OnPassen, Nowhere };
+enum class Lands { OnThePile, OnPass, Nowhere };
 
 struct TurnPress {
     const char* what;
@@ -229,9 +229,9 @@ TEST_F(KartenwirtEvening, APressInThePlayersTurnDrawsOrPassesByWhereItLands) {
         {"right of the pile zone", {102, 280}, Lands::Nowhere},
         {"above the pile zone", {55, 206}, Lands::Nowhere},
         {"below the pile zone", {55, 354}, Lands::Nowhere},
-        {"the middle of Passen", OnPassen, Lands::OnPassen},
-        {"Passen's first inner pixel", {11, 371}, Lands::OnPassen},
-        {"Passen's last inner pixel", {123, 419}, Lands::OnPassen},
+        {"the middle of Passen", OnPass, Lands::OnPass},
+        {"Passen's first inner pixel", {11, 371}, Lands::OnPass},
+        {"Passen's last inner pixel", {123, 419}, Lands::OnPass},
         {"Passen's left frame column", {10, 395}, Lands::Nowhere},
         {"right of Passen", {124, 395}, Lands::Nowhere},
         {"Passen's top frame row", {66, 370}, Lands::Nowhere},
@@ -242,13 +242,13 @@ TEST_F(KartenwirtEvening, APressInThePlayersTurnDrawsOrPassesByWhereItLands) {
         toDeal(OnNormal);
         click(c.at);
         EXPECT_EQ(game->table().playerHand.size(), c.lands == Lands::OnThePile ? 3u : 2u) << c.what;
-        EXPECT_EQ(game->table().playerPassed, c.lands == Lands::OnPassen) << c.what;
+        EXPECT_EQ(game->table().playerPassed, c.lands == Lands::OnPass) << c.what;
     }
 }
 
 TEST_F(KartenwirtEvening, AfterPassingThePileGivesNoMoreCards) {
     toDeal(OnNormal);
-    click(OnPassen);
+    click(OnPass);
     EXPECT_TRUE(game->table().playerPassed);
     click(OnThePile);
     EXPECT_EQ(game->table().playerHand.size(), 2u);
@@ -263,7 +263,7 @@ TEST_F(KartenwirtEvening, PassenAndThePileCountOnlyInThePlayersTurn) {
             toDeal(OnNormal);
         gameState = shown;
         const std::size_t cards = game->table().playerHand.size();
-        click(OnPassen);
+        click(OnPass);
         if (shown != Stake) // where the pile lies during a deal, "Riskanter Einsatz" stands now
             click(OnThePile);
         EXPECT_FALSE(game->table().playerPassed) << "phase " << shown;
@@ -284,7 +284,7 @@ TEST_F(KartenwirtEvening, ClosingTheWindowEndsTheEvening) {
 
 TEST_F(KartenwirtEvening, ThePlayerPassesAndCompiPlaysItOutToTheResult) {
     toDeal(OnNormal);
-    click(OnPassen);
+    click(OnPass);
     for (int frame = 0; frame < 20 && gameState != Result; ++frame)
         game->step(quiet());
     ASSERT_EQ(gameState, Result);

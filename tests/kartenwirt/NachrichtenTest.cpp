@@ -37,7 +37,7 @@ TEST(KartenwirtTrimmedLog, TheOldestLineLeavesAndAMultiLineMessageGoesWhole) {
 
 class KartenwirtMessageLog : public testing::Test {
 protected:
-    void SetUp() override { resetSpielstand(); }
+    void SetUp() override { resetGameState(); }
 };
 
 TEST_F(KartenwirtMessageLog, AppendingStartsEachMessageOnANewLine) {

@@ -1,6 +1,6 @@
 // The README's picture of the game: the table with the three stakes to choose from, once the greeting is
 // over.
-#include "Schaubild.hpp"
+#include "Showcase.hpp"
 #include "StandingClock.hpp"
 
 #include <gtest/gtest.h>
@@ -18,12 +18,12 @@ std::string takePicture() {
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
     game.moveMouse(790, 590); // the pointer out of the way
     clock.advance(4);         // the greeting lasts three seconds
-    return Schaubild::finish(game, "Kartenwirt");
+    return Showcase::finish(game, "Kartenwirt");
 }
 
 // The same moment in every run gives the same picture, byte for byte.
 TEST(KartenwirtSchaubild, IsTakenAtAStandingMomentTheSameInEveryRun) {
-    EXPECT_EQ(Schaubild::takenTwiceAlike("Kartenwirt", takePicture), "");
+    EXPECT_EQ(Showcase::takenTwiceAlike("Kartenwirt", takePicture), "");
 }
 
 } // namespace

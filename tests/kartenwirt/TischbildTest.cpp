@@ -1,5 +1,5 @@
-#include "Tischbild.hpp"
 #include "Resourcemanager.hpp"
+#include "TablePicture.hpp"
 #include "Tischhilfe.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace kartenwirt {
 namespace {
 
 // The frame as the window shows it: antialiased, 800 x 600.
-sf::Image photograph(const Tischbild& picture, const sf::Sprite& background, const Spieltisch& table) {
+sf::Image photograph(const TablePicture& picture, const sf::Sprite& background, const Spieltisch& table) {
     sf::RenderTexture window;
     EXPECT_TRUE(window.create(800, 600, sf::ContextSettings(0, 0, 4)));
     window.clear(sf::Color::Black);
@@ -62,7 +62,7 @@ TEST(KartenwirtTischbild, ThePaintedTableLooksLikeItsPartsAndFollowsEveryCard) {
     table.dealCard(); // ...and a face-down one for Compi
     table.refreshPile();
 
-    Tischbild picture;
+    TablePicture picture;
     ASSERT_FALSE(picture.current(table));
     const sf::Image partByPart = photograph(picture, background, table);
     picture.update(background, table, true);
@@ -81,7 +81,7 @@ TEST(KartenwirtTischbild, ThePaintedTableLooksLikeItsPartsAndFollowsEveryCard) {
     table.refreshPile();
     picture.update(background, table, true);
     const sf::Image painted = photograph(picture, background, table);
-    Tischbild unpainted;
+    TablePicture unpainted;
     expectAlike(painted, photograph(unpainted, background, table), "Compi's card turned");
 
     // Off the screen the table is not painted at all.

@@ -27,7 +27,7 @@ inline Hand handOf(Spieltisch& table, std::initializer_list<int> ranks, int firs
 
 // The pub at the evening's start with a known sequence of chances.
 inline void freshEvening(unsigned seed = 1) {
-    resetSpielstand();
+    resetGameState();
     std::srand(seed);
 }
 

@@ -1,9 +1,9 @@
 // The card game in full screen, in the real window on the test display.
-#include "Vollbild.hpp"
-#include "Farbvergleich.hpp"
-#include "Fensterkennung.hpp"
+#include "ColourComparison.hpp"
+#include "FullScreenCheck.hpp"
 #include "GameProcess.hpp"
 #include "StandingClock.hpp"
+#include "WindowIdentity.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -23,12 +23,12 @@ constexpr auto FirstWindow = 30000ms;
 constexpr auto Reaction = 10000ms;
 
 // The 800 x 600 scene on the 1280 x 1024 test display.
-const sf::Vector2u FullScreen = Vollbild::TestDisplay;
-const float Scale = Vollbild::Scale800x600;
-const sf::Vector2i SceneCorner = Vollbild::Corner800x600;
+const sf::Vector2u FullScreen = FullScreenCheck::TestDisplay;
+const float Scale = FullScreenCheck::Scale800x600;
+const sf::Vector2i SceneCorner = FullScreenCheck::Corner800x600;
 
 sf::Vector2i onFullScreen(sf::Vector2i scene) {
-    return Vollbild::scaled(sf::Vector2f(scene), Scale, SceneCorner);
+    return FullScreenCheck::scaled(sf::Vector2f(scene), Scale, SceneCorner);
 }
 
 // The frame of "Hoher Einsatz", (300, 270) 215 x 60, is drawn 8 pixels wide outside it in
@@ -39,7 +39,8 @@ int framePixelsShownAt(const sf::Image& shot, const sf::Image& background, float
     int shown = 0;
     for (int sy = 275; sy < 325; sy += 5)
         for (int sx = 293; sx < 299; ++sx) {
-            const sf::Vector2i at = Vollbild::scaled(sf::Vector2f(sf::Vector2i(sx, sy)), scale, corner);
+            const sf::Vector2i at =
+                FullScreenCheck::scaled(sf::Vector2f(sf::Vector2i(sx, sy)), scale, corner);
             const sf::Color under = background.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy));
             const sf::Color framed = blendOver(sf::Color(255, 255, 255, 80), under);
             const sf::Color seen = shot.getPixel(static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
@@ -76,7 +77,7 @@ TEST(KartenwirtVollbild, F11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
     StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Kartenwirt", FirstWindow);
-    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
+    EXPECT_EQ(WindowIdentity::wrong(game), "") << "the first window";
     clock.advance(4.0); // past the greeting's three seconds: the stake buttons
     // The stake buttons, drawn in the window's own size.
     ASSERT_TRUE(game.waitForScreen(
@@ -86,14 +87,15 @@ TEST(KartenwirtVollbild, F11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
         Reaction))
         << "no stake buttons\n"
         << game.evidence();
-    const std::optional<sf::Image> inWindow = Vollbild::settled(game);
+    const std::optional<sf::Image> inWindow = FullScreenCheck::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
     ASSERT_EQ(inWindow->getSize(), sf::Vector2u(800, 600));
 
-    EXPECT_EQ(Vollbild::thereAndBack(game, "Kartenwirt", *inWindow, FullScreen, Scale, SceneCorner), "")
+    EXPECT_EQ(FullScreenCheck::thereAndBack(game, "Kartenwirt", *inWindow, FullScreen, Scale, SceneCorner),
+              "")
         << game.evidence();
 
-    ASSERT_EQ(Vollbild::switchWithF11(game, "Kartenwirt", FullScreen), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, "Kartenwirt", FullScreen), "") << game.evidence();
     std::optional<sf::Image> full = game.waitForScreen(
         [&](const sf::Image& s) { return framePixelsShown(s, background) > 50; }, Reaction);
     ASSERT_TRUE(full.has_value()) << "no frame of \"Hoher Einsatz\" at its scaled place\n" << game.evidence();
@@ -112,14 +114,15 @@ TEST(KartenwirtVollbild, F11ShowsThePubLetterboxedTakesClicksThroughItAndComesBa
         << game.evidence();
 
     // The table, painted once per change, in full screen and again in the window made anew.
-    full = Vollbild::settled(game);
+    full = FullScreenCheck::settled(game);
     ASSERT_TRUE(full.has_value()) << game.evidence();
-    ASSERT_EQ(Vollbild::switchWithF11(game, "Kartenwirt", sf::Vector2u(800, 600)), "") << game.evidence();
-    const std::optional<sf::Image> table = Vollbild::settled(game);
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, "Kartenwirt", sf::Vector2u(800, 600)), "")
+        << game.evidence();
+    const std::optional<sf::Image> table = FullScreenCheck::settled(game);
     ASSERT_TRUE(table.has_value()) << game.evidence();
     EXPECT_GT(pileShown(*table, background), 400) << "no pile on the table in the window\n"
                                                   << game.evidence();
-    EXPECT_EQ(Vollbild::letterboxed(*table, *full, Scale, SceneCorner), "")
+    EXPECT_EQ(FullScreenCheck::letterboxed(*table, *full, Scale, SceneCorner), "")
         << "the table in the window is not the one in full screen\n"
         << game.evidence();
 

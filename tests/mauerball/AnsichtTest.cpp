@@ -1,8 +1,8 @@
 // What the player sees of the brick game's texts and buttons: the game's picture against one
 // put together here from the game's own numbers (words, sizes, colours, styles, places), each
 // text and button made by hand with the font from the data folder.
-#include "Farbvergleich.hpp"
-#include "Levelordner.hpp"
+#include "ColourComparison.hpp"
+#include "LevelFolder.hpp"
 #include "Mauerball.hpp"
 #include "Spielstand.hpp"
 
@@ -24,12 +24,12 @@ const sf::Color CountdownColour(220, 50, 60, 210);
 const sf::Color LabelColour(50, 40, 240, 255); // the buttons' labels
 const sf::Color FillColour(60, 50, 220, 160);  // the buttons' frames; their outline opaque white
 
-struct Knopf {
+struct MenuButton {
     const char* label; // UTF-8
     sf::Vector2f position;
     sf::Vector2f size;
 };
-const Knopf Buttons[] = {
+const MenuButton Buttons[] = {
     {"Zurücksetzen", {10.f, 708.f}, {250.f, 50.f}},
     {"Neu starten", {400.f, 708.f}, {244.f, 50.f}},
     {"Beenden", {814.f, 708.f}, {200.f, 50.f}},
@@ -73,7 +73,7 @@ sf::Image expected(sf::RenderTexture& canvas, const Spiel& game, const sf::Text*
     levelText.setRotation(5.f);
     levelText.setPosition(1024.f - levelText.getLocalBounds().width - 5.f, 0.f);
     canvas.draw(levelText);
-    for (const Knopf& k : Buttons) {
+    for (const MenuButton& k : Buttons) {
         sf::RectangleShape frame(k.size);
         frame.setPosition(k.position);
         frame.setFillColor(FillColour);
@@ -100,7 +100,7 @@ sf::Image seen(sf::RenderTexture& canvas, Mauerball& game, float countdownSecond
 // Where the two pictures part, by the parts of the screen: empty when they agree (a pixel may
 // be a few levels off; a handful of pixels may differ where glyph edges round either way).
 std::string differences(const sf::Image& got, const sf::Image& want) {
-    struct Teil {
+    struct Part {
         const char* name;
         sf::IntRect area;
         int differing = 0;
@@ -113,7 +113,7 @@ std::string differences(const sf::Image& got, const sf::Image& want) {
         {"\"Beenden\"", {804, 700, 220, 68}},
     };
     std::ostringstream report;
-    for (Teil& t : parts) {
+    for (Part& t : parts) {
         for (int y = t.area.top; y < t.area.top + t.area.height; ++y)
             for (int x = t.area.left; x < t.area.left + t.area.width; ++x)
                 t.differing += colourDistance(got.getPixel(x, y), want.getPixel(x, y)) > 10 ? 1 : 0;
@@ -126,13 +126,13 @@ std::string differences(const sf::Image& got, const sf::Image& want) {
 class MauerballAnsicht : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(canvas.create(1024, 768, sf::ContextSettings(0, 0, 4))); }
-    Levelordner ordner;
+    LevelFolder folder;
     sf::RenderTexture canvas;
 };
 
 TEST_F(MauerballAnsicht, TheEndTextTheHeadsUpTextsAndTheButtonsLookAsTheGameSays) {
     // Level 2 has no file: the game is through. The score shows with its minus sign.
-    ordner.write("Status", "2");
+    folder.write("Status", "2");
     Mauerball game;
     ASSERT_EQ(phase, Completed);
     game.game().score = -12;
@@ -144,7 +144,7 @@ TEST_F(MauerballAnsicht, TheEndTextTheHeadsUpTextsAndTheButtonsLookAsTheGameSays
 }
 
 TEST_F(MauerballAnsicht, TheCountdownShowsItsDigitWhereTheFiveStoodAndPlayShowsNoneAndNoEndText) {
-    ordner.writeLevel(0, cells({{7, 7, 'P'}, {3, 2, 'N'}, {11, 12, 'F'}}));
+    folder.writeLevel(0, levelText({{7, 7, 'P'}, {3, 2, 'N'}, {11, 12, 'F'}}));
     Mauerball game;
     ASSERT_EQ(phase, Countdown);
     game.game().score = 3;

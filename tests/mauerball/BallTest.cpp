@@ -1,5 +1,5 @@
 #include "Ball.hpp"
-#include "Levelordner.hpp"
+#include "LevelFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(Ball, StartsLeftOfTheGridUpAndToTheLeft) {
 }
 
 TEST(Ball, BouncesOffTheWindowEdges) {
-    struct Fall {
+    struct Case {
         sf::Vector2f at;
         float angle;
         bool touched;
@@ -50,7 +50,7 @@ TEST(Ball, BouncesOffTheWindowEdges) {
         {{3.f, 3.f}, 45.f, false, 45.f, {3.f, 3.f}, "in a corner, flying out of it"},
         {{3.f, 3.f}, -45.f, true, 405.f, {3.f, 3.f}, "in a corner, flying along one edge into the other"},
     };
-    for (const Fall& f : cases) {
+    for (const Case& f : cases) {
         Ball ball;
         ball.setPosition(f.at);
         ball.angle = f.angle;
@@ -62,7 +62,7 @@ TEST(Ball, BouncesOffTheWindowEdges) {
 
 TEST(Ball, BouncesOffABrickByTheSteepnessOfItsFlight) {
     const sf::FloatRect brick(400.f, 300.f, BrickWidth, BrickHeight);
-    struct Fall {
+    struct Case {
         sf::Vector2f at;
         float angle;
         bool bounced;
@@ -96,7 +96,7 @@ TEST(Ball, BouncesOffABrickByTheSteepnessOfItsFlight) {
          -60.f,
          "steep into the corner's side but up, away from the middle"},
     };
-    for (const Fall& f : cases) {
+    for (const Case& f : cases) {
         Ball ball;
         ball.setPosition(f.at);
         ball.angle = f.angle;

@@ -1,8 +1,8 @@
 // "Beenden" ends the game only after the frame it was clicked in: that frame's rules, its
 // picture and its display still happen. Played through the game's own frame loop in a window
 // of the test's, with a real click from the test display.
-#include "Farbvergleich.hpp"
-#include "Levelordner.hpp"
+#include "ColourComparison.hpp"
+#include "LevelFolder.hpp"
 #include "Mauerball.hpp"
 #include "StopSignal.hpp"
 
@@ -57,7 +57,7 @@ TEST(MauerballBeenden, TheFrameOfTheClickIsStillPlayedDrawnAndShown) {
     ASSERT_EQ(backdrop.getSize(), sf::Vector2u(1024, 768));
 
     // No level file: the game is through at once, and nothing moves but the paddles.
-    Levelordner ordner;
+    LevelFolder folder;
     StopSignal::install();
     StopSignal::forget();
     sf::RenderWindow window;

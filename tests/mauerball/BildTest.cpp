@@ -1,7 +1,7 @@
-#include "Bildvergleich.hpp"
-#include "Ereignisse.hpp"
-#include "Knopfbild.hpp"
-#include "Levelordner.hpp"
+#include "Events.hpp"
+#include "ExpectedButton.hpp"
+#include "FrameDifference.hpp"
+#include "LevelFolder.hpp"
 #include "Mauerball.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
@@ -24,9 +24,9 @@ const sf::Vector2i RestartMiddle(522, 733);
 // numbers and the game's look of a button (frame, outline, label), not by the kit's Button,
 // whose picture the game paints once.
 struct Buttons {
-    Knopfbild reset{"Zurücksetzen", {10.f, 708.f}, {250.f, 50.f}};
-    Knopfbild restart{"Neu starten", {400.f, 708.f}, {244.f, 50.f}};
-    Knopfbild quit{"Beenden", {814.f, 708.f}, {200.f, 50.f}};
+    ExpectedButton reset{"Zurücksetzen", {10.f, 708.f}, {250.f, 50.f}};
+    ExpectedButton restart{"Neu starten", {400.f, 708.f}, {244.f, 50.f}};
+    ExpectedButton quit{"Beenden", {814.f, 708.f}, {200.f, 50.f}};
 };
 
 // The frame drawn the old way, from the game's own parts: the field, the ball, the paddles,
@@ -53,14 +53,14 @@ void drawTheOldWay(sf::RenderTarget& target, Mauerball& game, const Buttons& but
         target.draw(game.completionText());
     target.draw(game.scoreText());
     target.draw(game.levelText());
-    buttons.reset.draw(target, Knopfbild::Mauerball);
-    buttons.restart.draw(target, Knopfbild::Mauerball);
-    buttons.quit.draw(target, Knopfbild::Mauerball);
+    buttons.reset.draw(target, ExpectedButton::Mauerball);
+    buttons.restart.draw(target, ExpectedButton::Mauerball);
+    buttons.quit.draw(target, ExpectedButton::Mauerball);
 }
 
 class MauerballBild : public testing::Test {
 protected:
-    void SetUp() override { ordner.writeLevel(0, cells({{7, 7, 'P'}, {0, 14, 'F'}, {14, 14, 'N'}})); }
+    void SetUp() override { folder.writeLevel(0, levelText({{7, 7, 'P'}, {0, 14, 'F'}, {14, 14, 'N'}})); }
 
     // The paddles steered to the pointer for a second of frames.
     // A second of frames with the mouse standing at one place, the countdown's clock at the
@@ -77,13 +77,13 @@ protected:
             photographFrame(Width, Height, [&](sf::RenderTarget& t) { game.draw(t, countdownSeconds); });
         const sf::Image old =
             photographFrame(Width, Height, [&](sf::RenderTarget& t) { drawTheOldWay(t, game, buttons); });
-        const Abstand found = abstand(now, old, 0);
+        const FrameDifference found = frameDifference(now, old, 0);
         EXPECT_TRUE(game.buttonPicturesPainted()) << when;
         EXPECT_LE(found.worst, 2) << when << ": " << found.differing << " pixels differ, first at "
                                   << found.where;
     }
 
-    Levelordner ordner;
+    LevelFolder folder;
     Buttons buttons;
 };
 
@@ -117,7 +117,7 @@ TEST_F(MauerballBild, TheFrameLooksAsDrawnPartByPart) {
     });
     const sf::Image overBlack =
         photographFrame(Width, Height, [&](sf::RenderTarget& t) { game.draw(t, 1.5f); });
-    EXPECT_EQ(abstand(overRed, overBlack, 0).differing, 0) << "a red window before the frame";
+    EXPECT_EQ(frameDifference(overRed, overBlack, 0).differing, 0) << "a red window before the frame";
 
     game.game().level = 2; // no such level: saved, read back, and the game is through
     game.handleEvent(mouseReleased(RestartMiddle.x, RestartMiddle.y));

@@ -1,10 +1,10 @@
 // Plays the real brick game in a window on the test display, with level files of the test's
 // own in its copy of Daten/.
-#include "Farbvergleich.hpp"
+#include "ColourComparison.hpp"
+#include "FullScreenCheck.hpp"
 #include "GameProcess.hpp"
-#include "Mauerballprozess.hpp"
+#include "MauerballProcess.hpp"
 #include "StandingClock.hpp"
-#include "Vollbild.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ int drawnIn(const sf::Image& shot, const sf::Image& backdrop, sf::IntRect area) 
 // the upright ones centred on my along the sides. The edges' stretches near the score, the
 // level and the corners are left out, where texts stand.
 std::string paddlesAt(const sf::Image& shot, const sf::Image& backdrop, int mx, int my) {
-    struct Streifen {
+    struct Stripe {
         const char* name;
         sf::IntRect paddle;
         sf::IntRect strip; // the edge around it
@@ -78,7 +78,7 @@ std::string paddlesAt(const sf::Image& shot, const sf::Image& backdrop, int mx, 
         {"right", {1010, my - 50, 14, 100}, {1010, 80, 14, 610}},
     };
     std::string wrong;
-    for (const Streifen& s : strips) {
+    for (const Stripe& s : strips) {
         const int inside = drawnIn(shot, backdrop, s.paddle);
         const int along = drawnIn(shot, backdrop, s.strip);
         const int area = s.paddle.width * s.paddle.height;
@@ -89,7 +89,7 @@ std::string paddlesAt(const sf::Image& shot, const sf::Image& backdrop, int mx, 
     return wrong;
 }
 
-class MauerballDurchlauf : public Mauerballprozess {};
+class MauerballDurchlauf : public MauerballProcess {};
 
 TEST_F(MauerballDurchlauf, TheCountdownShowsItsDigitsThenPlayBegins) {
     // At the game's own pace: the five digits begin when the level has loaded, after the window
@@ -116,13 +116,13 @@ TEST_F(MauerballDurchlauf, TheCountdownShowsItsDigitsThenPlayBegins) {
 }
 
 // Sixty frames a second while a level plays: in the first window, in the full screen and in
-// the window made anew, as Vollbild::paceInEveryWindow holds each of them.
+// the window made anew, as FullScreenCheck::paceInEveryWindow holds each of them.
 TEST_F(MauerballDurchlauf, KeepsToSixtyFramesASecondInEveryWindowItMakes) {
     game.writeDataFile("Mauerball/Level/0.mb", onlyP(14, 0));
     game.start();
     game.waitForWindow("Mauerball", FirstWindow);
     game.moveMouse(500, 400);
-    EXPECT_EQ(Vollbild::paceInEveryWindow(game, "Mauerball", 60.0, 40.0, 2s), "") << game.evidence();
+    EXPECT_EQ(FullScreenCheck::paceInEveryWindow(game, "Mauerball", 60.0, 40.0, 2s), "") << game.evidence();
 }
 
 TEST_F(MauerballDurchlauf, ALevelThatPlaysItselfAdvancesAndTheGameIsThrough) {
@@ -171,15 +171,15 @@ TEST_F(MauerballDurchlauf, AGarbledStatusIsKeptAsAltAndALinkBesideItLeadsTheSave
     const std::string status = game.dataDir() + "/" + Status;
     ASSERT_EQ(chmod(status.c_str(), 0640), 0);
     // A file elsewhere, and a link to it where the game once wrote its temporary file.
-    const std::string opfer = game.tempDir() + "/opfer";
-    std::ofstream(opfer) << "nicht anfassen";
-    ASSERT_EQ(symlink(opfer.c_str(), (status + ".neu").c_str()), 0);
+    const std::string victim = game.tempDir() + "/opfer";
+    std::ofstream(victim) << "nicht anfassen";
+    ASSERT_EQ(symlink(victim.c_str(), (status + ".neu").c_str()), 0);
     // What a game killed while saving left, two minutes ago.
-    const std::string liegengeblieben = std::string(Status) + ".neu-k1LLed";
-    game.writeDataFile(liegengeblieben, "4");
-    const timespec damals{std::time(nullptr) - 120, 0};
-    const timespec zeiten[2] = {damals, damals};
-    ASSERT_EQ(utimensat(AT_FDCWD, (game.dataDir() + "/" + liegengeblieben).c_str(), zeiten, 0), 0);
+    const std::string leftOver = std::string(Status) + ".neu-k1LLed";
+    game.writeDataFile(leftOver, "4");
+    const timespec past{std::time(nullptr) - 120, 0};
+    const timespec times[2] = {past, past};
+    ASSERT_EQ(utimensat(AT_FDCWD, (game.dataDir() + "/" + leftOver).c_str(), times, 0), 0);
     game.start();
     game.waitForWindow("Mauerball", FirstWindow);
     closeAndSeeItEndWell();
@@ -191,11 +191,11 @@ TEST_F(MauerballDurchlauf, AGarbledStatusIsKeptAsAltAndALinkBesideItLeadsTheSave
     struct stat saved {};
     ASSERT_EQ(stat(status.c_str(), &saved), 0);
     EXPECT_EQ(saved.st_mode & 07777, 0640u) << "the status lost its permissions";
-    std::ifstream opferDanach(opfer);
-    std::string inhalt;
-    std::getline(opferDanach, inhalt);
-    EXPECT_EQ(inhalt, "nicht anfassen");
-    EXPECT_FALSE(game.dataFileExists(liegengeblieben)) << "a killed save's temporary file stays for ever";
+    std::ifstream victimAfter(victim);
+    std::string content;
+    std::getline(victimAfter, content);
+    EXPECT_EQ(content, "nicht anfassen");
+    EXPECT_FALSE(game.dataFileExists(leftOver)) << "a killed save's temporary file stays for ever";
 }
 
 TEST_F(MauerballDurchlauf, ASaveThatFailsIsSaidAtOnceAndTheGameGoesOn) {

@@ -1,9 +1,9 @@
 // The brick game's field laid into its window by the window's copy, in a window of the test's
 // on the test display (whose renderer paints on the processor): the frame is the one the plain
 // drawing gives, for every field a game brings, and a copy the driver refuses costs no frame.
-#include "Bildvergleich.hpp"
-#include "Ereignisse.hpp"
-#include "Levelordner.hpp"
+#include "Events.hpp"
+#include "FrameDifference.hpp"
+#include "LevelFolder.hpp"
 #include "Mauerball.hpp"
 #include "SoftwareRenderer.hpp"
 #include "WindowCopy.hpp"
@@ -26,8 +26,8 @@ const sf::Vector2i RestartMiddle(522, 733);
 class MauerballFeldImFenster : public testing::Test {
 protected:
     void SetUp() override {
-        ordner.writeLevel(0, cells({{0, 0, 'F'}, {7, 7, 'P'}, {8, 7, 'N'}, {14, 14, 'P'}}));
-        ordner.writeLevel(1, cells({{3, 4, 'N'}, {5, 5, 'P'}}));
+        folder.writeLevel(0, levelText({{0, 0, 'F'}, {7, 7, 'P'}, {8, 7, 'N'}, {14, 14, 'P'}}));
+        folder.writeLevel(1, levelText({{3, 4, 'N'}, {5, 5, 'P'}}));
         Mauerball::openWindow(window);
     }
 
@@ -52,12 +52,12 @@ protected:
     sf::Image expectAsDrawnPlainly(Mauerball& game, const std::string& when) {
         const sf::Image found = frame(game);
         const sf::Image plain = plainFrame(game);
-        const Abstand apart = abstand(found, plain, 0);
+        const FrameDifference apart = frameDifference(found, plain, 0);
         EXPECT_EQ(apart.differing, 0) << when << ": first at " << apart.where;
         return plain;
     }
 
-    Levelordner ordner;
+    LevelFolder folder;
     sf::RenderWindow window;
 };
 
@@ -70,18 +70,19 @@ TEST_F(MauerballFeldImFenster, TheFieldLaidByTheWindowsCopyIsTheFieldDrawnForEve
     EXPECT_EQ(game.screen().windowCopy().buffersMade(), 1u) << "the field was not laid by the copy";
     sf::Image red;
     red.create(loaded.getSize().x, loaded.getSize().y, sf::Color::Red);
-    EXPECT_EQ(abstand(loaded, red, 0).differing, static_cast<int>(loaded.getSize().x * loaded.getSize().y))
+    EXPECT_EQ(frameDifference(loaded, red, 0).differing,
+              static_cast<int>(loaded.getSize().x * loaded.getSize().y))
         << "the field does not cover the window";
     game.game().field.hit(7, 7);
     const sf::Image vanished = expectAsDrawnPlainly(game, "a brick vanished");
     // Alike only counts where the vanishing shows: without the bricks' pictures both frames
     // would be the bare backdrop.
-    EXPECT_GT(abstand(loaded, vanished, 0).differing, 100) << "the vanished brick does not show";
+    EXPECT_GT(frameDifference(loaded, vanished, 0).differing, 100) << "the vanished brick does not show";
 
     game.game().level = 1;
     game.handleEvent(mouseReleased(RestartMiddle.x, RestartMiddle.y));
     const sf::Image restarted = expectAsDrawnPlainly(game, "after \"Neu starten\" at level 1");
-    EXPECT_GT(abstand(vanished, restarted, 0).differing, 100) << "level 1 does not show";
+    EXPECT_GT(frameDifference(vanished, restarted, 0).differing, 100) << "level 1 does not show";
     game.handleEvent(mouseReleased(ResetMiddle.x, ResetMiddle.y));
     expectAsDrawnPlainly(game, "after \"Zurücksetzen\"");
     EXPECT_EQ(game.screen().windowCopy().buffersMade(), 1u) << "a new game made a new copy";
@@ -99,7 +100,7 @@ TEST_F(MauerballFeldImFenster, ARefusedCopyCostsNoFrameAndTheFieldIsDrawnFromThe
     const sf::Image refused = frame(game);
     const std::string said = testing::internal::GetCapturedStderr();
     WindowCopy::refuseCopiesForTests(false);
-    const Abstand apart = abstand(refused, plainFrame(game), 0);
+    const FrameDifference apart = frameDifference(refused, plainFrame(game), 0);
     EXPECT_EQ(apart.differing, 0) << "the frame of the refused copy: first at " << apart.where;
     EXPECT_TRUE(game.screen().windowCopy().droppedForGood());
     EXPECT_NE(said.find("copy"), std::string::npos) << "the refusal was not said: " << said;

@@ -1,6 +1,6 @@
 #include "Feld.hpp"
-#include "Bildvergleich.hpp"
-#include "Levelordner.hpp"
+#include "FrameDifference.hpp"
+#include "LevelFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -119,12 +119,12 @@ TEST(Feld, BricksStandOnTheGrid) {
 }
 
 TEST(Feld, AStruckBrickScoresAndOnlyAVanishingOneRepaints) {
-    struct Schlag {
+    struct Strike {
         char kind;
         int change;
         bool vanishes;
     } cases[] = {{'P', +1, true}, {'N', -1, true}, {'F', 0, false}};
-    for (const Schlag& s : cases) {
+    for (const Strike& s : cases) {
         Feld field;
         loaded(field, std::string(1, s.kind) + std::string(224, 'F'));
         const unsigned before = field.repaints();
@@ -140,7 +140,7 @@ TEST(Feld, TheCanvasShowsTheBricksOnTheBackdrop) {
     // What the canvas shows, against the pictures themselves: a P brick at cell (2, 1), the
     // backdrop where the cells are empty, and nothing of what was below.
     Feld field;
-    loaded(field, cells({{2, 1, 'P'}}));
+    loaded(field, levelText({{2, 1, 'P'}}));
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(1024, 768));
     target.clear(sf::Color::Red);
@@ -178,7 +178,7 @@ sf::Image fieldPicture(const Feld& field) {
 // where it stood, its neighbours (here on every side) untouched.
 TEST(Feld, AVanishedBrickLeavesTheCanvasAsAWholeRepaint) {
     const struct {
-        Setzen struck;
+        PlacedBrick struck;
         const char* where;
     } cases[] = {{{7, 7, 'P'}, "amid bricks of every kind"},
                  {{0, 0, 'N'}, "in the corner"},
@@ -193,7 +193,7 @@ TEST(Feld, AVanishedBrickLeavesTheCanvasAsAWholeRepaint) {
         grid[static_cast<std::size_t>(c.struck.row * 15 + c.struck.column)] = '.';
         Feld repainted;
         loaded(repainted, grid);
-        const Abstand found = abstand(fieldPicture(field), fieldPicture(repainted), 0);
+        const FrameDifference found = frameDifference(fieldPicture(field), fieldPicture(repainted), 0);
         EXPECT_EQ(found.differing, 0) << c.where << ", first at " << found.where;
     }
 }

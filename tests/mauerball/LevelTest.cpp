@@ -1,5 +1,5 @@
 // The committed levels and pictures: what the game and its rules rely on.
-#include "Levelordner.hpp"
+#include "LevelFolder.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>

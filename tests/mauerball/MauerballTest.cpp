@@ -1,8 +1,8 @@
 #include "Mauerball.hpp"
-#include "Levelordner.hpp"
+#include "FullDisk.hpp"
+#include "LevelFolder.hpp"
 #include "Resourcemanager.hpp"
 #include "Spielstand.hpp"
-#include "VollePlatte.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
@@ -41,13 +41,13 @@ sf::Event key(sf::Event::EventType type, sf::Keyboard::Key code) {
 class MauerballTest : public testing::Test {
 protected:
     void SetUp() override {
-        ordner.writeLevel(0, cells({{7, 7, 'P'}}));
-        ordner.writeLevel(1, cells({{8, 8, 'P'}}));
-        ordner.writeLevel(3, cells({{9, 9, 'P'}}));
+        folder.writeLevel(0, levelText({{7, 7, 'P'}}));
+        folder.writeLevel(1, levelText({{8, 8, 'P'}}));
+        folder.writeLevel(3, levelText({{9, 9, 'P'}}));
         ASSERT_TRUE(canvas.create(1024, 768));
     }
 
-    Levelordner ordner;
+    LevelFolder folder;
     sf::RenderTexture canvas;
 };
 
@@ -96,7 +96,7 @@ TEST_F(MauerballTest, TheBallFirstMovesInTheFrameAfterTheCountdown) {
 }
 
 TEST_F(MauerballTest, ScoreAndLevelTexts) {
-    ordner.write("Status", "3");
+    folder.write("Status", "3");
     Mauerball game;
     game.game().score = -4;
     game.step(0.f, sf::Vector2i(0, 0));
@@ -118,14 +118,14 @@ TEST_F(MauerballTest, ScoreAndLevelTexts) {
 }
 
 TEST_F(MauerballTest, TheButtons) {
-    ordner.write("Status", "3");
+    folder.write("Status", "3");
     Mauerball game;
     ASSERT_EQ(game.game().level, 3);
     game.game().score = 7;
 
     // "Neu starten": the same level from a score of 0, saved on the way.
     game.handleEvent(released(RestartMiddle));
-    EXPECT_EQ(ordner.read("Status"), "3");
+    EXPECT_EQ(folder.read("Status"), "3");
     EXPECT_EQ(game.game().level, 3);
     EXPECT_EQ(game.game().score, 0);
     EXPECT_NE(game.game().field.cell(9, 9), nullptr);
@@ -141,7 +141,7 @@ TEST_F(MauerballTest, TheButtons) {
 
     // "Zurücksetzen": level 0, saved before the new game reads it.
     game.handleEvent(released(ResetMiddle));
-    EXPECT_EQ(ordner.read("Status"), "0");
+    EXPECT_EQ(folder.read("Status"), "0");
     EXPECT_EQ(game.game().level, 0);
     EXPECT_EQ(game.game().score, 0);
     EXPECT_NE(game.game().field.cell(7, 7), nullptr);
@@ -153,20 +153,20 @@ TEST_F(MauerballTest, TheButtons) {
 TEST_F(MauerballTest, EachButtonTakesClicksOverItsWholeFrameAndNotOnItsEdge) {
     // The frames as the game lays them out; the click test is strict, so the frame's first
     // and last pixel rows and columns do not count.
-    enum Wirkung { Reset, Restart, Quit };
-    struct Knopf {
+    enum Effect { Reset, Restart, Quit };
+    struct MenuButton {
         sf::IntRect frame;
-        Wirkung action;
+        Effect action;
         const char* name;
     } buttons[] = {
         {{10, 708, 250, 50}, Reset, "Zurücksetzen"},
         {{400, 708, 244, 50}, Restart, "Neu starten"},
         {{814, 708, 200, 50}, Quit, "Beenden"},
     };
-    for (const Knopf& k : buttons) {
+    for (const MenuButton& k : buttons) {
         const int left = k.frame.left, top = k.frame.top;
         const int right = left + k.frame.width, bottom = top + k.frame.height;
-        struct Klick {
+        struct Click {
             sf::Vector2i at;
             bool hits;
         } clicks[] = {
@@ -174,13 +174,13 @@ TEST_F(MauerballTest, EachButtonTakesClicksOverItsWholeFrameAndNotOnItsEdge) {
             {{right - 1, bottom - 1}, true}, {{left, top + 25}, false},    {{right, top + 25}, false},
             {{left + 20, top}, false},       {{left + 20, bottom}, false},
         };
-        for (const Klick& c : clicks) {
-            ordner.write("Status", "3");
+        for (const Click& c : clicks) {
+            folder.write("Status", "3");
             Mauerball game;
             ASSERT_EQ(game.game().level, 3);
             game.game().score = 5;
             game.handleEvent(released(c.at));
-            const bool acted = k.action == Reset     ? game.game().level == 0 && ordner.read("Status") == "0"
+            const bool acted = k.action == Reset     ? game.game().level == 0 && folder.read("Status") == "0"
                                : k.action == Restart ? game.game().score == 0 && game.game().level == 3
                                                      : !game.running();
             EXPECT_EQ(acted, c.hits) << k.name << " at " << c.at.x << ", " << c.at.y;
@@ -193,18 +193,18 @@ TEST_F(MauerballTest, EachButtonTakesClicksOverItsWholeFrameAndNotOnItsEdge) {
 }
 
 TEST_F(MauerballTest, AStatusThatCannotBeWrittenBringsBackTheOldLevel) {
-    ordner.write("Status", "3");
+    folder.write("Status", "3");
     Mauerball game;
     {
-        const VollePlatte full;
+        const FullDisk full;
         game.handleEvent(released(ResetMiddle));
     }
     EXPECT_EQ(game.game().level, 3);
-    EXPECT_EQ(ordner.read("Status"), "3");
+    EXPECT_EQ(folder.read("Status"), "3");
 }
 
 TEST_F(MauerballTest, CompletedStaysCompletedUntilReset) {
-    ordner.write("Status", "2");
+    folder.write("Status", "2");
     Mauerball game;
     EXPECT_EQ(phase, Completed);
     // No level was ever loaded, and still the backdrop shows.
@@ -221,14 +221,14 @@ TEST_F(MauerballTest, CompletedStaysCompletedUntilReset) {
 
     game.handleEvent(released(RestartMiddle));
     EXPECT_EQ(phase, Completed);
-    EXPECT_EQ(ordner.read("Status"), "2");
+    EXPECT_EQ(folder.read("Status"), "2");
     game.handleEvent(released(ResetMiddle));
     EXPECT_EQ(phase, Countdown);
-    EXPECT_EQ(ordner.read("Status"), "0");
+    EXPECT_EQ(folder.read("Status"), "0");
 }
 
 TEST_F(MauerballTest, TheWindowClosesByTheCloseBoxOrALetGoEscape) {
-    struct Fall {
+    struct Case {
         sf::Event event;
         bool running;
         const char* why;
@@ -243,7 +243,7 @@ TEST_F(MauerballTest, TheWindowClosesByTheCloseBoxOrALetGoEscape) {
          }(),
          false, "the close box"},
     };
-    for (const Fall& f : cases) {
+    for (const Case& f : cases) {
         Mauerball game;
         game.handleEvent(f.event);
         EXPECT_EQ(game.running(), f.running) << f.why;

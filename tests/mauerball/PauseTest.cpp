@@ -1,5 +1,5 @@
 // The brick game's pause, driven with hand-made events.
-#include "Levelordner.hpp"
+#include "LevelFolder.hpp"
 #include "Mauerball.hpp"
 #include "Spielstand.hpp"
 #include "TimeSource.hpp"
@@ -43,8 +43,8 @@ TEST(MauerballPause, TheKeysAndTheFocusThatPauseAndResume) {
         {"the focus back alone", {event(sf::Event::GainedFocus)}, false},
     };
     for (const PauseCase& c : cases) {
-        Levelordner ordner;
-        ordner.writeLevel(0, cells({{7, 7, 'P'}}));
+        LevelFolder folder;
+        folder.writeLevel(0, levelText({{7, 7, 'P'}}));
         Mauerball game;
         for (const sf::Event& e : c.events)
             game.handleEvent(e);
@@ -55,8 +55,8 @@ TEST(MauerballPause, TheKeysAndTheFocusThatPauseAndResume) {
 }
 
 TEST(MauerballPause, APausedFrameMovesNothingAndHoldsTheCountdownsClock) {
-    Levelordner ordner;
-    ordner.writeLevel(0, cells({{7, 7, 'P'}}));
+    LevelFolder folder;
+    folder.writeLevel(0, levelText({{7, 7, 'P'}}));
     Mauerball game;
     phase = Playing;
     // The program's time moves only as the test moves it: a frame takes exactly 100 ms.
@@ -91,8 +91,8 @@ sf::Event releasedClick(int x, int y) {
 }
 
 TEST(MauerballPause, APausedSceneIsPaintedUnderTheVeilOnceAndAgainForANewGameOrPause) {
-    Levelordner ordner;
-    ordner.writeLevel(0, cells({{7, 7, 'P'}}));
+    LevelFolder folder;
+    folder.writeLevel(0, levelText({{7, 7, 'P'}}));
     Mauerball game;
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(Mauerball::WindowWidth, Mauerball::WindowHeight));
@@ -121,8 +121,8 @@ TEST(MauerballPause, APausedSceneIsPaintedUnderTheVeilOnceAndAgainForANewGameOrP
 }
 
 TEST(MauerballPause, EscapeStillEndsAPausedGame) {
-    Levelordner ordner;
-    ordner.writeLevel(0, cells({{7, 7, 'P'}}));
+    LevelFolder folder;
+    folder.writeLevel(0, levelText({{7, 7, 'P'}}));
     Mauerball game;
     game.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::Pause));
     game.handleEvent(event(sf::Event::KeyReleased, sf::Keyboard::Escape));

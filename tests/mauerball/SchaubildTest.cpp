@@ -1,6 +1,6 @@
 // The README's picture of the game: the first level as its countdown shows its last digit, the
 // paddles at the pointer.
-#include "Schaubild.hpp"
+#include "Showcase.hpp"
 #include "StandingClock.hpp"
 
 #include <gtest/gtest.h>
@@ -36,12 +36,12 @@ std::string takePicture() {
     // and the countdown after it, and then play a jump's worth of flight in the next frame, or
     // not; short of the end, both ways come to the same picture.
     clock.advance(4.5);
-    return Schaubild::finish(game, "Mauerball");
+    return Showcase::finish(game, "Mauerball");
 }
 
 // The same moment in every run gives the same picture, byte for byte.
 TEST(MauerballSchaubild, IsTakenAtAStandingMomentTheSameInEveryRun) {
-    EXPECT_EQ(Schaubild::takenTwiceAlike("Mauerball", takePicture), "");
+    EXPECT_EQ(Showcase::takenTwiceAlike("Mauerball", takePicture), "");
 }
 
 } // namespace

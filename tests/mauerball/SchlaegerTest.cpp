@@ -1,5 +1,5 @@
 #include "Schlaeger.hpp"
-#include "Levelordner.hpp"
+#include "LevelFolder.hpp"
 #include "Spiel.hpp"
 #include "Spielstand.hpp"
 
@@ -12,7 +12,7 @@ namespace mauerball {
 namespace {
 
 TEST(Schlaeger, BoundsLieFlatOnlyAtNinetyAndTwoHundredSeventyDegrees) {
-    struct Fall {
+    struct Case {
         float rotation;
         sf::FloatRect bounds;
     } cases[] = {
@@ -22,7 +22,7 @@ TEST(Schlaeger, BoundsLieFlatOnlyAtNinetyAndTwoHundredSeventyDegrees) {
         {270.f, {100.f - 50.f, 200.f - 7.f, PaddleLength, PaddleThickness}},
         {45.f, {100.f - 7.f, 200.f - 50.f, PaddleThickness, PaddleLength}},
     };
-    for (const Fall& f : cases) {
+    for (const Case& f : cases) {
         Schläger paddle;
         paddle.setPosition(100.f, 200.f);
         paddle.setRotation(f.rotation);
@@ -31,7 +31,7 @@ TEST(Schlaeger, BoundsLieFlatOnlyAtNinetyAndTwoHundredSeventyDegrees) {
 }
 
 TEST(Schlaeger, GlidesNoFasterThanTheLimitOnEachAxis) {
-    struct Fall {
+    struct Case {
         sf::Vector2f target;
         float dt;
         sf::Vector2f after;
@@ -44,7 +44,7 @@ TEST(Schlaeger, GlidesNoFasterThanTheLimitOnEachAxis) {
         {{1000.f, 3.f}, 0.1f, {27.5f, 3.f}, "one axis limited, the other not"},
         {{1000.f, 1000.f}, 0.f, {0.f, 0.f}, "no time, no move"},
     };
-    for (const Fall& f : cases) {
+    for (const Case& f : cases) {
         Schläger paddle;
         paddle.moveTowards(f.target.x, f.target.y, f.dt);
         EXPECT_NEAR(paddle.getPosition().x, f.after.x, 1e-4f) << f.why;
@@ -54,7 +54,7 @@ TEST(Schlaeger, GlidesNoFasterThanTheLimitOnEachAxis) {
 
 TEST(Schlaeger, TargetsFollowTheMouseWithinTheirLimits) {
     // Half thickness 7, half length 50: the flat paddles keep 2 * 7 + 50 from the sides.
-    struct Fall {
+    struct Case {
         sf::Vector2i mouse;
         sf::Vector2f top, left, bottom, right;
         const char* why;
@@ -69,7 +69,7 @@ TEST(Schlaeger, TargetsFollowTheMouseWithinTheirLimits) {
          "beyond the bottom right"},
         {{64, 50}, {64.f, 7.f}, {7.f, 50.f}, {64.f, 761.f}, {1017.f, 50.f}, "right on the limits"},
     };
-    for (const Fall& f : cases) {
+    for (const Case& f : cases) {
         const std::array<sf::Vector2f, 4> t = paddleTargets(f.mouse);
         EXPECT_EQ(t[TopPaddle], f.top) << f.why;
         EXPECT_EQ(t[LeftPaddle], f.left) << f.why;
@@ -79,8 +79,8 @@ TEST(Schlaeger, TargetsFollowTheMouseWithinTheirLimits) {
 }
 
 TEST(Schlaeger, TheGamesPaddlesGlideFromTheCornerEvenInTheCountdown) {
-    Levelordner ordner;
-    ordner.writeLevel(0, cells({}));
+    LevelFolder folder;
+    folder.writeLevel(0, levelText({}));
     Spiel game;
     ASSERT_EQ(phase, Countdown);
     EXPECT_EQ(game.paddles[TopPaddle].getRotation(), 90.f);

@@ -1,5 +1,5 @@
 #include "Spiel.hpp"
-#include "Levelordner.hpp"
+#include "LevelFolder.hpp"
 #include "Spielstand.hpp"
 
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -24,7 +24,7 @@ protected:
     void start(const std::string& level0) {
         game.reset();
         std::remove(Spiel::statusPath().c_str());
-        ordner.writeLevel(0, level0);
+        folder.writeLevel(0, level0);
         game = std::make_unique<Spiel>();
         again();
     }
@@ -43,7 +43,7 @@ protected:
     void still() { game->update(0.f, Middle); }
 
     // What a stretch of play came to.
-    struct Lauf {
+    struct Run {
         int turns = 0;             // frames that changed the ball's direction
         Ball::Played played;       // sounds started
         bool leftTheBrick = false; // it overlapped the brick, then no longer
@@ -54,12 +54,12 @@ protected:
     // and long mixed (the long ones over 1/60 s, which the game plays in steps), beginning at
     // the phase-th of ten lengths, so a contact falls in a short or a long frame as the phase
     // has it. brick: the rectangle whose leaving is watched, if any.
-    Lauf play(float seconds, int phase = 0, std::optional<sf::FloatRect> brick = std::nullopt) {
+    Run play(float seconds, int phase = 0, std::optional<sf::FloatRect> brick = std::nullopt) {
         // No frame is longer than 0.05 s, so a ball that stays in the brick longer than that is
         // seen there in some frame.
         static const float jitter[] = {1.f / 60.f, 0.002f,  0.05f,      0.001f, 0.004f,
                                        0.033f,     0.0005f, 1.f / 60.f, 0.04f,  0.003f};
-        Lauf lauf;
+        Run run;
         const Ball::Played before = game->ball.played();
         bool inside = false;
         float played = 0.f;
@@ -68,39 +68,39 @@ protected:
             const float angle = game->ball.angle;
             game->update(dt, Middle);
             played += dt;
-            lauf.turns += game->ball.angle != angle ? 1 : 0;
-            if (brick && !lauf.leftTheBrick) {
+            run.turns += game->ball.angle != angle ? 1 : 0;
+            if (brick && !run.leftTheBrick) {
                 const bool now = game->ball.getBounds().intersects(*brick);
                 if (inside && !now) {
-                    lauf.leftTheBrick = true;
-                    lauf.leftAt = game->ball.getPosition();
+                    run.leftTheBrick = true;
+                    run.leftAt = game->ball.getPosition();
                 }
-                inside = inside || now || lauf.turns > 0;
+                inside = inside || now || run.turns > 0;
             }
         }
-        lauf.played.wall = game->ball.played().wall - before.wall;
-        lauf.played.paddle = game->ball.played().paddle - before.paddle;
-        lauf.played.brick = game->ball.played().brick - before.brick;
-        return lauf;
+        run.played.wall = game->ball.played().wall - before.wall;
+        run.played.paddle = game->ball.played().paddle - before.paddle;
+        run.played.brick = game->ball.played().brick - before.brick;
+        return run;
     }
 
     const sf::Vector2i Middle{512, 384};
-    Levelordner ordner;
+    LevelFolder folder;
     std::unique_ptr<Spiel> game;
 };
 
 TEST(Punkte, TheScoreStaysAtItsLimits) {
-    struct Fall {
+    struct Case {
         std::int16_t score;
         int change;
         std::int16_t after;
     } cases[] = {{0, 1, 1}, {0, -1, -1}, {32767, 1, 32767}, {-32768, -1, -32768}, {-32767, -1, -32768}};
-    for (const Fall& f : cases)
+    for (const Case& f : cases)
         EXPECT_EQ(addToScore(f.score, f.change), f.after) << f.score << " " << f.change;
 }
 
 TEST_F(SpielTest, APaddleSendsTheBallByWhereItHits) {
-    struct Fall {
+    struct Case {
         sf::Vector2f ball;
         float angle;
         const char* why;
@@ -111,8 +111,8 @@ TEST_F(SpielTest, APaddleSendsTheBallByWhereItHits) {
         {{1005.f, 364.f}, 205.f, "right paddle, 20 above: up and to the left"},
         {{20.f, 396.f}, 15.f, "left paddle, 12 below: down and to the right"},
     };
-    for (const Fall& f : cases) {
-        start(cells({}));
+    for (const Case& f : cases) {
+        start(levelText({}));
         game->ball.setPosition(f.ball);
         game->ball.angle = 1234.f;
         still();
@@ -122,7 +122,7 @@ TEST_F(SpielTest, APaddleSendsTheBallByWhereItHits) {
 }
 
 TEST_F(SpielTest, AnUprightPaddleWinsOverAFlatOneInOneFrame) {
-    start(cells({}));
+    start(levelText({}));
     // In the top-left corner, touching the top paddle (x 14..114 with the mouse at the
     // left) and the left paddle (y 0..100 with the mouse at the top).
     game->paddles[TopPaddle].setPosition(64.f, 7.f);
@@ -134,7 +134,7 @@ TEST_F(SpielTest, AnUprightPaddleWinsOverAFlatOneInOneFrame) {
 
 TEST_F(SpielTest, AFrameAtTheWindowEdgeTestsNoPaddleAndNoBrick) {
     // Half out at the left edge and over the left paddle, which would send it to 0 degrees.
-    start(cells({}));
+    start(levelText({}));
     game->ball.setPosition(8.f, 384.f);
     game->ball.angle = 170.f;
     still();
@@ -144,7 +144,7 @@ TEST_F(SpielTest, AFrameAtTheWindowEdgeTestsNoPaddleAndNoBrick) {
 
 TEST_F(SpielTest, AStallPlaysAQuarterOfASecondAndOrdinaryFramesPlayWhole) {
     // Along the bottom of the field, clear of every paddle and brick for 250 pixels to the right.
-    struct Fall {
+    struct Case {
         float dt;
         float travel; // pixels flown to the right
         const char* why;
@@ -156,8 +156,8 @@ TEST_F(SpielTest, AStallPlaysAQuarterOfASecondAndOrdinaryFramesPlayWhole) {
         {120.f, 62.5f, "two minutes with the window held"},
         {600.f, 62.5f, "a suspended machine"},
     };
-    for (const Fall& f : cases) {
-        start(cells({{7, 7, 'P'}}));
+    for (const Case& f : cases) {
+        start(levelText({{7, 7, 'P'}}));
         game->ball.setPosition(300.f, 700.f);
         game->ball.angle = 0.f;
         game->update(f.dt, Middle);
@@ -173,7 +173,7 @@ TEST_F(SpielTest, AnEdgeTurnsTheBallOnceAndCostsOnePointHoweverTheFramesFall) {
     // Each edge met straight and at slants, away from the paddles (the mouse at the middle keeps
     // them at the edges' middles), a tenth of a second or so before contact; then half a second
     // of play.
-    struct Fall {
+    struct Case {
         sf::Vector2f at;
         float angle;
         float after; // the one turn: 360 - angle on the top and bottom edge, 180 - angle on the sides
@@ -192,18 +192,18 @@ TEST_F(SpielTest, AnEdgeTurnsTheBallOnceAndCostsOnePointHoweverTheFramesFall) {
         {{995.f, 600.f}, 45.f, 135.f, "right, the diagonal downward"},
         {{1008.f, 600.f}, 80.f, 100.f, "right, steeply downward"},
     };
-    start(cells({{7, 7, 'P'}}));
-    for (const Fall& f : cases)
+    start(levelText({{7, 7, 'P'}}));
+    for (const Case& f : cases)
         for (int phase = 0; phase < 10; ++phase) {
             again();
             game->ball.setPosition(f.at);
             game->ball.angle = f.angle;
-            const Lauf lauf = play(0.5f, phase);
-            EXPECT_EQ(lauf.turns, 1) << f.why << ", phase " << phase;
+            const Run run = play(0.5f, phase);
+            EXPECT_EQ(run.turns, 1) << f.why << ", phase " << phase;
             EXPECT_FLOAT_EQ(game->ball.angle, f.after) << f.why << ", phase " << phase;
             EXPECT_EQ(game->score, -1) << f.why << ", phase " << phase;
-            EXPECT_EQ(lauf.played.wall, 1u) << f.why << ", phase " << phase;
-            EXPECT_EQ(lauf.played.paddle + lauf.played.brick, 0u) << f.why << ", phase " << phase;
+            EXPECT_EQ(run.played.wall, 1u) << f.why << ", phase " << phase;
+            EXPECT_EQ(run.played.paddle + run.played.brick, 0u) << f.why << ", phase " << phase;
             // Wholly back in the window.
             const sf::FloatRect b = game->ball.getBounds();
             EXPECT_TRUE(b.left > 0.f && b.top > 0.f && b.left + b.width < 1024.f && b.top + b.height < 768.f)
@@ -215,7 +215,7 @@ TEST_F(SpielTest, ABrickTurnsTheBallOnceAndCountsOnceHoweverTheFramesFall) {
     // The brick of cell (7, 7) spans x 489..531 and y 367..397 (its middle (510, 382)); each face
     // met straight and at slants, steep ones on the top and bottom, flat ones on the sides, from
     // some 18 pixels away; then half a second of play. A P brick far off keeps the level going.
-    struct Anflug {
+    struct Approach {
         sf::Vector2f at;
         float angle;
         float after; // one turn: 360 - angle off the top or bottom, 180 - angle off a side
@@ -232,27 +232,27 @@ TEST_F(SpielTest, ABrickTurnsTheBallOnceAndCountsOnceHoweverTheFramesFall) {
         {{558.f, 382.f}, 180.f, 0.f, "right, straight"},
         {{558.f, 390.f}, 200.f, -20.f, "right, flat and upward"},
     };
-    struct Art {
+    struct Kind {
         char kind;
         int points;
         bool vanishes;
     } kinds[] = {{'F', 0, false}, {'P', 1, true}, {'N', -1, true}};
-    for (const Art& k : kinds) {
-        start(cells({{7, 7, k.kind}, {0, 14, 'P'}}));
-        for (const Anflug& f : approaches)
+    for (const Kind& k : kinds) {
+        start(levelText({{7, 7, k.kind}, {0, 14, 'P'}}));
+        for (const Approach& f : approaches)
             for (int phase = 0; phase < 10; ++phase) {
                 again();
                 game->ball.setPosition(f.at);
                 game->ball.angle = f.angle;
                 const unsigned repaints = game->field.repaints();
-                const Lauf lauf = play(0.5f, phase);
+                const Run run = play(0.5f, phase);
                 std::ostringstream why;
                 why << k.kind << ", " << f.why << ", phase " << phase;
-                EXPECT_EQ(lauf.turns, 1) << why.str();
+                EXPECT_EQ(run.turns, 1) << why.str();
                 EXPECT_FLOAT_EQ(game->ball.angle, f.after) << why.str();
                 EXPECT_EQ(game->score, k.points) << why.str();
-                EXPECT_EQ(lauf.played.brick, 1u) << why.str();
-                EXPECT_EQ(lauf.played.wall + lauf.played.paddle, 0u) << why.str();
+                EXPECT_EQ(run.played.brick, 1u) << why.str();
+                EXPECT_EQ(run.played.wall + run.played.paddle, 0u) << why.str();
                 EXPECT_EQ(game->field.cell(7, 7) == nullptr, k.vanishes) << why.str();
                 EXPECT_EQ(game->field.repaints(), repaints + (k.vanishes ? 1u : 0u)) << why.str();
                 EXPECT_FALSE(game->ball.getBounds().intersects(sf::FloatRect(489.f, 367.f, 42.f, 30.f)))
@@ -269,7 +269,7 @@ TEST_F(SpielTest, ASteepBallAgainstTheSideOfAnFBrickEndsOnTheSideItCameFrom) {
     // the side past the brick's middle, flying away from it, only grazes the corner and is not
     // turned. Either way it leaves on the side it came from.
     const sf::FloatRect brick(489.f, 367.f, 42.f, 30.f);
-    struct Fall {
+    struct Case {
         sf::Vector2f at;
         float angle;
         int turns;
@@ -283,21 +283,21 @@ TEST_F(SpielTest, ASteepBallAgainstTheSideOfAnFBrickEndsOnTheSideItCameFrom) {
         {{475.f, 357.f}, 80.f, 0, true, "from the left, down past the middle: a graze"},
         {{545.f, 409.f}, 260.f, 0, false, "from the right, up past the middle: a graze"},
     };
-    start(cells({{7, 7, 'F'}, {0, 14, 'P'}}));
-    for (const Fall& f : cases)
+    start(levelText({{7, 7, 'F'}, {0, 14, 'P'}}));
+    for (const Case& f : cases)
         for (int phase = 0; phase < 10; ++phase) {
             again();
             game->ball.setPosition(f.at);
             game->ball.angle = f.angle;
-            const Lauf lauf = play(0.4f, phase, brick);
-            EXPECT_EQ(lauf.turns, f.turns) << f.why << ", phase " << phase;
-            EXPECT_EQ(lauf.played.brick, static_cast<unsigned>(f.turns)) << f.why << ", phase " << phase;
+            const Run run = play(0.4f, phase, brick);
+            EXPECT_EQ(run.turns, f.turns) << f.why << ", phase " << phase;
+            EXPECT_EQ(run.played.brick, static_cast<unsigned>(f.turns)) << f.why << ", phase " << phase;
             EXPECT_EQ(game->score, 0) << f.why << ", phase " << phase;
-            ASSERT_TRUE(lauf.leftTheBrick) << f.why << ", phase " << phase << ": still in the brick";
+            ASSERT_TRUE(run.leftTheBrick) << f.why << ", phase " << phase << ": still in the brick";
             if (f.fromTheLeft)
-                EXPECT_LT(lauf.leftAt.x, brick.left) << f.why << ", phase " << phase << ": it came through";
+                EXPECT_LT(run.leftAt.x, brick.left) << f.why << ", phase " << phase << ": it came through";
             else
-                EXPECT_GT(lauf.leftAt.x, brick.left + brick.width)
+                EXPECT_GT(run.leftAt.x, brick.left + brick.width)
                     << f.why << ", phase " << phase << ": it came through";
         }
 }
@@ -321,7 +321,7 @@ TEST_F(SpielTest, EachContactPlaysItsOwnSound) {
     ASSERT_FALSE(wall.empty());
     ASSERT_NE(wall, paddle);
 
-    struct Fall {
+    struct Case {
         sf::Vector2f at;
         float angle;
         unsigned wall, paddle, brick;
@@ -335,8 +335,8 @@ TEST_F(SpielTest, EachContactPlaysItsOwnSound) {
         {{510.f, 367.f - BallHalf + 2.f}, 90.f, 0, 0, 1, false, "an F brick, which stays"},
         {{510.f, 129.f - BallHalf + 2.f}, 90.f, 0, 0, 1, true, "a P brick, which vanishes"},
     };
-    for (const Fall& f : cases) {
-        start(cells({{7, 7, 'F'}, {7, 0, 'P'}, {0, 14, 'P'}}));
+    for (const Case& f : cases) {
+        start(levelText({{7, 7, 'F'}, {7, 0, 'P'}, {0, 14, 'P'}}));
         game->ball.setPosition(f.at);
         game->ball.angle = f.angle;
         still();
@@ -356,12 +356,12 @@ TEST_F(SpielTest, EachContactPlaysItsOwnSound) {
 }
 
 TEST(Steinwahl, TheBiggestOverlapWinsAndTiesKeepTheEarlierCell) {
-    Levelordner ordner;
+    LevelFolder folder;
     Feld field;
-    std::istringstream level(cells({{0, 0, 'P'}, {1, 0, 'P'}, {0, 1, 'P'}, {5, 5, 'N'}, {6, 5, 'F'}}));
+    std::istringstream level(levelText({{0, 0, 'P'}, {1, 0, 'P'}, {0, 1, 'P'}, {5, 5, 'N'}, {6, 5, 'F'}}));
     field.load(level);
     // (0, 0) spans x 167..209 and y 129..159, (1, 0) x 213..255, (0, 1) y 163..193.
-    struct Fall {
+    struct Case {
         sf::FloatRect ball;
         std::optional<Zelle> chosen;
         const char* why;
@@ -374,13 +374,13 @@ TEST(Steinwahl, TheBiggestOverlapWinsAndTiesKeepTheEarlierCell) {
         {{400.f, 400.f, 18.f, 18.f}, std::nullopt, "nothing there"},
         {{165.f + 46.f * 5 + 40.f, 129.f + 34.f * 5, 18.f, 18.f}, Zelle{6, 5}, "an F brick is chosen too"},
     };
-    for (const Fall& f : cases)
+    for (const Case& f : cases)
         EXPECT_EQ(chooseBrick(field, f.ball), f.chosen) << f.why;
 }
 
 TEST_F(SpielTest, AtMostOneBrickIsStruckInAFrame) {
     // Two P bricks side by side with the ball over the gap, falling; a third keeps the level.
-    start(cells({{0, 0, 'P'}, {1, 0, 'P'}, {7, 7, 'P'}}));
+    start(levelText({{0, 0, 'P'}, {1, 0, 'P'}, {7, 7, 'P'}}));
     game->ball.setPosition(202.f + BallHalf, 129.f - BallHalf + 3.f);
     game->ball.angle = 90.f;
     const unsigned repaints = game->field.repaints();
@@ -412,7 +412,7 @@ TEST_F(SpielTest, AFrameWithoutAVanishingBrickDoesNotRepaintTheField) {
 }
 
 TEST_F(SpielTest, TheLevelEndsWhenNoPBrickIsLeft) {
-    struct Fall {
+    struct Case {
         std::int16_t score;  // before the last P brick is struck
         bool withP;          // the level has a P brick to strike
         bool nextExists;     // level 1 has a file
@@ -426,12 +426,12 @@ TEST_F(SpielTest, TheLevelEndsWhenNoPBrickIsLeft) {
         {5, false, true, 1, Countdown, "a level without P bricks ends at once, here with points"},
         {0, false, true, 0, Countdown, "and without points it starts again"},
     };
-    for (const Fall& f : cases) {
+    for (const Case& f : cases) {
         if (f.nextExists)
-            ordner.writeLevel(1, cells({{3, 3, 'P'}}));
+            folder.writeLevel(1, levelText({{3, 3, 'P'}}));
         else
-            std::remove((ordner.path() + "1.mb").c_str());
-        start(f.withP ? cells({{0, 0, 'P'}, {1, 1, 'F'}}) : cells({{1, 1, 'F'}, {2, 2, 'N'}}));
+            std::remove((folder.path() + "1.mb").c_str());
+        start(f.withP ? levelText({{0, 0, 'P'}, {1, 1, 'F'}}) : levelText({{1, 1, 'F'}, {2, 2, 'N'}}));
         game->score = f.score;
         game->ball.setPosition(f.withP ? sf::Vector2f(188.f, 129.f - BallHalf + 2.f)
                                        : sf::Vector2f(500.f, 500.f));
@@ -441,7 +441,7 @@ TEST_F(SpielTest, TheLevelEndsWhenNoPBrickIsLeft) {
         EXPECT_EQ(phase, f.phaseAfter) << f.why;
         // A new level is kept at once, not only when the game goes; the same one again
         // writes nothing.
-        EXPECT_EQ(ordner.read("Status"), f.level == 1 ? "1" : "<missing>") << f.why;
+        EXPECT_EQ(folder.read("Status"), f.level == 1 ? "1" : "<missing>") << f.why;
         if (f.phaseAfter == Countdown) {
             EXPECT_EQ(game->ball.getPosition(), sf::Vector2f(75.f, 384.f)) << f.why;
             EXPECT_LT(countdownClock.getElapsedTime().asSeconds(), 0.5f) << f.why;
@@ -457,8 +457,8 @@ TEST_F(SpielTest, TheLevelEndsWhenNoPBrickIsLeft) {
 TEST_F(SpielTest, NeitherTheScoreNorTheLevelWrapsRound) {
     // At the lowest score an edge costs nothing more: a wrapped score would be 32767 and
     // take the next level.
-    ordner.writeLevel(1, cells({{3, 3, 'P'}}));
-    start(cells({{2, 2, 'N'}}));
+    folder.writeLevel(1, levelText({{3, 3, 'P'}}));
+    start(levelText({{2, 2, 'N'}}));
     game->score = -32768;
     game->ball.setPosition(5.f, 600.f);
     game->ball.angle = 180.f;
@@ -467,9 +467,9 @@ TEST_F(SpielTest, NeitherTheScoreNorTheLevelWrapsRound) {
     EXPECT_EQ(game->level, 0);
 
     // The last level number ends the game instead of starting at 0 again.
-    ordner.writeLevel(65535, cells({{2, 2, 'N'}}));
-    ordner.write("Status", "65535");
-    ordner.writeLevel(0, cells({{3, 3, 'P'}}));
+    folder.writeLevel(65535, levelText({{2, 2, 'N'}}));
+    folder.write("Status", "65535");
+    folder.writeLevel(0, levelText({{3, 3, 'P'}}));
     game = std::make_unique<Spiel>();
     ASSERT_EQ(game->level, 65535);
     phase = Playing;
@@ -483,7 +483,7 @@ TEST_F(SpielTest, NeitherTheScoreNorTheLevelWrapsRound) {
 TEST_F(SpielTest, ALongFrameIsPlayedInShortSteps) {
     // Half a second toward the left paddle: in one go the ball would be far out of the
     // window (x -65) and cost a point; in steps it meets the paddle and turns.
-    start(cells({{7, 7, 'P'}}));
+    start(levelText({{7, 7, 'P'}}));
     game->ball.setPosition(60.f, 384.f);
     game->ball.angle = 180.f;
     game->update(0.5f, Middle);
@@ -493,7 +493,7 @@ TEST_F(SpielTest, ALongFrameIsPlayedInShortSteps) {
 
     // A quarter of a second toward a P brick the ball all but touches: in one go it would
     // jump 62.5 pixels, past the brick's 42 and its own 18.
-    start(cells({{7, 7, 'P'}, {0, 0, 'P'}}));
+    start(levelText({{7, 7, 'P'}, {0, 0, 'P'}}));
     const sf::FloatRect brick = game->field.cell(7, 7)->getBounds();
     game->ball.setPosition(brick.left - BallHalf - 1.f, brick.top + 15.f);
     game->ball.angle = 0.f;
@@ -503,7 +503,7 @@ TEST_F(SpielTest, ALongFrameIsPlayedInShortSteps) {
 }
 
 TEST_F(SpielTest, TheBallMovesOnlyInPlay) {
-    start(cells({{7, 7, 'P'}}));
+    start(levelText({{7, 7, 'P'}}));
     game->ball.setPosition(300.f, 300.f);
     game->ball.angle = 0.f;
     for (int p : {Countdown, Completed}) {
@@ -517,9 +517,9 @@ TEST_F(SpielTest, TheBallMovesOnlyInPlay) {
 }
 
 TEST(Spielstart, ANewGameReadsTheSavedLevelAndTheOldOneSavesIt) {
-    Levelordner ordner;
-    ordner.writeLevel(2, cells({{3, 3, 'P'}}));
-    ordner.write("Status", "2\n");
+    LevelFolder folder;
+    folder.writeLevel(2, levelText({{3, 3, 'P'}}));
+    folder.write("Status", "2\n");
     auto game = std::make_unique<Spiel>();
     EXPECT_EQ(game->level, 2);
     EXPECT_EQ(game->score, 0);
@@ -527,13 +527,13 @@ TEST(Spielstart, ANewGameReadsTheSavedLevelAndTheOldOneSavesIt) {
     EXPECT_NE(game->field.cell(3, 3), nullptr);
     game->level = 9;
     game.reset();
-    EXPECT_EQ(ordner.read("Status"), "9");
+    EXPECT_EQ(folder.read("Status"), "9");
     // Level 9 has no file: a new game opens in the end phase and keeps the number.
     game = std::make_unique<Spiel>();
     EXPECT_EQ(game->level, 9);
     EXPECT_EQ(phase, Completed);
     game.reset();
-    EXPECT_EQ(ordner.read("Status"), "9");
+    EXPECT_EQ(folder.read("Status"), "9");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Statusdatei.hpp"
-#include "Kindprozess.hpp"
-#include "Levelordner.hpp"
-#include "VollePlatte.hpp"
+#include "ChildProcess.hpp"
+#include "FullDisk.hpp"
+#include "LevelFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@ namespace mauerball {
 
 namespace {
 
-struct Gelesen {
+struct Read {
     const char* content;
     unsigned level;
     bool clean; // the level (or nothing) is all the file holds: a rewrite loses nothing
     const char* why;
 };
 
-const Gelesen Reads[] = {
+const Read Reads[] = {
     {"3\n", 3, true, "a hand-written file with a line end"},
     {"007", 7, true, "leading zeros"},
     {"  \t\n12", 12, true, "leading whitespace is skipped"},
@@ -48,7 +48,7 @@ const Gelesen Reads[] = {
 };
 
 TEST(Statusdatei, ReadsTheLevelNumberOrZero) {
-    for (const Gelesen& c : Reads) {
+    for (const Read& c : Reads) {
         std::istringstream in(c.content);
         bool clean = !c.clean;
         EXPECT_EQ(readStatus(in, &clean), c.level) << c.why << ": \"" << c.content << "\"";
@@ -57,8 +57,8 @@ TEST(Statusdatei, ReadsTheLevelNumberOrZero) {
 }
 
 TEST(Statusdatei, AMissingFileIsLevelZeroAndAHugeOneIsNotReadThrough) {
-    Levelordner ordner;
-    EXPECT_EQ(readStatus(ordner.path() + "Status"), 0u);
+    LevelFolder folder;
+    EXPECT_EQ(readStatus(folder.path() + "Status"), 0u);
     // A file of a million digits holds no level; it is not read to its end.
     std::istringstream huge(std::string(1000000, '7'));
     EXPECT_EQ(readStatus(huge), 0u);
@@ -66,41 +66,41 @@ TEST(Statusdatei, AMissingFileIsLevelZeroAndAHugeOneIsNotReadThrough) {
 }
 
 TEST(Statusdatei, WritesTheBareDigitsAndReplacesTheOldFile) {
-    Levelordner ordner;
-    const std::string path = ordner.path() + "Status";
-    ordner.write("Status", "  3\n");
+    LevelFolder folder;
+    const std::string path = folder.path() + "Status";
+    folder.write("Status", "  3\n");
     ASSERT_TRUE(writeStatus(path, 12));
-    EXPECT_EQ(ordner.read("Status"), "12");
+    EXPECT_EQ(folder.read("Status"), "12");
     ASSERT_TRUE(writeStatus(path, 0));
-    EXPECT_EQ(ordner.read("Status"), "0");
+    EXPECT_EQ(folder.read("Status"), "0");
     ASSERT_TRUE(writeStatus(path, 65535));
-    EXPECT_EQ(ordner.read("Status"), "65535");
-    for (const auto& entry : std::filesystem::directory_iterator(ordner.path()))
+    EXPECT_EQ(folder.read("Status"), "65535");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().filename().string().rfind("Status.", 0), std::string::npos)
             << entry.path() << ": a temporary file is left behind";
 }
 
 TEST(Statusdatei, AFailedWriteLeavesTheOldFileWhole) {
-    Levelordner ordner;
-    const std::string path = ordner.path() + "Status";
-    ordner.write("Status", "7");
+    LevelFolder folder;
+    const std::string path = folder.path() + "Status";
+    folder.write("Status", "7");
     {
         // The disk takes no more bytes.
-        const VollePlatte full;
+        const FullDisk full;
         EXPECT_FALSE(writeStatus(path, 2));
     }
-    EXPECT_EQ(ordner.read("Status"), "7");
+    EXPECT_EQ(folder.read("Status"), "7");
     // A folder that does not exist.
-    EXPECT_FALSE(writeStatus(ordner.path() + "fehlt/Status", 2));
+    EXPECT_FALSE(writeStatus(folder.path() + "fehlt/Status", 2));
 }
 
 TEST(Statusdatei, AStatusThatDidNotReadCleanlyIsKeptAsAltBeforeItIsReplaced) {
-    struct Fall {
+    struct Case {
         const char* old;  // nullptr: no file
         const char* kept; // nullptr: no Status.alt
         const char* why;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"Level drei", "Level drei", "garbled: read as 0"},
         {"4abc", "4abc", "more than the number"},
         {"70000", "70000", "beyond the levels"},
@@ -108,32 +108,34 @@ TEST(Statusdatei, AStatusThatDidNotReadCleanlyIsKeptAsAltBeforeItIsReplaced) {
         {"", nullptr, "nothing to lose"},
         {nullptr, nullptr, "no file"},
     };
-    for (const Fall& fall : faelle) {
-        Levelordner ordner;
-        const std::string path = ordner.path() + "Status";
-        if (fall.old)
-            ordner.write("Status", fall.old);
-        const Kindprozess::Result result = Kindprozess::run([&] { return writeStatus(path, 5) ? 1 : 0; }, {});
-        EXPECT_EQ(result.code, 1) << fall.why;
-        EXPECT_EQ(ordner.read("Status"), "5") << fall.why;
-        EXPECT_EQ(ordner.read("Status.alt"), fall.kept ? fall.kept : "<missing>") << fall.why;
-        EXPECT_EQ(result.errors.find("Status.alt") != std::string::npos, fall.kept != nullptr)
-            << fall.why << ": " << result.errors;
+    for (const Case& testCase : cases) {
+        LevelFolder folder;
+        const std::string path = folder.path() + "Status";
+        if (testCase.old)
+            folder.write("Status", testCase.old);
+        const ChildProcess::Result result =
+            ChildProcess::run([&] { return writeStatus(path, 5) ? 1 : 0; }, {});
+        EXPECT_EQ(result.code, 1) << testCase.why;
+        EXPECT_EQ(folder.read("Status"), "5") << testCase.why;
+        EXPECT_EQ(folder.read("Status.alt"), testCase.kept ? testCase.kept : "<missing>") << testCase.why;
+        EXPECT_EQ(result.errors.find("Status.alt") != std::string::npos, testCase.kept != nullptr)
+            << testCase.why << ": " << result.errors;
         // Said once: the next save finds a clean file.
-        const Kindprozess::Result again = Kindprozess::run([&] { return writeStatus(path, 6) ? 1 : 0; }, {});
-        EXPECT_EQ(again.errors, "") << fall.why;
-        EXPECT_EQ(ordner.read("Status.alt"), fall.kept ? fall.kept : "<missing>") << fall.why;
+        const ChildProcess::Result again =
+            ChildProcess::run([&] { return writeStatus(path, 6) ? 1 : 0; }, {});
+        EXPECT_EQ(again.errors, "") << testCase.why;
+        EXPECT_EQ(folder.read("Status.alt"), testCase.kept ? testCase.kept : "<missing>") << testCase.why;
     }
 }
 
 TEST(Statusdatei, AStatusThePlayerCannotReadStartsAtZeroAndIsKept) {
-    Levelordner ordner;
-    const std::string path = ordner.path() + "Status";
-    ordner.write("Status", "3");
+    LevelFolder folder;
+    const std::string path = folder.path() + "Status";
+    folder.write("Status", "3");
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
-    Kindprozess::own(ordner.path());
-    Kindprozess::own(path);
-    const Kindprozess::Result result = Kindprozess::run(
+    ChildProcess::own(folder.path());
+    ChildProcess::own(path);
+    const ChildProcess::Result result = ChildProcess::run(
         [&] {
             std::string unclean;
             if (readStatus(path, &unclean) != 0 || unclean.find(std::strerror(EACCES)) == std::string::npos)
@@ -144,8 +146,8 @@ TEST(Statusdatei, AStatusThePlayerCannotReadStartsAtZeroAndIsKept) {
     ASSERT_EQ(result.code, 1) << result.errors;
     EXPECT_NE(result.errors.find(std::strerror(EACCES)), std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find(path + ".alt"), std::string::npos) << result.errors;
-    EXPECT_EQ(ordner.read("Status.alt"), "3") << "the level the player reached";
-    EXPECT_EQ(ordner.read("Status"), "0");
+    EXPECT_EQ(folder.read("Status.alt"), "3") << "the level the player reached";
+    EXPECT_EQ(folder.read("Status"), "0");
 }
 
 } // namespace

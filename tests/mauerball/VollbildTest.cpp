@@ -1,11 +1,11 @@
 // The brick game in full screen and paused, in the real window on the test display.
-#include "Vollbild.hpp"
-#include "Farbvergleich.hpp"
-#include "Fensterkennung.hpp"
+#include "ColourComparison.hpp"
+#include "FullScreenCheck.hpp"
 #include "GameProcess.hpp"
-#include "Levelordner.hpp"
-#include "Mauerballprozess.hpp"
+#include "LevelFolder.hpp"
+#include "MauerballProcess.hpp"
 #include "StandingClock.hpp"
+#include "WindowIdentity.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ const float Scale = 1.25f;
 const sf::Vector2i SceneCorner(0, 32);
 
 sf::Vector2i onFullScreen(sf::Vector2i scene) {
-    return Vollbild::scaled(sf::Vector2f(scene), Scale, SceneCorner);
+    return FullScreenCheck::scaled(sf::Vector2f(scene), Scale, SceneCorner);
 }
 
 // The window's middle, where the countdown's digits and the "Pause" stand.
@@ -74,15 +74,15 @@ std::string paddlesAtThePointer(const sf::Image& full, const sf::Image& backdrop
            " below it";
 }
 
-class MauerballVollbild : public Mauerballprozess {};
+class MauerballVollbild : public MauerballProcess {};
 
 TEST_F(MauerballVollbild, F11ShowsTheSceneLetterboxedTakesClicksThroughItAndComesBack) {
     // Level 5 has no file: the game is through, nothing moves but the paddles; level 0 has one.
     game.writeDataFile(StatusFile, "5");
-    game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
+    game.writeDataFile("Mauerball/Level/0.mb", levelText({{14, 0, 'P'}}));
     game.start();
     game.waitForWindow("Mauerball", FirstWindow);
-    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
+    EXPECT_EQ(WindowIdentity::wrong(game), "") << "the first window";
     // The pointer on the same scene point in both modes, so the paddles stand alike.
     const sf::Vector2i pointer(300, 200);
     game.moveMouse(pointer.x, pointer.y);
@@ -90,11 +90,11 @@ TEST_F(MauerballVollbild, F11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     ASSERT_TRUE(game.waitForScreen([](const sf::Image& s) { return countIn(s, completionYellow) > 200; },
                                    FirstWindow))
         << game.evidence();
-    const std::optional<sf::Image> inWindow = Vollbild::settled(game);
+    const std::optional<sf::Image> inWindow = FullScreenCheck::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
     ASSERT_EQ(inWindow->getSize(), sf::Vector2u(1024, 768));
 
-    const std::string wrong = Vollbild::thereAndBack(
+    const std::string wrong = FullScreenCheck::thereAndBack(
         game, "Mauerball", *inWindow, FullScreen, Scale, SceneCorner, [&](bool fullScreen) {
             const sf::Vector2i at = fullScreen ? onFullScreen(pointer) : pointer;
             game.moveMouse(at.x, at.y);
@@ -102,7 +102,7 @@ TEST_F(MauerballVollbild, F11ShowsTheSceneLetterboxedTakesClicksThroughItAndCome
     EXPECT_EQ(wrong, "") << game.evidence();
 
     // Full screen again: the paddles follow the pointer through the view.
-    ASSERT_EQ(Vollbild::switchWithF11(game, "Mauerball", FullScreen), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, "Mauerball", FullScreen), "") << game.evidence();
     const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");
     const sf::Vector2i pointerThere = onFullScreen(pointer);
     game.moveMouse(pointerThere.x, pointerThere.y);
@@ -148,7 +148,7 @@ bool pauseShows(const sf::Image& s) {
 
 TEST_F(MauerballVollbild, AHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnFromThere) {
     // The clocks stand; each advance lets one frame see the time pass.
-    game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
+    game.writeDataFile("Mauerball/Level/0.mb", levelText({{14, 0, 'P'}}));
     const sf::Image backdrop = committedPicture("Mauerball/Grafik/Hintergrund.png");
     StandingClock clock;
     game.start(clock.options());
@@ -164,8 +164,8 @@ TEST_F(MauerballVollbild, AHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     std::optional<sf::Image> paused = game.waitForScreen(pauseShows, Reaction);
     ASSERT_TRUE(paused.has_value()) << "P showed no pause\n" << game.evidence();
     clock.advance(60.0);
-    EXPECT_LT(Vollbild::differingPixels(*paused, game.screenshot()), 20) << "the paused game moved\n"
-                                                                         << game.evidence();
+    EXPECT_LT(FullScreenCheck::differingPixels(*paused, game.screenshot()), 20) << "the paused game moved\n"
+                                                                                << game.evidence();
     // The Pause key goes on: still the "5", and a second later the "4".
     game.pressKey("Pause");
     shot = game.waitForScreen([](const sf::Image& s) { return countIn(s, countdownRed) > 200; }, Reaction);
@@ -204,11 +204,11 @@ TEST_F(MauerballVollbild, AHeldPauseStopsTheCountdownAndTheBallAndTheGameGoesOnF
     paused = game.waitForScreen(pauseShows, Reaction);
     ASSERT_TRUE(paused.has_value()) << game.evidence();
     clock.advance(30.0);
-    EXPECT_LT(Vollbild::differingPixels(*paused, game.screenshot()), 20) << "the paused ball moved\n"
-                                                                         << game.evidence();
+    EXPECT_LT(FullScreenCheck::differingPixels(*paused, game.screenshot()), 20) << "the paused ball moved\n"
+                                                                                << game.evidence();
     game.pressKey("p");
     EXPECT_TRUE(game.waitForScreen(
-        [&](const sf::Image& s) { return Vollbild::differingPixels(*playing, s) < 20; }, Reaction))
+        [&](const sf::Image& s) { return FullScreenCheck::differingPixels(*playing, s) < 20; }, Reaction))
         << "after the pause the game does not stand where it stood\n"
         << game.evidence();
 
@@ -241,7 +241,7 @@ void takeTheFocusAway() {
 }
 
 TEST_F(MauerballVollbild, LosingTheFocusPauses) {
-    game.writeDataFile("Mauerball/Level/0.mb", cells({{14, 0, 'P'}}));
+    game.writeDataFile("Mauerball/Level/0.mb", levelText({{14, 0, 'P'}}));
     StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Mauerball", FirstWindow);
@@ -254,7 +254,7 @@ TEST_F(MauerballVollbild, LosingTheFocusPauses) {
     const std::optional<sf::Image> paused = game.waitForScreen(pauseShows, Reaction);
     ASSERT_TRUE(paused.has_value()) << "the game went on without the focus\n" << game.evidence();
     clock.advance(10.0);
-    EXPECT_LT(Vollbild::differingPixels(*paused, game.screenshot()), 20) << game.evidence();
+    EXPECT_LT(FullScreenCheck::differingPixels(*paused, game.screenshot()), 20) << game.evidence();
     // P (which brings the focus back with it) resumes at the "5".
     game.pressKey("p");
     const std::optional<sf::Image> again =

@@ -1,5 +1,5 @@
 // One ball's step: the walls, the paddles, the speed-up, the move, the wobble.
-#include "Spielfeld.hpp"
+#include "DuelFixture.hpp"
 
 #include "Spielstand.hpp"
 
@@ -11,13 +11,13 @@ namespace prallduell {
 
 namespace {
 
-const char* const Tock = "Sound/Tock.wav";
-const char* const TockL = "Sound/TockL.wav";
-const char* const TockR = "Sound/TockR.wav";
+const char* const TockPath = "Sound/Tock.wav";
+const char* const TockLeftPath = "Sound/TockL.wav";
+const char* const TockRightPath = "Sound/TockR.wav";
 const char* const TickL = "Sound/TickL.wav";
 const char* const TickR = "Sound/TickR.wav";
 
-using PrallduellBall = Spielfeld;
+using PrallduellBall = DuelFixture;
 
 struct Bounce {
     const char* why;
@@ -29,14 +29,14 @@ struct Bounce {
 
 TEST_F(PrallduellBall, BouncesOffTheWallsAndPaddlesItHeadsForAndScores) {
     const Bounce cases[] = {
-        {"top wall, moving up", 300, 0, 1, -1, 1.3f, 1.3f, 0, 0, {Tock}},
+        {"top wall, moving up", 300, 0, 1, -1, 1.3f, 1.3f, 0, 0, {TockPath}},
         {"top wall, already moving down: no second turn", 300, -5, 1, 1, 1, 1, 0, 0, {}},
         {"half a pixel below the top", 300, 0.5f, 1, -1, 1, -1, 0, 0, {}},
-        {"bottom wall, moving down", 300, 580, 1, 1, 1.3f, -1.3f, 0, 0, {Tock}},
-        {"bottom wall, moving down and left", 300, 580, -1, 1, -1.3f, -1.3f, 0, 0, {Tock}},
+        {"bottom wall, moving down", 300, 580, 1, 1, 1.3f, -1.3f, 0, 0, {TockPath}},
+        {"bottom wall, moving down and left", 300, 580, -1, 1, -1.3f, -1.3f, 0, 0, {TockPath}},
         {"bottom wall, already moving up", 300, 585, -1, -1, -1, -1, 0, 0, {}},
-        {"left wall, moving left and down", 0, 100, -1, 1, 1.3f, 1.3f, -2, 0, {TockL}},
-        {"left wall, moving left and up", -3, 100, -1, -1, 1.3f, -1.3f, -2, 0, {TockL}},
+        {"left wall, moving left and down", 0, 100, -1, 1, 1.3f, 1.3f, -2, 0, {TockLeftPath}},
+        {"left wall, moving left and up", -3, 100, -1, -1, 1.3f, -1.3f, -2, 0, {TockLeftPath}},
         {"left wall, already moving right", 0, 100, 1, 1, 1, 1, 0, 0, {}},
         {"vx = 0 counts as heading right: the left wall is not looked at", 0, 100, 0, 1, 0, 1, 0, 0, {}},
         {"left paddle's face, ball's bottom on its top edge", 20, 240, -1, 1, 1.3f, 1.3f, 3, 0, {TickL}},
@@ -46,14 +46,23 @@ TEST_F(PrallduellBall, BouncesOffTheWallsAndPaddlesItHeadsForAndScores) {
         {"half a pixel in front of the left paddle", 20.5f, 300, -1, 1, -1, 1, 0, 0, {}},
         {"between the left paddle's face and its wall", 8, 300, -1, 1, 1.3f, 1.3f, 3, 0, {TickL}},
         {"left paddle, ball already moving right", 15, 300, 1, 1, 1, 1, 0, 0, {}},
-        {"right wall, moving right", 780, 100, 1, 1, -1.3f, 1.3f, 0, -2, {TockR}},
-        {"right wall, moving right and up", 785, 100, 1, -1, -1.3f, -1.3f, 0, -2, {TockR}},
+        {"right wall, moving right", 780, 100, 1, 1, -1.3f, 1.3f, 0, -2, {TockRightPath}},
+        {"right wall, moving right and up", 785, 100, 1, -1, -1.3f, -1.3f, 0, -2, {TockRightPath}},
         {"right wall, already moving left", 781, 100, -1, 1, -1, 1, 0, 0, {}},
         {"right paddle's face", 760, 300, 1, -1, -1.3f, -1.3f, 0, 3, {TickR}},
         {"right paddle's face, ball's top on its bottom edge", 760, 350, 1, 1, -1.3f, 1.3f, 0, 3, {TickR}},
         {"half a pixel in front of the right paddle", 759.5f, 300, 1, 1, 1, 1, 0, 0, {}},
         {"vx = 0 at the right paddle returns it", 761, 300, 0, 1, 0.3f, 1.3f, 0, 3, {TickR}},
-        {"the top left corner: both turn, one speed-up", 0, 0, -1, -1, 1.3f, 1.3f, -2, 0, {Tock, TockL}},
+        {"the top left corner: both turn, one speed-up",
+         0,
+         0,
+         -1,
+         -1,
+         1.3f,
+         1.3f,
+         -2,
+         0,
+         {TockPath, TockLeftPath}},
     };
     for (const Bounce& c : cases) {
         SCOPED_TRACE(c.why);
@@ -214,12 +223,13 @@ TEST_F(PrallduellBall, InAnOrdinaryFrameABallMayOverlapAWallAndTurnsInTheNextSte
         int left, right;          // and the scores then
         const char* sound;
     } cases[] = {
-        {"over the right wall", 16, 775, 100, 4, 0.5f, 780.76f, 100.72f, false, true, 0, -2, TockR},
-        {"over the left wall", 16, 2, 100, -4, 0.5f, -3.76f, 100.72f, true, true, -2, 0, TockL},
-        {"through the bottom", 16, 300, 578, 0.5f, 4, 300.72f, 583.76f, true, false, 0, 0, Tock},
-        {"through the top", 16, 300, 2, 0.5f, -4, 300.72f, -3.76f, true, true, 0, 0, Tock},
-        {"a hitch of three frames", 50, 770, 100, 4, 0.5f, 788.f, 102.25f, false, true, 0, -2, TockR},
-        {"the longest ordinary frame", 100, 770, 100, 2, 0.5f, 788.f, 104.5f, false, true, 0, -2, TockR},
+        {"over the right wall", 16, 775, 100, 4, 0.5f, 780.76f, 100.72f, false, true, 0, -2, TockRightPath},
+        {"over the left wall", 16, 2, 100, -4, 0.5f, -3.76f, 100.72f, true, true, -2, 0, TockLeftPath},
+        {"through the bottom", 16, 300, 578, 0.5f, 4, 300.72f, 583.76f, true, false, 0, 0, TockPath},
+        {"through the top", 16, 300, 2, 0.5f, -4, 300.72f, -3.76f, true, true, 0, 0, TockPath},
+        {"a hitch of three frames", 50, 770, 100, 4, 0.5f, 788.f, 102.25f, false, true, 0, -2, TockRightPath},
+        {"the longest ordinary frame", 100, 770, 100, 2, 0.5f, 788.f, 104.5f, false, true, 0, -2,
+         TockRightPath},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -1,10 +1,10 @@
 // The balls' picture: all balls in one draw, and a crowded field composited on the processor,
 // must look as the balls drawn one by one, in the order of the line, each at its place, turn and
 // colour.
-#include "Spielfeld.hpp"
+#include "DuelFixture.hpp"
 
-#include "Ballbild.hpp"
-#include "Ballschicht.hpp"
+#include "BallLayer.hpp"
+#include "BallPicture.hpp"
 #include "Offscreen.hpp"
 #include "Resourcemanager.hpp"
 #include "SoftwareRenderer.hpp"
@@ -29,7 +29,7 @@ namespace prallduell {
 
 namespace {
 
-using PrallduellBallbild = Spielfeld;
+using PrallduellBallbild = DuelFixture;
 
 // A court of one colour over the duel's whole 800 x 600 view (and beyond, in a smaller one).
 struct PlainCourt {
@@ -55,12 +55,12 @@ Drawing oneByOne(const std::vector<Ball>& balls, const sf::Sprite& court) {
             target.draw(ball);
     };
 }
-Drawing rendered(Ballbild& picture, const sf::Sprite& court) {
+Drawing rendered(BallPicture& picture, const sf::Sprite& court) {
     return [&picture, &court](sf::RenderTarget& target) {
         picture.render(target, court, {});
     };
 }
-Drawing composited(Ballschicht& layer, const std::vector<Ball>& balls, const sf::Sprite& court) {
+Drawing composited(BallLayer& layer, const std::vector<Ball>& balls, const sf::Sprite& court) {
     return [&layer, &balls, &court](sf::RenderTarget& target) {
         layer.render(target, balls, court, {});
     };
@@ -150,8 +150,8 @@ sf::Image throughTheCourt(const Drawing& drawing, unsigned width, unsigned heigh
 
 TEST_F(PrallduellBallbild, LooksAsTheBallsDrawnOneByOneInTheirOrderTurnAndColour) {
     const std::vector<Ball> balls = crowd();
-    Ballbild batched(balls);
-    Ballschicht layered;
+    BallPicture batched(balls);
+    BallLayer layered;
     const sf::Color ground(30, 60, 30);
     const PlainCourt court(ground);
     // The window as it opens, and full screen on a wide and on a tall display.
@@ -221,7 +221,7 @@ int hiddenSquares(const sf::Image& onBlack, const sf::Image& onWhite) {
 
 TEST_F(PrallduellBallbild, ACourtFullOfBallsLooksAsTheBallsDrawnOneByOne) {
     const std::vector<Ball> balls = courtFullOfBalls();
-    Ballschicht layered;
+    BallLayer layered;
     const PlainCourt black(sf::Color::Black), white(sf::Color::White);
     // The window as it opens, and full screen on a wide and on a tall display: the bars beside
     // the court keep what the window was cleared to.
@@ -260,7 +260,7 @@ struct CourtWithThings {
         count.setPosition(690.f, 557.f); // partly beyond the court, right and below
     }
     // Drawn as the duel draws them.
-    void laid(sf::RenderTarget& target, Ballbild& balls) const {
+    void laid(sf::RenderTarget& target, BallPicture& balls) const {
         balls.render(target, court,
                      {{&count, count.getGlobalBounds()},
                       {&score, score.getGlobalBounds()},
@@ -297,7 +297,7 @@ std::vector<Ball> crowdedMiddle() {
 
 TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
     const std::vector<Ball> full = crowdedMiddle(), few = crowd();
-    Ballbild crowded(full), sparse(few);
+    BallPicture crowded(full), sparse(few);
     CourtWithThings court;
     // The window as it opens, with and without its samples, and full screen on a wide and on
     // a tall display, whose bars stay as the window was cleared; and on a display of 1680 x
@@ -350,7 +350,7 @@ TEST_F(PrallduellBallbild, OnTheCourtTheBallsLieOverTheCourtAndWhatLiesOnIt) {
 // them faster than the processor composites them.
 TEST_F(PrallduellBallbild, OnAGraphicsCardACrowdedFieldIsDrawnAsOneVertexArray) {
     const std::vector<Ball> full = crowdedMiddle();
-    Ballbild picture(full);
+    BallPicture picture(full);
     CourtWithThings court;
     const auto laid = [&] {
         return throughTheCourt([&](sf::RenderTarget& target) { court.laid(target, picture); }, 800, 600,
@@ -374,20 +374,20 @@ TEST_F(PrallduellBallbild, OnAGraphicsCardACrowdedFieldIsDrawnAsOneVertexArray) 
 
 // Drawn as the duel draws it, into a picture of the given size.
 struct Rendered : sf::Drawable {
-    Rendered(Ballbild& p, const sf::Sprite& c) : picture(p), court(c) {}
+    Rendered(BallPicture& p, const sf::Sprite& c) : picture(p), court(c) {}
     void draw(sf::RenderTarget& target, sf::RenderStates) const override {
         picture.render(target, court, {});
     }
-    Ballbild& picture;
+    BallPicture& picture;
     const sf::Sprite& court;
 };
 struct Composited : sf::Drawable {
-    Composited(Ballschicht& l, const std::vector<Ball>& b, const sf::Sprite& c)
+    Composited(BallLayer& l, const std::vector<Ball>& b, const sf::Sprite& c)
         : layer(l), balls(b), court(c) {}
     void draw(sf::RenderTarget& target, sf::RenderStates) const override {
         layer.render(target, balls, court, {});
     }
-    Ballschicht& layer;
+    BallLayer& layer;
     const std::vector<Ball>& balls;
     const sf::Sprite& court;
 };
@@ -396,8 +396,8 @@ TEST_F(PrallduellBallbild, NoBallsDrawNothingAndAMissingPictureDrawsNoBall) {
     const sf::Color ground(30, 60, 30);
     const PlainCourt court(ground);
     std::vector<Ball> balls;
-    Ballbild batchedPicture(balls);
-    Ballschicht layer;
+    BallPicture batchedPicture(balls);
+    BallLayer layer;
     const Rendered batched(batchedPicture, court.sprite);
     const Composited layered(layer, balls, court.sprite);
     for (const sf::Drawable* way :

@@ -1,10 +1,10 @@
 // The duel's frame loop, fed with hand-made events and keys: the menu, the match, the paddles,
 // the jam, the speed effect and the win.
-#include "Spielfeld.hpp"
+#include "DuelFixture.hpp"
 
+#include "ChannelBank.hpp"
+#include "ColourComparison.hpp"
 #include "Duell.hpp"
-#include "Farbvergleich.hpp"
-#include "Kanalbank.hpp"
 #include "Offscreen.hpp"
 #include "Spielstand.hpp"
 #include "TimeSource.hpp"
@@ -75,10 +75,10 @@ int jamPixels(const sf::Image& shot, int left, int top, int width, int height) {
     return n;
 }
 
-struct DuellPicture : sf::Drawable {
-    explicit DuellPicture(Duell& d) : duell(d) {}
-    void draw(sf::RenderTarget& target, sf::RenderStates) const override { duell.draw(target); }
-    Duell& duell;
+struct DuelPicture : sf::Drawable {
+    explicit DuelPicture(Duell& d) : duel(d) {}
+    void draw(sf::RenderTarget& target, sf::RenderStates) const override { duel.draw(target); }
+    Duell& duel;
 };
 
 // The leftmost column of the win text's row in which white letters stand, or -1.
@@ -92,18 +92,18 @@ int firstWhiteColumn(const sf::Image& shot) {
     return -1;
 }
 
-class PrallduellDuell : public Spielfeld {
+class PrallduellDuell : public DuelFixture {
 protected:
     void SetUp() override {
-        Spielfeld::SetUp();
+        DuelFixture::SetUp();
         std::srand(1); // no power-up turns up by chance where a test looks for one
     }
 
-    void start(sf::Keyboard::Key variant) { duell.handleEvent(keyPressed(variant)); }
+    void start(sf::Keyboard::Key variant) { duel.handleEvent(keyPressed(variant)); }
 
     // The match's one ball, put where the test wants it.
     Ball& ball(float x, float y, float vx, float vy) {
-        Ball& first = duell.balls().front();
+        Ball& first = duel.balls().front();
         first.setTextureRect(sf::IntRect(0, 0, 20, 20));
         first.setPosition(x, y);
         first.velocity = sf::Vector2f(vx, vy);
@@ -112,7 +112,7 @@ protected:
 
     // A power-up of the kind lying under the match's ball: the next frame collects it.
     void collect(int kind, float x) {
-        duell.powerup().place(sf::Vector2f(x, 300), kind);
+        duel.powerup().place(sf::Vector2f(x, 300), kind);
         ball(x, 300, 1, 1);
     }
 
@@ -123,7 +123,7 @@ protected:
         return n;
     }
 
-    Duell duell;
+    Duell duel;
 };
 
 TEST_F(PrallduellDuell, TheMenuKeysStartTheirVariants) {
@@ -138,13 +138,13 @@ TEST_F(PrallduellDuell, TheMenuKeysStartTheirVariants) {
         {sf::Keyboard::F, WobblingBalls, false, 1},
     };
     for (const auto& c : cases) {
-        duell.backToMenu();
+        duel.backToMenu();
         start(c.key);
-        ASSERT_TRUE(duell.inGame()) << c.key;
+        ASSERT_TRUE(duel.inGame()) << c.key;
         EXPECT_EQ(mode, c.mode);
         EXPECT_EQ(hard, c.hard);
-        ASSERT_EQ(duell.balls().size(), 1u);
-        EXPECT_FLOAT_EQ(std::abs(duell.balls().front().velocity.x), c.speed);
+        ASSERT_EQ(duel.balls().size(), 1u);
+        EXPECT_FLOAT_EQ(std::abs(duel.balls().front().velocity.x), c.speed);
         EXPECT_FLOAT_EQ(speedFactor, 1.f);
     }
 }
@@ -189,24 +189,24 @@ TEST_F(PrallduellDuell, AReleasedLeftButtonHitsAMenuButtonOnItsEdgesToo) {
 
 TEST_F(PrallduellDuell, KeysOfTheOtherStateDoNothing) {
     for (sf::Keyboard::Key key : {sf::Keyboard::H, sf::Keyboard::Q, sf::Keyboard::Up, sf::Keyboard::Escape}) {
-        duell.handleEvent(keyPressed(key));
-        EXPECT_FALSE(duell.inGame()) << key;
+        duel.handleEvent(keyPressed(key));
+        EXPECT_FALSE(duel.inGame()) << key;
     }
     start(sf::Keyboard::E);
     // A ball no new match could start with: new balls start 200 pixels or more from the left.
     ball(1, 1, 0.5f, 0.5f);
     for (sf::Keyboard::Key key : {sf::Keyboard::B, sf::Keyboard::L, sf::Keyboard::S, sf::Keyboard::M,
                                   sf::Keyboard::F, sf::Keyboard::Escape}) {
-        duell.handleEvent(keyPressed(key));
-        EXPECT_TRUE(duell.inGame()) << key;
-        EXPECT_FALSE(duell.closed()) << key;
+        duel.handleEvent(keyPressed(key));
+        EXPECT_TRUE(duel.inGame()) << key;
+        EXPECT_FALSE(duel.closed()) << key;
         EXPECT_EQ(mode, WobblingBall) << key;
-        ASSERT_EQ(duell.balls().size(), 1u) << key;
-        EXPECT_EQ(duell.balls().front().getPosition(), sf::Vector2f(1, 1)) << key << " started no new match";
-        EXPECT_EQ(duell.balls().front().velocity, sf::Vector2f(0.5f, 0.5f)) << key;
+        ASSERT_EQ(duel.balls().size(), 1u) << key;
+        EXPECT_EQ(duel.balls().front().getPosition(), sf::Vector2f(1, 1)) << key << " started no new match";
+        EXPECT_EQ(duel.balls().front().velocity, sf::Vector2f(0.5f, 0.5f)) << key;
     }
-    duell.handleEvent(released(100, 60));
-    EXPECT_TRUE(duell.inGame()) << "\"Beenden\" is not there in a match";
+    duel.handleEvent(released(100, 60));
+    EXPECT_TRUE(duel.inGame()) << "\"Beenden\" is not there in a match";
 }
 
 TEST_F(PrallduellDuell, HOrTheMenuButtonLeadsBackToTheMenuAtNilAll) {
@@ -222,13 +222,13 @@ TEST_F(PrallduellDuell, HOrTheMenuButtonLeadsBackToTheMenuAtNilAll) {
         start(sf::Keyboard::L);
         scoreLeft = 12;
         scoreRight = -4;
-        duell.handleEvent(c.event);
-        EXPECT_EQ(duell.inGame(), !c.toMenu);
+        duel.handleEvent(c.event);
+        EXPECT_EQ(duel.inGame(), !c.toMenu);
         if (c.toMenu) {
             EXPECT_EQ(scoreLeft, 0);
             EXPECT_EQ(scoreRight, 0);
         }
-        duell.backToMenu();
+        duel.backToMenu();
     }
 }
 
@@ -245,8 +245,8 @@ TEST_F(PrallduellDuell, HeldKeysSteerOnlyWhileTheWindowHasTheKeyboardFocus) {
     start(sf::Keyboard::M);
     for (const auto& f : frames) {
         if (f.event != nullptr)
-            duell.handleEvent(*f.event);
-        const PaddleKeys keys = duell.steering(all);
+            duel.handleEvent(*f.event);
+        const PaddleKeys keys = duel.steering(all);
         EXPECT_EQ(keys.up && keys.down && keys.q && keys.a, f.steers);
         EXPECT_EQ(keys.up || keys.down || keys.q || keys.a, f.steers);
     }
@@ -262,20 +262,20 @@ TEST_F(PrallduellDuell, AMatchIsDecidedByALeadOfFortyOneNotForty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.left) + " : " + std::to_string(c.right));
         const bool decided = c.winner != Nobody;
-        duell.backToMenu();
+        duel.backToMenu();
         start(sf::Keyboard::L);
         scoreLeft = c.left;
         scoreRight = c.right;
         ball(300, 450, 1, 1); // below the win text's row
-        const float paddle = duell.rightPaddle().getPosition().y;
+        const float paddle = duel.rightPaddle().getPosition().y;
         TimeSource::advance(sf::milliseconds(100));
-        duell.step(holding(true, false, false, false));
-        EXPECT_EQ(duell.balls().front().getPosition() == sf::Vector2f(300, 450), decided)
+        duel.step(holding(true, false, false, false));
+        EXPECT_EQ(duel.balls().front().getPosition() == sf::Vector2f(300, 450), decided)
             << "the balls stand still once it is decided";
-        EXPECT_EQ(duell.rightPaddle().getPosition().y, paddle - 5.f) << "the paddles move on";
+        EXPECT_EQ(duel.rightPaddle().getPosition().y, paddle - 5.f) << "the paddles move on";
 
         // "Der linke Spieler hat gewonnen" begins at x = 50, "Der rechte ..." at x = 30.
-        const int text = firstWhiteColumn(renderToImage(DuellPicture(duell)));
+        const int text = firstWhiteColumn(renderToImage(DuelPicture(duel)));
         if (c.winner == Nobody)
             EXPECT_EQ(text, -1);
         else if (c.winner == Left)
@@ -304,12 +304,12 @@ TEST_F(PrallduellDuell, PaddlesStopOneStepBeyondTheirLimitsAtMost) {
         {false, 200, holding(true, false, false, true), 210},
     };
     for (const auto& c : cases) {
-        duell.backToMenu();
+        duel.backToMenu();
         start(sf::Keyboard::M);
-        sf::Sprite& paddle = c.right ? duell.rightPaddle() : duell.leftPaddle();
+        sf::Sprite& paddle = c.right ? duel.rightPaddle() : duel.leftPaddle();
         paddle.setPosition(paddle.getPosition().x, c.y);
-        duell.step(c.keys);
-        duell.step(c.keys);
+        duel.step(c.keys);
+        duel.step(c.keys);
         EXPECT_FLOAT_EQ(paddle.getPosition().y, c.after) << (c.right ? "right from " : "left from ") << c.y;
     }
 }
@@ -317,11 +317,11 @@ TEST_F(PrallduellDuell, PaddlesStopOneStepBeyondTheirLimitsAtMost) {
 TEST_F(PrallduellDuell, WithOneBallThePaddleSpeedFollowsTheBallFromTheNextFrameOn) {
     start(sf::Keyboard::L);
     ball(300, 300, -4, 1);
-    const float y = duell.rightPaddle().getPosition().y;
-    duell.step(holding(true, false, false, false));
-    EXPECT_FLOAT_EQ(duell.rightPaddle().getPosition().y, y - 5.f);
-    duell.step(holding(true, false, false, false));
-    EXPECT_FLOAT_EQ(duell.rightPaddle().getPosition().y, y - 5.f - (4.f * 0.3f + 3.5f));
+    const float y = duel.rightPaddle().getPosition().y;
+    duel.step(holding(true, false, false, false));
+    EXPECT_FLOAT_EQ(duel.rightPaddle().getPosition().y, y - 5.f);
+    duel.step(holding(true, false, false, false));
+    EXPECT_FLOAT_EQ(duel.rightPaddle().getPosition().y, y - 5.f - (4.f * 0.3f + 3.5f));
 }
 
 TEST_F(PrallduellDuell, AJammedPaddleIgnoresItsKeysForFiveSecondsThenComesFreeWithOneSound) {
@@ -333,29 +333,29 @@ TEST_F(PrallduellDuell, AJammedPaddleIgnoresItsKeysForFiveSecondsThenComesFreeWi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sound);
         heard.clear();
-        duell.backToMenu();
+        duel.backToMenu();
         start(sf::Keyboard::M);
         collect(Powerup::Jam, c.x);
-        duell.step(None);
-        ASSERT_EQ(c.right ? duell.rightFree() : duell.leftFree(), false);
-        EXPECT_TRUE(c.right ? duell.leftFree() : duell.rightFree());
-        const sf::Image shot = renderToImage(DuellPicture(duell));
+        duel.step(None);
+        ASSERT_EQ(c.right ? duel.rightFree() : duel.leftFree(), false);
+        EXPECT_TRUE(c.right ? duel.leftFree() : duel.rightFree());
+        const sf::Image shot = renderToImage(DuelPicture(duel));
         EXPECT_GT(jamPixels(shot, c.right ? 550 : 0, 40, 250, 40), 50) << "\"Paddle klemmt!\" on its side";
         EXPECT_EQ(jamPixels(shot, c.right ? 0 : 550, 40, 250, 40), 0) << "and not on the other";
 
         ball(600, 500, 1, 1); // off the square
-        sf::Sprite& paddle = c.right ? duell.rightPaddle() : duell.leftPaddle();
+        sf::Sprite& paddle = c.right ? duel.rightPaddle() : duel.leftPaddle();
         const float y = paddle.getPosition().y;
         const PaddleKeys up = holding(c.right, false, !c.right, false);
         TimeSource::advance(sf::milliseconds(4999));
-        duell.step(up);
+        duel.step(up);
         EXPECT_EQ(paddle.getPosition().y, y) << "still jammed after 4999 ms";
         EXPECT_EQ(count(c.sound), 0);
 
         TimeSource::advance(sf::milliseconds(1));
-        duell.step(up);
+        duel.step(up);
         EXPECT_LT(paddle.getPosition().y, y) << "free again at 5000 ms";
-        duell.step(up);
+        duel.step(up);
         EXPECT_EQ(count(c.sound), 1) << "its sound once";
     }
 }
@@ -363,20 +363,20 @@ TEST_F(PrallduellDuell, AJammedPaddleIgnoresItsKeysForFiveSecondsThenComesFreeWi
 TEST_F(PrallduellDuell, ASecondJamWhileJammedStartsTheFiveSecondsAgain) {
     start(sf::Keyboard::M);
     collect(Powerup::Jam, 300);
-    duell.step(None);
-    ASSERT_FALSE(duell.leftFree());
+    duel.step(None);
+    ASSERT_FALSE(duel.leftFree());
     ball(600, 500, 1, 1);
     TimeSource::advance(sf::milliseconds(3000));
-    duell.step(None);
+    duel.step(None);
     collect(Powerup::Jam, 300); // no time has passed since: the ball stays on it
-    duell.step(None);
+    duel.step(None);
     ball(600, 500, 1, 1);
     TimeSource::advance(sf::milliseconds(4999));
-    duell.step(None);
-    EXPECT_FALSE(duell.leftFree()) << "7999 ms after the first jam, 4999 after the second";
+    duel.step(None);
+    EXPECT_FALSE(duel.leftFree()) << "7999 ms after the first jam, 4999 after the second";
     TimeSource::advance(sf::milliseconds(1));
-    duell.step(None);
-    EXPECT_TRUE(duell.leftFree());
+    duel.step(None);
+    EXPECT_TRUE(duel.leftFree());
     EXPECT_EQ(count(TingL), 1);
 }
 
@@ -386,24 +386,24 @@ TEST_F(PrallduellDuell, ASpeedPowerUpActsForFiveSeconds) {
         float factor;
     } cases[] = {{Powerup::Slow, 0.5f}, {Powerup::Fast, 1.5f}};
     for (const auto& c : cases) {
-        duell.backToMenu();
+        duel.backToMenu();
         start(sf::Keyboard::L);
         collect(c.kind, 300);
-        duell.step(None);
+        duel.step(None);
         EXPECT_FLOAT_EQ(speedFactor, c.factor);
         ball(600, 500, 1, 1);
         TimeSource::advance(sf::milliseconds(4999));
-        duell.step(None);
+        duel.step(None);
         EXPECT_FLOAT_EQ(speedFactor, c.factor) << "after 4999 ms";
         TimeSource::advance(sf::milliseconds(1));
-        duell.step(None);
+        duel.step(None);
         EXPECT_FLOAT_EQ(speedFactor, 1.f) << "after 5000 ms";
     }
 }
 
 TEST_F(PrallduellDuell, EachBallStepsWithTheMillisecondsTheFrameClockShowsWhenItsTurnComes) {
     start(sf::Keyboard::M);
-    duell.balls() = {ballAt(300, 0, 1, -1), ballAt(400, 400, 1, 1)};
+    duel.balls() = {ballAt(300, 0, 1, -1), ballAt(400, 400, 1, 1)};
     // The first ball's bounce takes ten milliseconds of the frame, so the second finds the
     // clock 10 ms further on than the first did.
     soundHeard = [this](const std::string& path) {
@@ -411,13 +411,13 @@ TEST_F(PrallduellDuell, EachBallStepsWithTheMillisecondsTheFrameClockShowsWhenIt
         TimeSource::advance(sf::milliseconds(10));
     };
     TimeSource::advance(sf::milliseconds(16));
-    duell.step(None);
+    duel.step(None);
     ASSERT_EQ(heard, std::vector<std::string>{"Sound/Tock.wav"});
     // 1.5 pixels per unit and sixtieth of a second: 16 ms carry a ball of 1.5 units (after its
     // bounce) 2.16 pixels, 26 ms a ball of 1 unit 2.34.
-    EXPECT_NEAR(duell.balls()[0].getPosition().x, 302.16f, 1e-3f);
-    EXPECT_NEAR(duell.balls()[1].getPosition().x, 402.34f, 1e-3f);
-    EXPECT_NEAR(duell.balls()[1].getPosition().y, 402.34f, 1e-3f);
+    EXPECT_NEAR(duel.balls()[0].getPosition().x, 302.16f, 1e-3f);
+    EXPECT_NEAR(duel.balls()[1].getPosition().x, 402.34f, 1e-3f);
+    EXPECT_NEAR(duel.balls()[1].getPosition().y, 402.34f, 1e-3f);
 }
 
 TEST_F(PrallduellDuell, TheScoresShowWithTheRightOneEndingAt790AndTheBallCountInTheMultiBallGames) {
@@ -425,19 +425,19 @@ TEST_F(PrallduellDuell, TheScoresShowWithTheRightOneEndingAt790AndTheBallCountIn
     ball(300, 300, 5, 1); // splits in this frame, after the count is shown
     scoreLeft = -3;
     scoreRight = 7;
-    duell.step(None);
-    EXPECT_EQ(duell.leftScoreText().getString().toAnsiString(), "Punkte: -3");
-    EXPECT_EQ(duell.rightScoreText().getString().toAnsiString(), "Punkte: 7");
-    EXPECT_EQ(duell.ballCountText().getString(), sf::String(L"Bälle: 1"));
+    duel.step(None);
+    EXPECT_EQ(duel.leftScoreText().getString().toAnsiString(), "Punkte: -3");
+    EXPECT_EQ(duel.rightScoreText().getString().toAnsiString(), "Punkte: 7");
+    EXPECT_EQ(duel.ballCountText().getString(), sf::String(L"Bälle: 1"));
     const float narrowRight =
-        duell.rightScoreText().getPosition().x + duell.rightScoreText().getLocalBounds().width;
+        duel.rightScoreText().getPosition().x + duel.rightScoreText().getLocalBounds().width;
     EXPECT_FLOAT_EQ(narrowRight, 790.f);
 
     scoreRight = -12345;
-    duell.step(None);
-    EXPECT_EQ(duell.ballCountText().getString(), sf::String(L"Bälle: 2"));
+    duel.step(None);
+    EXPECT_EQ(duel.ballCountText().getString(), sf::String(L"Bälle: 2"));
     const float wideRight =
-        duell.rightScoreText().getPosition().x + duell.rightScoreText().getLocalBounds().width;
+        duel.rightScoreText().getPosition().x + duel.rightScoreText().getLocalBounds().width;
     EXPECT_FLOAT_EQ(wideRight, 790.f);
 }
 
@@ -456,7 +456,7 @@ const ButtonPlace MatchButton{"Menü (H)", 275, 15, 250, 60};
 TEST_F(PrallduellDuell, TheButtonsCarryTheirLabelsWordForWordCentredInFramesOfTheirPlaceAndSize) {
     std::vector<ButtonPlace> expected(std::begin(MenuButtons), std::end(MenuButtons));
     expected.push_back(MatchButton);
-    const std::vector<const Button*> buttons = duell.buttons();
+    const std::vector<const Button*> buttons = duel.buttons();
     ASSERT_EQ(buttons.size(), expected.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const ButtonPlace& e = expected[i];
@@ -500,15 +500,15 @@ bool framed(const sf::Image& shot, const sf::Image& court, const ButtonPlace& b)
 TEST_F(PrallduellDuell, TheMenuShowsItsSixFramesAndTheMatchOnlyItsOwn) {
     const sf::Image court = committedPicture("Prallduell/Grafik/Hintergrund.png");
     ASSERT_EQ(court.getSize(), sf::Vector2u(800, 600));
-    const sf::Image menu = renderToImage(DuellPicture(duell));
+    const sf::Image menu = renderToImage(DuelPicture(duel));
     for (const ButtonPlace& b : MenuButtons)
         EXPECT_TRUE(framed(menu, court, b)) << b.label << " in the menu";
     EXPECT_FALSE(framed(menu, court, MatchButton)) << "no \"Menü (H)\" in the menu";
 
     start(sf::Keyboard::L);
     ball(600, 500, 1, 1);
-    duell.step(None);
-    const sf::Image match = renderToImage(DuellPicture(duell));
+    duel.step(None);
+    const sf::Image match = renderToImage(DuelPicture(duel));
     EXPECT_TRUE(framed(match, court, MatchButton)) << "\"Menü (H)\" in the match";
     for (const ButtonPlace& b : MenuButtons)
         EXPECT_FALSE(framed(match, court, b)) << b.label << " not in the match";
@@ -519,7 +519,7 @@ TEST_F(PrallduellDuell, TheMatchTextsReadAsWrittenInTheirSizeColourAndPlace) {
     ball(600, 500, 1, 1);
     scoreLeft = -3;
     scoreRight = 7;
-    duell.step(None);
+    duel.step(None);
     const sf::Color jam(200, 100, 100, 255);
     const struct {
         const char* what;
@@ -530,14 +530,14 @@ TEST_F(PrallduellDuell, TheMatchTextsReadAsWrittenInTheirSizeColourAndPlace) {
         float left, top; // where the layout puts it
         bool rightEdge;  // left is where its right edge stands
     } cases[] = {
-        {"left score", duell.leftScoreText(), "Punkte: -3", 30, sf::Color::White, 10, 5, false},
-        {"right score", duell.rightScoreText(), "Punkte: 7", 30, sf::Color::White, 790, 5, true},
-        {"ball count", duell.ballCountText(), "Bälle: 1", 30, sf::Color::White, 10, 557, false},
-        {"left jam", duell.leftJamText(), "Paddle klemmt!", 30, jam, 5, 40, false},
-        {"right jam", duell.rightJamText(), "Paddle klemmt!", 30, jam, 795, 40, true},
-        {"left won", duell.leftWonText(), "Der linke Spieler hat gewonnen", 50, sf::Color::White, 50, 290,
+        {"left score", duel.leftScoreText(), "Punkte: -3", 30, sf::Color::White, 10, 5, false},
+        {"right score", duel.rightScoreText(), "Punkte: 7", 30, sf::Color::White, 790, 5, true},
+        {"ball count", duel.ballCountText(), "Bälle: 1", 30, sf::Color::White, 10, 557, false},
+        {"left jam", duel.leftJamText(), "Paddle klemmt!", 30, jam, 5, 40, false},
+        {"right jam", duel.rightJamText(), "Paddle klemmt!", 30, jam, 795, 40, true},
+        {"left won", duel.leftWonText(), "Der linke Spieler hat gewonnen", 50, sf::Color::White, 50, 290,
          false},
-        {"right won", duell.rightWonText(), "Der rechte Spieler hat gewonnen", 50, sf::Color::White, 30, 290,
+        {"right won", duel.rightWonText(), "Der rechte Spieler hat gewonnen", 50, sf::Color::White, 30, 290,
          false},
     };
     for (const auto& c : cases) {
@@ -573,11 +573,11 @@ TEST_F(PrallduellDuell, TheBallCountShowsOnlyInTheGamesWithSeveralBalls) {
                  {sf::Keyboard::E, false},
                  {sf::Keyboard::F, true}};
     for (const auto& c : cases) {
-        duell.backToMenu();
+        duel.backToMenu();
         start(c.key);
         ball(600, 100, 1, 1);
-        duell.step(None);
-        const int ink = drawnIn(renderToImage(DuellPicture(duell)), count);
+        duel.step(None);
+        const int ink = drawnIn(renderToImage(DuelPicture(duel)), count);
         if (c.shown)
             EXPECT_GT(ink, 50) << "\"Bälle: 1\" after key " << c.key;
         else
@@ -592,13 +592,13 @@ TEST_F(PrallduellDuell, BallsAreDrawnWhileTheMatchRunsAndNotOnceItIsDecided) {
         bool drawn;
     } cases[] = {{0, 0, true}, {40, 0, true}, {41, 0, false}, {0, 41, false}};
     for (const auto& c : cases) {
-        duell.backToMenu();
+        duel.backToMenu();
         start(sf::Keyboard::L);
         scoreLeft = c.left;
         scoreRight = c.right;
         ball(300, 450, 1, 1); // no time passes: it stays there
-        duell.step(None);
-        const int ink = drawnIn(renderToImage(DuellPicture(duell)), where);
+        duel.step(None);
+        const int ink = drawnIn(renderToImage(DuelPicture(duel)), where);
         if (c.drawn)
             EXPECT_GT(ink, 100) << c.left << " : " << c.right;
         else
@@ -617,11 +617,11 @@ TEST_F(PrallduellDuell, ACrowdedMatchShowsTheTextsAndPaddlesOnTheCourtBesideItsB
         b.setPosition(static_cast<float>(200 + std::rand() % 380), static_cast<float>(std::rand() % 580));
         b.setRotation(static_cast<float>(std::rand() % 360));
     }
-    duell.balls() = crowd;
-    duell.step(None); // no time passes: the balls stay, and the count reads 12000
-    const sf::Image crowded = renderToImage(DuellPicture(duell));
-    duell.balls().resize(1); // the count not counted again: no step
-    const sf::Image one = renderToImage(DuellPicture(duell));
+    duel.balls() = crowd;
+    duel.step(None); // no time passes: the balls stay, and the count reads 12000
+    const sf::Image crowded = renderToImage(DuelPicture(duel));
+    duel.balls().resize(1); // the count not counted again: no step
+    const sf::Image one = renderToImage(DuelPicture(duel));
     EXPECT_GT(drawnIn(one, sf::IntRect(10, 557, 200, 40)), 50) << "\"Bälle: 12000\" is there to be seen";
     int differ = 0;
     for (unsigned y = 0; y < 600; ++y)
@@ -639,12 +639,12 @@ TEST_F(PrallduellDuell, APowerUpIsDrawnWithItsKindsPictureWhileItActsAndNotAfter
         const sf::Image picture =
             committedPicture("Prallduell/Grafik/PU" + std::to_string(kind + 1) + ".png");
         ASSERT_EQ(picture.getSize(), sf::Vector2u(40, 40));
-        duell.backToMenu();
+        duel.backToMenu();
         start(sf::Keyboard::M);
         ball(600, 500, 1, 1);
-        duell.powerup().place(sf::Vector2f(300, 200), kind);
-        duell.step(None);
-        const sf::Image shot = renderToImage(DuellPicture(duell));
+        duel.powerup().place(sf::Vector2f(300, 200), kind);
+        duel.step(None);
+        const sf::Image shot = renderToImage(DuelPicture(duel));
         int wrong = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x) {
@@ -654,135 +654,135 @@ TEST_F(PrallduellDuell, APowerUpIsDrawnWithItsKindsPictureWhileItActsAndNotAfter
             }
         EXPECT_EQ(wrong, 0) << "its picture on its square";
 
-        duell.backToMenu();
-        EXPECT_EQ(drawnIn(renderToImage(DuellPicture(duell)), square), 0) << "not in the menu";
+        duel.backToMenu();
+        EXPECT_EQ(drawnIn(renderToImage(DuelPicture(duel)), square), 0) << "not in the menu";
 
         start(sf::Keyboard::M);
         ball(600, 500, 1, 1);
         TimeSource::advance(sf::milliseconds(10000));
-        duell.step(None); // still shown in the frame its time runs out in
-        duell.step(None);
-        EXPECT_FALSE(duell.powerup().active());
-        EXPECT_EQ(drawnIn(renderToImage(DuellPicture(duell)), square), 0) << "gone after its ten seconds";
+        duel.step(None); // still shown in the frame its time runs out in
+        duel.step(None);
+        EXPECT_FALSE(duel.powerup().active());
+        EXPECT_EQ(drawnIn(renderToImage(DuelPicture(duel)), square), 0) << "gone after its ten seconds";
     }
 }
 
 TEST_F(PrallduellDuell, ANewMatchResetsTheSpeedsTheBallsAndTheJamsAndKeepsThePaddlesAndThePowerUp) {
     start(sf::Keyboard::L);
     ball(300, 300, -4, 1);
-    duell.step(None);
-    ASSERT_FLOAT_EQ(duell.paddleSpeed(), 4.f * 0.3f + 3.5f);
+    duel.step(None);
+    ASSERT_FLOAT_EQ(duel.paddleSpeed(), 4.f * 0.3f + 3.5f);
     collect(Powerup::Fast, 300);
-    duell.step(None);
+    duel.step(None);
     ASSERT_FLOAT_EQ(speedFactor, 1.5f);
     collect(Powerup::Jam, 300);
-    duell.step(None);
-    ASSERT_FALSE(duell.leftFree());
+    duel.step(None);
+    ASSERT_FALSE(duel.leftFree());
     ball(600, 500, 1, 1);
-    duell.powerup().place(sf::Vector2f(450, 100), Powerup::Reverse);
-    duell.rightPaddle().setPosition(780, 100);
-    duell.leftPaddle().setPosition(20, 400);
+    duel.powerup().place(sf::Vector2f(450, 100), Powerup::Reverse);
+    duel.rightPaddle().setPosition(780, 100);
+    duel.leftPaddle().setPosition(20, 400);
     scoreLeft = 12;
     scoreRight = 4;
-    duell.handleEvent(keyPressed(sf::Keyboard::H));
+    duel.handleEvent(keyPressed(sf::Keyboard::H));
     ball(1, 1, 0.5f, 0.5f); // kept in the menu, as it was
-    ASSERT_EQ(duell.balls().front().getPosition(), sf::Vector2f(1, 1));
+    ASSERT_EQ(duel.balls().front().getPosition(), sf::Vector2f(1, 1));
 
     start(sf::Keyboard::S);
     EXPECT_FLOAT_EQ(speedFactor, 1.f);
-    EXPECT_FLOAT_EQ(duell.paddleSpeed(), 5.f);
-    EXPECT_TRUE(duell.leftFree());
-    EXPECT_TRUE(duell.rightFree());
+    EXPECT_FLOAT_EQ(duel.paddleSpeed(), 5.f);
+    EXPECT_TRUE(duel.leftFree());
+    EXPECT_TRUE(duel.rightFree());
     EXPECT_EQ(scoreLeft, 0);
     EXPECT_EQ(scoreRight, 0);
-    ASSERT_EQ(duell.balls().size(), 1u);
-    const Ball& fresh = duell.balls().front();
+    ASSERT_EQ(duel.balls().size(), 1u);
+    const Ball& fresh = duel.balls().front();
     EXPECT_GE(fresh.getPosition().x, 200.f) << "a new ball, at a new place";
     EXPECT_FLOAT_EQ(std::abs(fresh.velocity.x), 2.f) << "of the hard game";
     EXPECT_FLOAT_EQ(std::abs(fresh.velocity.y), 2.f);
-    EXPECT_TRUE(duell.powerup().active()) << "the power-up stays";
-    EXPECT_EQ(duell.powerup().getPosition(), sf::Vector2f(450, 100));
-    EXPECT_EQ(duell.powerup().kind(), Powerup::Reverse);
-    EXPECT_EQ(duell.rightPaddle().getPosition(), sf::Vector2f(780, 100)) << "the paddles stay";
-    EXPECT_EQ(duell.leftPaddle().getPosition(), sf::Vector2f(20, 400));
+    EXPECT_TRUE(duel.powerup().active()) << "the power-up stays";
+    EXPECT_EQ(duel.powerup().getPosition(), sf::Vector2f(450, 100));
+    EXPECT_EQ(duel.powerup().kind(), Powerup::Reverse);
+    EXPECT_EQ(duel.rightPaddle().getPosition(), sf::Vector2f(780, 100)) << "the paddles stay";
+    EXPECT_EQ(duel.leftPaddle().getPosition(), sf::Vector2f(20, 400));
 }
 
 TEST_F(PrallduellDuell, TheMenuKeepsToTwentyFramesASecondAndAMatchToTheDisplay) {
-    EXPECT_EQ(duell.frameLimit(), 20u) << "from the start";
+    EXPECT_EQ(duel.frameLimit(), 20u) << "from the start";
     start(sf::Keyboard::L);
     // No window here, so no display's pace: the fallback of sixty a second.
-    EXPECT_EQ(duell.frameLimit(), 60u);
-    duell.handleEvent(keyPressed(sf::Keyboard::H));
-    EXPECT_EQ(duell.frameLimit(), 20u);
+    EXPECT_EQ(duel.frameLimit(), 60u);
+    duel.handleEvent(keyPressed(sf::Keyboard::H));
+    EXPECT_EQ(duel.frameLimit(), 20u);
 }
 
 TEST_F(PrallduellDuell, AMinuteOfPauseLeavesBallPaddlesAndEveryClockWhereTheyStood) {
     start(sf::Keyboard::L);
     collect(Powerup::Fast, 300);
-    duell.step(None); // 1.5 times the speed for 5000 ms from here
+    duel.step(None); // 1.5 times the speed for 5000 ms from here
     collect(Powerup::Jam, 300);
-    duell.step(None); // the left paddle jammed for 5000 ms from here
+    duel.step(None); // the left paddle jammed for 5000 ms from here
     collect(Powerup::Jam, 500);
-    duell.step(None); // and the right one, from the same moment
+    duel.step(None); // and the right one, from the same moment
     ASSERT_FLOAT_EQ(speedFactor, 1.5f);
-    ASSERT_FALSE(duell.leftFree());
-    ASSERT_FALSE(duell.rightFree());
-    duell.powerup().place(sf::Vector2f(500, 100), Powerup::Reverse); // 10000 ms to live
+    ASSERT_FALSE(duel.leftFree());
+    ASSERT_FALSE(duel.rightFree());
+    duel.powerup().place(sf::Vector2f(500, 100), Powerup::Reverse); // 10000 ms to live
     TimeSource::advance(sf::milliseconds(3000));
-    duell.step(None);
+    duel.step(None);
     ball(300, 300, 1, 1); // the frame clock has just been restarted
     TimeSource::advance(sf::milliseconds(10));
-    const sf::Vector2f right = duell.rightPaddle().getPosition();
-    const sf::Vector2f left = duell.leftPaddle().getPosition();
+    const sf::Vector2f right = duel.rightPaddle().getPosition();
+    const sf::Vector2f left = duel.leftPaddle().getPosition();
 
-    duell.handleEvent(keyPressed(sf::Keyboard::P));
-    ASSERT_TRUE(duell.paused());
+    duel.handleEvent(keyPressed(sf::Keyboard::P));
+    ASSERT_TRUE(duel.paused());
     const PaddleKeys all = holding(true, false, true, false);
     for (int second = 0; second < 60; ++second) {
         TimeSource::advance(sf::milliseconds(1000));
-        duell.step(all);
+        duel.step(all);
     }
-    EXPECT_EQ(duell.balls().front().getPosition(), sf::Vector2f(300, 300)) << "the ball stands";
-    EXPECT_EQ(duell.balls().front().velocity, sf::Vector2f(1, 1));
-    EXPECT_EQ(duell.rightPaddle().getPosition(), right) << "held keys move no paddle";
-    EXPECT_EQ(duell.leftPaddle().getPosition(), left);
+    EXPECT_EQ(duel.balls().front().getPosition(), sf::Vector2f(300, 300)) << "the ball stands";
+    EXPECT_EQ(duel.balls().front().velocity, sf::Vector2f(1, 1));
+    EXPECT_EQ(duel.rightPaddle().getPosition(), right) << "held keys move no paddle";
+    EXPECT_EQ(duel.leftPaddle().getPosition(), left);
     EXPECT_FLOAT_EQ(speedFactor, 1.5f) << "the speed effect waits";
-    EXPECT_FALSE(duell.leftFree()) << "the jam waits";
-    EXPECT_FALSE(duell.rightFree()) << "the right jam waits";
-    EXPECT_TRUE(duell.powerup().active()) << "the power-up waits";
+    EXPECT_FALSE(duel.leftFree()) << "the jam waits";
+    EXPECT_FALSE(duel.rightFree()) << "the right jam waits";
+    EXPECT_TRUE(duel.powerup().active()) << "the power-up waits";
     EXPECT_TRUE(heard.empty() || heard.back() != TingL);
     EXPECT_EQ(count(TingR), 0);
 
-    duell.handleEvent(keyReleased(sf::Keyboard::P));
-    duell.handleEvent(keyPressed(sf::Keyboard::P));
-    ASSERT_FALSE(duell.paused());
+    duel.handleEvent(keyReleased(sf::Keyboard::P));
+    duel.handleEvent(keyPressed(sf::Keyboard::P));
+    ASSERT_FALSE(duel.paused());
     // 10 ms before the pause and 6 after: 16 ms carry a ball of 1 unit at 1.5 times the speed
     // 1.5 x 1.5 x 0.016 x 60 = 2.16 pixels.
     TimeSource::advance(sf::milliseconds(6));
-    duell.step(None);
-    EXPECT_NEAR(duell.balls().front().getPosition().x, 302.16f, 1e-3f);
-    EXPECT_NEAR(duell.balls().front().getPosition().y, 302.16f, 1e-3f);
+    duel.step(None);
+    EXPECT_NEAR(duel.balls().front().getPosition().x, 302.16f, 1e-3f);
+    EXPECT_NEAR(duel.balls().front().getPosition().y, 302.16f, 1e-3f);
 
     // 3016 ms of the jam and the effect have passed, 3016 of the power-up's life.
     ball(600, 500, 0, 0); // standing, off the power-up's square
     TimeSource::advance(sf::milliseconds(1983));
-    duell.step(None);
-    EXPECT_FALSE(duell.leftFree()) << "4999 ms jammed";
-    EXPECT_FALSE(duell.rightFree()) << "4999 ms jammed, the right one";
+    duel.step(None);
+    EXPECT_FALSE(duel.leftFree()) << "4999 ms jammed";
+    EXPECT_FALSE(duel.rightFree()) << "4999 ms jammed, the right one";
     EXPECT_FLOAT_EQ(speedFactor, 1.5f) << "4999 ms of the effect";
     TimeSource::advance(sf::milliseconds(1));
-    duell.step(None);
-    EXPECT_TRUE(duell.leftFree()) << "free at 5000 ms";
-    EXPECT_TRUE(duell.rightFree()) << "free at 5000 ms, the right one";
+    duel.step(None);
+    EXPECT_TRUE(duel.leftFree()) << "free at 5000 ms";
+    EXPECT_TRUE(duel.rightFree()) << "free at 5000 ms, the right one";
     EXPECT_FLOAT_EQ(speedFactor, 1.f) << "the effect over at 5000 ms";
     EXPECT_EQ(count(TingL), 1);
     EXPECT_EQ(count(TingR), 1);
     TimeSource::advance(sf::milliseconds(4999));
-    duell.step(None);
-    EXPECT_TRUE(duell.powerup().active()) << "9999 ms shown";
+    duel.step(None);
+    EXPECT_TRUE(duel.powerup().active()) << "9999 ms shown";
     TimeSource::advance(sf::milliseconds(1));
-    duell.step(None);
-    EXPECT_FALSE(duell.powerup().active()) << "gone at 10000 ms";
+    duel.step(None);
+    EXPECT_FALSE(duel.powerup().active()) << "gone at 10000 ms";
 }
 
 TEST_F(PrallduellDuell, PAndThePauseKeyPauseAMatchOnlyAndEitherResumesIt) {
@@ -793,81 +793,81 @@ TEST_F(PrallduellDuell, PAndThePauseKeyPauseAMatchOnlyAndEitherResumesIt) {
                  {sf::Keyboard::P, sf::Keyboard::Pause}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.pause) + " then " + std::to_string(c.resume));
-        duell.backToMenu();
-        duell.handleEvent(keyPressed(c.pause));
-        duell.handleEvent(keyReleased(c.pause));
-        EXPECT_FALSE(duell.paused()) << "no pause in the menu";
-        EXPECT_FALSE(duell.inGame());
-        EXPECT_FALSE(duell.closed());
+        duel.backToMenu();
+        duel.handleEvent(keyPressed(c.pause));
+        duel.handleEvent(keyReleased(c.pause));
+        EXPECT_FALSE(duel.paused()) << "no pause in the menu";
+        EXPECT_FALSE(duel.inGame());
+        EXPECT_FALSE(duel.closed());
 
         start(sf::Keyboard::L);
-        duell.handleEvent(keyPressed(c.pause));
-        EXPECT_TRUE(duell.paused());
+        duel.handleEvent(keyPressed(c.pause));
+        EXPECT_TRUE(duel.paused());
         for (int repeat = 0; repeat < 2; ++repeat) {
-            duell.handleEvent(keyPressed(c.pause)); // the keyboard repeating a held key
-            EXPECT_TRUE(duell.paused()) << "a key held down pauses once";
+            duel.handleEvent(keyPressed(c.pause)); // the keyboard repeating a held key
+            EXPECT_TRUE(duel.paused()) << "a key held down pauses once";
         }
-        duell.handleEvent(keyReleased(c.pause));
-        EXPECT_TRUE(duell.paused()) << "letting go resumes nothing";
-        duell.handleEvent(keyPressed(c.resume));
-        EXPECT_FALSE(duell.paused());
-        duell.handleEvent(keyReleased(c.resume));
-        EXPECT_TRUE(duell.inGame());
+        duel.handleEvent(keyReleased(c.pause));
+        EXPECT_TRUE(duel.paused()) << "letting go resumes nothing";
+        duel.handleEvent(keyPressed(c.resume));
+        EXPECT_FALSE(duel.paused());
+        duel.handleEvent(keyReleased(c.resume));
+        EXPECT_TRUE(duel.inGame());
     }
 }
 
 TEST_F(PrallduellDuell, LosingTheFocusPausesAMatchUntilAPlayerResumesIt) {
-    duell.handleEvent(focus(false));
-    duell.handleEvent(focus(true));
+    duel.handleEvent(focus(false));
+    duel.handleEvent(focus(true));
     start(sf::Keyboard::L);
-    EXPECT_FALSE(duell.paused()) << "a focus lost in the menu pauses no later match";
+    EXPECT_FALSE(duel.paused()) << "a focus lost in the menu pauses no later match";
 
     ball(300, 300, 1, 1);
-    duell.handleEvent(focus(false));
-    EXPECT_TRUE(duell.paused());
+    duel.handleEvent(focus(false));
+    EXPECT_TRUE(duel.paused());
     TimeSource::advance(sf::milliseconds(500));
-    duell.step(None);
-    duell.handleEvent(focus(true));
-    EXPECT_TRUE(duell.paused()) << "the focus back resumes nothing by itself";
-    duell.step(None);
-    EXPECT_EQ(duell.balls().front().getPosition(), sf::Vector2f(300, 300));
+    duel.step(None);
+    duel.handleEvent(focus(true));
+    EXPECT_TRUE(duel.paused()) << "the focus back resumes nothing by itself";
+    duel.step(None);
+    EXPECT_EQ(duel.balls().front().getPosition(), sf::Vector2f(300, 300));
 
     // P pressed in the duel before the focus went, let go elsewhere: the next press counts.
-    duell.handleEvent(keyPressed(sf::Keyboard::P));
-    EXPECT_FALSE(duell.paused());
-    duell.handleEvent(focus(false));
-    EXPECT_TRUE(duell.paused());
-    duell.handleEvent(focus(true));
-    duell.handleEvent(keyPressed(sf::Keyboard::P));
-    EXPECT_FALSE(duell.paused());
+    duel.handleEvent(keyPressed(sf::Keyboard::P));
+    EXPECT_FALSE(duel.paused());
+    duel.handleEvent(focus(false));
+    EXPECT_TRUE(duel.paused());
+    duel.handleEvent(focus(true));
+    duel.handleEvent(keyPressed(sf::Keyboard::P));
+    EXPECT_FALSE(duel.paused());
 }
 
 TEST_F(PrallduellDuell, HAndTheMenuButtonLeaveAPausedMatchAndTheNextMatchRuns) {
     const sf::Event ways[] = {keyPressed(sf::Keyboard::H), released(400, 40)};
     for (const sf::Event& way : ways) {
-        duell.backToMenu();
+        duel.backToMenu();
         start(sf::Keyboard::L);
         scoreLeft = 7;
-        duell.handleEvent(keyPressed(sf::Keyboard::Pause));
-        ASSERT_TRUE(duell.paused());
+        duel.handleEvent(keyPressed(sf::Keyboard::Pause));
+        ASSERT_TRUE(duel.paused());
         for (sf::Keyboard::Key key : {sf::Keyboard::B, sf::Keyboard::S, sf::Keyboard::M}) {
-            duell.handleEvent(keyPressed(key));
-            EXPECT_TRUE(duell.inGame()) << key;
-            EXPECT_FALSE(duell.closed()) << key;
+            duel.handleEvent(keyPressed(key));
+            EXPECT_TRUE(duel.inGame()) << key;
+            EXPECT_FALSE(duel.closed()) << key;
         }
-        duell.handleEvent(way);
-        EXPECT_FALSE(duell.inGame());
-        EXPECT_FALSE(duell.paused());
+        duel.handleEvent(way);
+        EXPECT_FALSE(duel.inGame());
+        EXPECT_FALSE(duel.paused());
         EXPECT_EQ(scoreLeft, 0);
-        duell.handleEvent(keyReleased(sf::Keyboard::Pause));
+        duel.handleEvent(keyReleased(sf::Keyboard::Pause));
 
         start(sf::Keyboard::L);
-        EXPECT_FALSE(duell.paused());
+        EXPECT_FALSE(duel.paused());
         ball(300, 300, 1, 1);
         TimeSource::advance(sf::milliseconds(1000));
-        duell.step(None);
+        duel.step(None);
         // A second's flight of 1 unit: 1.5 x 60 = 90 pixels.
-        EXPECT_NEAR(duell.balls().front().getPosition().x, 390.f, 1e-3f);
+        EXPECT_NEAR(duel.balls().front().getPosition().x, 390.f, 1e-3f);
     }
 }
 
@@ -877,31 +877,31 @@ TEST_F(PrallduellDuell, APausedMatchIsPaintedUnderTheVeilOncePerPauseAndAgainInT
     ASSERT_TRUE(target.create(800, 600));
     const auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            duell.step(None);
-            duell.draw(target);
+            duel.step(None);
+            duel.draw(target);
         }
     };
     frames(2);
-    EXPECT_EQ(duell.pauseVeil().paintings(), 0u) << "no veil in play";
-    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    EXPECT_EQ(duel.pauseVeil().paintings(), 0u) << "no veil in play";
+    duel.handleEvent(keyPressed(sf::Keyboard::P));
     frames(5);
-    EXPECT_EQ(duell.pauseVeil().paintings(), 1u) << "five paused frames, one picture";
-    duell.handleEvent(keyReleased(sf::Keyboard::P));
-    duell.handleEvent(keyPressed(sf::Keyboard::P));
+    EXPECT_EQ(duel.pauseVeil().paintings(), 1u) << "five paused frames, one picture";
+    duel.handleEvent(keyReleased(sf::Keyboard::P));
+    duel.handleEvent(keyPressed(sf::Keyboard::P));
     frames(2);
-    duell.handleEvent(focus(false));
+    duel.handleEvent(focus(false));
     frames(3);
-    EXPECT_EQ(duell.pauseVeil().paintings(), 2u) << "the next pause paints the match as it stands then";
+    EXPECT_EQ(duel.pauseVeil().paintings(), 2u) << "the next pause paints the match as it stands then";
 }
 
 TEST_F(PrallduellDuell, APausedMatchShowsPauseOverTheDarkenedSceneAndTheSceneComesBackAfter) {
     start(sf::Keyboard::L);
     ball(100, 450, 1, 1);
-    duell.step(None);
-    const sf::Image running = renderToImage(DuellPicture(duell));
-    duell.handleEvent(keyPressed(sf::Keyboard::P));
-    duell.step(None);
-    const sf::Image paused = renderToImage(DuellPicture(duell));
+    duel.step(None);
+    const sf::Image running = renderToImage(DuelPicture(duel));
+    duel.handleEvent(keyPressed(sf::Keyboard::P));
+    duel.step(None);
+    const sf::Image paused = renderToImage(DuelPicture(duel));
 
     // Outside the word the scene shows through a veil of half-transparent black: the court,
     // a paddle, the ball, the scores and the menu button, each a little darker.
@@ -923,9 +923,9 @@ TEST_F(PrallduellDuell, APausedMatchShowsPauseOverTheDarkenedSceneAndTheSceneCom
     EXPECT_GT(white, 1000) << "\"Pause\" in the middle";
     EXPECT_EQ(whiteElsewhere, 0);
 
-    duell.handleEvent(keyReleased(sf::Keyboard::P));
-    duell.handleEvent(keyPressed(sf::Keyboard::P));
-    const sf::Image after = renderToImage(DuellPicture(duell));
+    duel.handleEvent(keyReleased(sf::Keyboard::P));
+    duel.handleEvent(keyPressed(sf::Keyboard::P));
+    const sf::Image after = renderToImage(DuelPicture(duel));
     int changed = 0;
     for (unsigned y = 0; y < 600; ++y)
         for (unsigned x = 0; x < 800; ++x)

@@ -1,13 +1,13 @@
 // The real duel in a window on the test display: the menu, a match with both paddles moved by
 // their keys, the way back, the multi-ball game growing its balls, the pause, the full screen,
 // and the ways out.
-#include "Bildtakt.hpp"
-#include "Farbvergleich.hpp"
-#include "Fensterkennung.hpp"
+#include "ChatWindow.hpp"
+#include "ColourComparison.hpp"
+#include "FullScreenCheck.hpp"
 #include "GameProcess.hpp"
-#include "Plauderfenster.hpp"
+#include "ShownFrames.hpp"
 #include "StandingClock.hpp"
-#include "Vollbild.hpp"
+#include "WindowIdentity.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -64,10 +64,10 @@ const sf::IntRect PauseWord(280, 250, 240, 100);
 const sf::IntRect OpenField(30, 80, 740, 520);
 constexpr int BallPicture = 20;
 // The 800 x 600 court on the 1280 x 1024 test display.
-const sf::Vector2u FullScreen = Vollbild::TestDisplay;
+const sf::Vector2u FullScreen = FullScreenCheck::TestDisplay;
 const sf::Vector2u OwnWindow(800, 600);
-constexpr float Scale = Vollbild::Scale800x600;
-const sf::Vector2i SceneCorner = Vollbild::Corner800x600;
+constexpr float Scale = FullScreenCheck::Scale800x600;
+const sf::Vector2i SceneCorner = FullScreenCheck::Corner800x600;
 
 // Where the label of "Menü (H)" stands: centred in its frame as every button's label is, in
 // the games' font at the buttons' size.
@@ -340,7 +340,7 @@ TEST_F(PrallduellDurchlauf, TheMenuShowsTwentyFramesASecondAMatchSixtyAndTheMenu
     game.waitForWindow(Title, FirstWindow);
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMenu(s); })) << game.evidence();
     const auto pace = [&](double limit, double slowest, std::chrono::seconds span) {
-        return Bildtakt(game.window()).wrongPace(limit, slowest, span);
+        return ShownFrames(game.window()).wrongPace(limit, slowest, span);
     };
     EXPECT_EQ(pace(20.0, 16.0, 3s), "") << "the menu";
 
@@ -392,7 +392,7 @@ TEST_F(PrallduellDurchlauf, KeysHeldWhileAnotherWindowHasTheFocusMoveNoPaddleAnd
     game.pressKey("l");
     ASSERT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s); })) << game.evidence();
 
-    Plauderfenster chat;
+    ChatWindow chat;
     ASSERT_TRUE(chat.open());
     desktop("windowfocus --sync " + chat.id());
     {
@@ -585,7 +585,7 @@ TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFoc
         << game.evidence();
 
     // Another window takes the focus: the match pauses, and stays paused with the focus back.
-    Plauderfenster chat;
+    ChatWindow chat;
     ASSERT_TRUE(chat.open());
     desktop("windowfocus --sync " + chat.id());
     const std::optional<sf::Image> away = waitFor([&](const sf::Image& s) { return showsPause(s); });
@@ -613,35 +613,35 @@ TEST_F(PrallduellDurchlauf, PauseHoldsTheMatchAsItStoodUnderAVeilAndLosingTheFoc
 TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndComesBack) {
     game.start();
     game.waitForWindow(Title, FirstWindow);
-    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
+    EXPECT_EQ(WindowIdentity::wrong(game), "") << "the first window";
     const std::optional<sf::Image> inWindow = waitFor([&](const sf::Image& s) { return showsMenu(s); });
     ASSERT_TRUE(inWindow) << game.evidence();
 
-    std::string wrong = Vollbild::switchWithF11(game, Title, FullScreen);
+    std::string wrong = FullScreenCheck::switchWithF11(game, Title, FullScreen);
     ASSERT_EQ(wrong, "") << game.evidence();
     EXPECT_TRUE(game.waitForScreen(
         [&](const sf::Image& s) {
-            return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty();
+            return (wrong = FullScreenCheck::letterboxed(*inWindow, s, Scale, SceneCorner)).empty();
         },
         Reaction, 150ms))
         << wrong << "\n"
         << game.evidence();
 
     // Back in the window: the menu as it was, pixel for pixel.
-    ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
     int differing = 0;
     EXPECT_TRUE(waitFor([&](const sf::Image& s) {
-        return (differing = Vollbild::differingPixels(*inWindow, s)) == 0;
+        return (differing = FullScreenCheck::differingPixels(*inWindow, s)) == 0;
     })) << differing
         << " pixels differ from the menu before the full screen\n"
         << game.evidence();
 
     // Full screen again: a click between "Beenden (B)" (20..385 across) and "Leichtes Spiel
     // (L)" (415..780) starts nothing; one in the easy game's scaled frame does.
-    ASSERT_EQ(Vollbild::switchWithF11(game, Title, FullScreen), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, Title, FullScreen), "") << game.evidence();
     ASSERT_TRUE(game.waitForScreen(
         [&](const sf::Image& s) {
-            return (wrong = Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner)).empty();
+            return (wrong = FullScreenCheck::letterboxed(*inWindow, s, Scale, SceneCorner)).empty();
         },
         Reaction, 150ms))
         << "full screen again: " << wrong << "\n"
@@ -649,7 +649,7 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     const Place between = onFullScreen({400, 60});
     game.click(between.x, between.y);
     std::this_thread::sleep_for(500ms);
-    ASSERT_EQ(Vollbild::letterboxed(*inWindow, game.screenshot(), Scale, SceneCorner), "")
+    ASSERT_EQ(FullScreenCheck::letterboxed(*inWindow, game.screenshot(), Scale, SceneCorner), "")
         << "a click between the buttons left the menu\n"
         << game.evidence();
     // Near the frame's lower edge (20..100 down): a mapping that forgot the bar above the
@@ -659,11 +659,11 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     EXPECT_EQ(easy.y, 179);
     game.click(easy.x, easy.y);
     EXPECT_TRUE(waitFor([&](const sf::Image& s) {
-        return !Vollbild::letterboxed(*inWindow, s, Scale, SceneCorner).empty();
+        return !FullScreenCheck::letterboxed(*inWindow, s, Scale, SceneCorner).empty();
     })) << "the click left the menu\n"
         << game.evidence();
 
-    ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
     const std::optional<sf::Image> match = waitFor([&](const sf::Image& s) { return showsMatch(s); });
     ASSERT_TRUE(match) << "the easy game runs in the window\n" << game.evidence();
     // The new window keeps the match's pace.
@@ -674,17 +674,17 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     game.pressKey("p");
     const std::optional<sf::Image> paused = waitFor([&](const sf::Image& s) { return showsPause(s); });
     ASSERT_TRUE(paused) << game.evidence();
-    ASSERT_EQ(Vollbild::switchWithF11(game, Title, FullScreen), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, Title, FullScreen), "") << game.evidence();
     EXPECT_TRUE(game.waitForScreen(
         [&](const sf::Image& s) {
-            return (wrong = Vollbild::letterboxed(*paused, s, Scale, SceneCorner)).empty();
+            return (wrong = FullScreenCheck::letterboxed(*paused, s, Scale, SceneCorner)).empty();
         },
         Reaction, 150ms))
         << wrong << "\n"
         << game.evidence();
-    ASSERT_EQ(Vollbild::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, Title, OwnWindow), "") << game.evidence();
     EXPECT_TRUE(waitFor([&](const sf::Image& s) {
-        return (differing = Vollbild::differingPixels(*paused, s)) == 0;
+        return (differing = FullScreenCheck::differingPixels(*paused, s)) == 0;
     })) << differing
         << " pixels differ from the paused match before the full screen\n"
         << game.evidence();
@@ -692,8 +692,9 @@ TEST_F(PrallduellDurchlauf, F11ShowsTheMenuLetterboxedTakesAClickThroughItAndCom
     EXPECT_TRUE(waitFor([&](const sf::Image& s) { return showsMatch(s) && !showsPause(s); }))
         << game.evidence();
     game.pressKey("h");
-    EXPECT_TRUE(waitFor([&](const sf::Image& s) { return Vollbild::differingPixels(*inWindow, s) == 0; }))
-        << "the menu as before\n"
+    EXPECT_TRUE(waitFor([&](const sf::Image& s) {
+        return FullScreenCheck::differingPixels(*inWindow, s) == 0;
+    })) << "the menu as before\n"
         << game.evidence();
 
     game.closeWindow();

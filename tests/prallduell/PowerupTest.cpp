@@ -1,5 +1,5 @@
 // The power-up: where and when it appears, how long it stays, and what a touch does.
-#include "Spielfeld.hpp"
+#include "DuelFixture.hpp"
 
 #include "Powerup.hpp"
 #include "Resourcemanager.hpp"
@@ -16,7 +16,7 @@ namespace prallduell {
 
 namespace {
 
-const char* const Dong = "Sound/Dong.wav";
+const char* const DongPath = "Sound/Dong.wav";
 
 // A seed whose first draw places nothing.
 unsigned quietSeed() {
@@ -27,7 +27,7 @@ unsigned quietSeed() {
     }
 }
 
-class PrallduellPowerup : public Spielfeld {
+class PrallduellPowerup : public DuelFixture {
 protected:
     Powerup powerup;
     std::vector<Ball> far{ballAt(700, 550, 1, 1)}; // nowhere near the middle
@@ -70,7 +70,7 @@ TEST_F(PrallduellPowerup, ABallOnTheSpotTakesItInTheFrameItIsPlaced) {
     std::srand(seed);
     EXPECT_EQ(powerup.step(balls), expected) << "kind " << kind;
     EXPECT_FALSE(powerup.active());
-    EXPECT_EQ(heard, std::vector<std::string>{Dong});
+    EXPECT_EQ(heard, std::vector<std::string>{DongPath});
 }
 
 TEST_F(PrallduellPowerup, IsAFortyPixelSquareThatABallTouchesEdgeOnEdge) {
@@ -113,7 +113,7 @@ TEST_F(PrallduellPowerup, AReversalTurnsEveryBallOnItEachWithItsOwnDong) {
     EXPECT_EQ(balls[0].velocity, sf::Vector2f(-1, -2));
     EXPECT_EQ(balls[1].velocity, sf::Vector2f(1, 1));
     EXPECT_EQ(balls[2].velocity, sf::Vector2f(3, -1));
-    EXPECT_EQ(heard, (std::vector<std::string>{Dong, Dong}));
+    EXPECT_EQ(heard, (std::vector<std::string>{DongPath, DongPath}));
     EXPECT_FALSE(powerup.active());
 }
 
@@ -144,7 +144,7 @@ TEST_F(PrallduellPowerup, StaysTenSecondsAndIsStillTakenInTheFrameItsTimeRunsOut
     late.place(sf::Vector2f(300, 300), Powerup::Fast);
     TimeSource::advance(sf::milliseconds(10000));
     EXPECT_EQ(late.step(onIt), Powerup::Hurried);
-    EXPECT_EQ(heard, std::vector<std::string>{Dong});
+    EXPECT_EQ(heard, std::vector<std::string>{DongPath});
 }
 
 TEST_F(PrallduellPowerup, IsPlacedInOneFrameInAHundredAsEveryKindAnywhereInTheMiddleOfTheField) {

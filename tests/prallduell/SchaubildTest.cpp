@@ -1,5 +1,5 @@
 // The README's picture of the game: the menu of the five variants.
-#include "Schaubild.hpp"
+#include "Showcase.hpp"
 #include "StandingClock.hpp"
 
 #include <gtest/gtest.h>
@@ -16,12 +16,12 @@ std::string takePicture() {
     game.waitForWindow("SFML-Prallduell");
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
     game.moveMouse(790, 590); // the pointer out of the way
-    return Schaubild::finish(game, "Prallduell");
+    return Showcase::finish(game, "Prallduell");
 }
 
 // The same moment in every run gives the same picture, byte for byte.
 TEST(PrallduellSchaubild, IsTakenAtAStandingMomentTheSameInEveryRun) {
-    EXPECT_EQ(Schaubild::takenTwiceAlike("Prallduell", takePicture), "");
+    EXPECT_EQ(Showcase::takenTwiceAlike("Prallduell", takePicture), "");
 }
 
 } // namespace

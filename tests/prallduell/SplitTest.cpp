@@ -1,5 +1,5 @@
 // The split of the multi-ball games: which balls slow down and where the new ones go.
-#include "Spielfeld.hpp"
+#include "DuelFixture.hpp"
 
 #include "Spielstand.hpp"
 
@@ -9,7 +9,7 @@ namespace prallduell {
 
 namespace {
 
-using PrallduellSplit = Spielfeld;
+using PrallduellSplit = DuelFixture;
 
 // Where the next new ball must start after srand(seed) and the given number of earlier
 // balls: four draws each, the signs, the row, the column.

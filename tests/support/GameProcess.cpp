@@ -1,6 +1,6 @@
 #include "GameProcess.hpp"
 
-#include "Bildtakt.hpp"
+#include "ShownFrames.hpp"
 
 // Before Xlib, whose macros (None, Bool, ...) would break GoogleTest's headers.
 #include <gtest/gtest.h>
@@ -546,7 +546,7 @@ unsigned long GameProcess::waitForWindow(const std::string& title, Milliseconds 
                 // So the window counts as placed once two frames in a row found it at the
                 // same place. Games draw every frame, so they come soon.
                 if (candidate != m_window) {
-                    Bildtakt frames(candidate);
+                    ShownFrames frames(candidate);
                     const Clock::time_point settled = std::min(deadline, Clock::now() + FirstFramesAtMost);
                     std::optional<std::pair<int, int>> last;
                     while (frames.waitForFrame(

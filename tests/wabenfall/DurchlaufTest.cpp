@@ -1,12 +1,12 @@
 // The real battle in a real window on the test display: the bar, pieces that enter and fall,
 // steering, pausing, a new game, a lost game and the automatic restart, the full screen by
 // the box and by F11, and the three ways out.
-#include "Farbvergleich.hpp"
-#include "Fensterkennung.hpp"
+#include "BoardShot.hpp"
+#include "ColourComparison.hpp"
+#include "FullScreenCheck.hpp"
 #include "GameProcess.hpp"
 #include "StandingClock.hpp"
-#include "Vollbild.hpp"
-#include "Wabenbild.hpp"
+#include "WindowIdentity.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Window.hpp>
@@ -547,7 +547,7 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
         const std::string when = "switch " + std::to_string(round);
         game.click(7 + 9, 548 + 9); // inside the "Vollbild" square
         ASSERT_TRUE(windowOfSize(1280, 1024)) << when;
-        EXPECT_EQ(Fensterkennung::wrong(game), "") << "the full screen by the box, " << when;
+        EXPECT_EQ(WindowIdentity::wrong(game), "") << "the full screen by the box, " << when;
         const sf::Image full = screenWhere(
             [&](const sf::Image& s) {
                 if (!showsScene(s, spots, origin, scale))
@@ -572,7 +572,7 @@ TEST_F(WabenfallDurchlauf, VollbildShowsTheWholeSceneScaledAndBackInTheWindowHow
         // The box sits at (7, 548) in the scene, at (11, 909) on the screen; its middle at (26, 923).
         game.click(26, 923);
         ASSERT_TRUE(windowOfSize(800, 600)) << when;
-        EXPECT_EQ(Fensterkennung::wrong(game), "") << "the window made anew by the box, " << when;
+        EXPECT_EQ(WindowIdentity::wrong(game), "") << "the window made anew by the box, " << when;
         const sf::Image back = screenWhere(
             [&](const sf::Image& s) {
                 return showsScene(s, spots, {0, 0}, 1.f) && !stones(s).empty();
@@ -588,14 +588,14 @@ TEST_F(WabenfallDurchlauf, F11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClic
     const std::vector<Spot> spots = unchangingScene();
     ASSERT_FALSE(spots.empty());
     start();
-    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
+    EXPECT_EQ(WindowIdentity::wrong(game), "") << "the first window";
     screenWhere([](const sf::Image& s) { return !stones(s).empty(); }, 5000ms, "the first pieces");
 
     // The display is 1280 x 1024: min(1280 / 800, 1024 / 600) = 1.6, the scene 1280 x 960 with
     // black bars of 32 rows above and below.
     const float scale = 1.6f;
     const sf::Vector2i origin(0, 32);
-    ASSERT_EQ(Vollbild::switchWithF11(game, Title, {1280, 1024}), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, Title, {1280, 1024}), "") << game.evidence();
     const sf::Image full =
         screenWhere([&](const sf::Image& s) { return showsScene(s, spots, origin, scale); }, 5000ms,
                     "the whole scene in the full screen after F11");
@@ -614,14 +614,15 @@ TEST_F(WabenfallDurchlauf, F11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClic
     screenWhere([](const sf::Image& s) { return s.getPixel(1263, 920) == sf::Color::White; }, 5000ms,
                 "the scaled \"Pausiert\" box checked by a click on it");
     // Paused, the board stands: over two ticks of 550 ms the picture stays as it is.
-    const std::optional<sf::Image> paused = Vollbild::settled(game);
+    const std::optional<sf::Image> paused = FullScreenCheck::settled(game);
     ASSERT_TRUE(paused.has_value()) << game.evidence();
     std::this_thread::sleep_for(1200ms);
-    EXPECT_EQ(Vollbild::differingPixels(*paused, game.screenshot()), 0) << "the board moved while paused";
+    EXPECT_EQ(FullScreenCheck::differingPixels(*paused, game.screenshot()), 0)
+        << "the board moved while paused";
 
     // F11 again: the 800 x 600 window, the same picture unscaled, the board still under the
     // veil, the box unchecked.
-    ASSERT_EQ(Vollbild::switchWithF11(game, Title, {800, 600}), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, Title, {800, 600}), "") << game.evidence();
     const std::vector<Spot> pausedSpots = underThePause(spots);
     const sf::Image back = screenWhere(
         [&](const sf::Image& s) {
@@ -630,7 +631,7 @@ TEST_F(WabenfallDurchlauf, F11ShowsTheSceneLetterboxedWithTheBoxCheckedTakesClic
         5000ms, "the whole scene back in the window after F11");
     expectScene(back, pausedSpots, {0, 0}, 1.f, "back in the window by F11");
     expectLabels(back, {0, 0}, 1.f, "back in the window by F11");
-    EXPECT_EQ(Vollbild::letterboxed(back, *paused, scale, origin), "")
+    EXPECT_EQ(FullScreenCheck::letterboxed(back, *paused, scale, origin), "")
         << "the window does not show what the full screen showed";
     EXPECT_FALSE(checkedAt(back, 7, 548)) << "\"Vollbild\" still checked after F11";
     EXPECT_TRUE(checkedAt(back, 775, 548)) << "\"Pausiert\" lost its check mark";

@@ -1,8 +1,8 @@
 // The music player on a clock that only pretends to sleep: a whole playlist passes in a
 // moment, and the test sees the volume and the song at every sleep.
 #include "Player.hpp"
+#include "FakeWecker.hpp"
 #include "Resourcemanager.hpp"
-#include "Scheinwecker.hpp"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <gtest/gtest.h>
@@ -27,94 +27,94 @@ using namespace std::chrono_literals;
 namespace {
 
 // A soft tone of the given length, small enough to make in a moment.
-sf::SoundBuffer lied(float sekunden) {
+sf::SoundBuffer makeSong(float seconds) {
     const unsigned rate = 8000;
-    std::vector<sf::Int16> proben(static_cast<std::size_t>(sekunden * rate));
-    for (std::size_t i = 0; i < proben.size(); ++i)
-        proben[i] = static_cast<sf::Int16>(3000 * std::sin(2.0 * 3.14159265 * 220.0 * i / rate));
-    sf::SoundBuffer puffer;
-    puffer.loadFromSamples(proben.data(), proben.size(), 1, rate);
-    return puffer;
+    std::vector<sf::Int16> samples(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<sf::Int16>(3000 * std::sin(2.0 * 3.14159265 * 220.0 * i / rate));
+    sf::SoundBuffer buffer;
+    buffer.loadFromSamples(samples.data(), samples.size(), 1, rate);
+    return buffer;
 }
 
 class Musik : public testing::Test {
 protected:
-    void SetUp() override { neu(0ms); }
-    // A player anew, on a clock whose every sleep wakes verschlafen late.
-    void neu(Wecker::Duration verschlafen) {
+    void SetUp() override { fresh(0ms); }
+    // A player anew, on a clock whose every sleep wakes lateBy late.
+    void fresh(Wecker::Duration lateBy) {
         player.reset();
-        wecker = std::make_shared<Scheinwecker>(60000ms, 0ms, verschlafen);
-        player = std::make_unique<Player>(wecker);
-        wecker->beobachter = [this](Schlaf& schlaf) {
-            schlaf.lautstaerke = player->volume();
-            schlaf.puffer = player->buffer();
+        clock = std::make_shared<FakeWecker>(60000ms, 0ms, lateBy);
+        player = std::make_unique<Player>(clock);
+        clock->observer = [this](Sleep& sleep) {
+            sleep.volume = player->volume();
+            sleep.buffer = player->buffer();
         };
     }
     void TearDown() override { player.reset(); }
 
-    std::vector<Schlaf> bisZurGrenze() {
-        EXPECT_TRUE(wecker->wartetAnGrenze());
-        return wecker->schlaefe();
+    std::vector<Sleep> upToLimit() {
+        EXPECT_TRUE(clock->waitsAtLimit());
+        return clock->sleeps();
     }
 
-    std::shared_ptr<Scheinwecker> wecker;
+    std::shared_ptr<FakeWecker> clock;
     std::unique_ptr<Player> player;
 };
 
-// The index of the first sleep with this song after a sleep with another one, from index ab.
-std::size_t beginntBei(const std::vector<Schlaf>& schlaefe, const void* song, std::size_t ab) {
-    for (std::size_t k = ab; k < schlaefe.size(); ++k)
-        if (schlaefe[k].puffer == song && (k == 0 || schlaefe[k - 1].puffer != song))
+// The index of the first sleep with this song after a sleep with another one, at index from or later.
+std::size_t startsAt(const std::vector<Sleep>& sleeps, const void* song, std::size_t from) {
+    for (std::size_t k = from; k < sleeps.size(); ++k)
+        if (sleeps[k].buffer == song && (k == 0 || sleeps[k - 1].buffer != song))
             return k;
-    return schlaefe.size();
+    return sleeps.size();
 }
 
 TEST_F(Musik, ASongFadesInOverFiveSecondsAndOutOverItsLastFive) {
-    const sf::SoundBuffer erstes = lied(20.f), zweites = lied(3.f);
-    player->add(erstes);
-    player->add(zweites);
+    const sf::SoundBuffer first = makeSong(20.f), second = makeSong(3.f);
+    player->add(first);
+    player->add(second);
     player->start();
-    const auto s = bisZurGrenze();
+    const auto s = upToLimit();
     ASSERT_GE(s.size(), 203u);
     // Fade in: 100 sleeps of 50 ms, the volume one step higher after each.
     for (int k = 0; k < 100; ++k) {
-        EXPECT_EQ(s[k].dauer, 50ms) << "fade-in step " << k;
-        EXPECT_FLOAT_EQ(s[k].lautstaerke, static_cast<float>(k)) << "fade-in step " << k;
-        EXPECT_EQ(s[k].puffer, &erstes);
+        EXPECT_EQ(s[k].duration, 50ms) << "fade-in step " << k;
+        EXPECT_FLOAT_EQ(s[k].volume, static_cast<float>(k)) << "fade-in step " << k;
+        EXPECT_EQ(s[k].buffer, &first);
     }
     // The middle of the song: its length less the two fades, at full volume.
-    EXPECT_EQ(s[100].beginn, 5000ms);
-    EXPECT_EQ(s[100].dauer, 10000ms);
-    EXPECT_FLOAT_EQ(s[100].lautstaerke, 100.f);
+    EXPECT_EQ(s[100].start, 5000ms);
+    EXPECT_EQ(s[100].duration, 10000ms);
+    EXPECT_FLOAT_EQ(s[100].volume, 100.f);
     // Fade out: 99 down to 0, each set before its 50 ms.
     for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(s[101 + i].dauer, 50ms) << "fade-out step " << i;
-        EXPECT_FLOAT_EQ(s[101 + i].lautstaerke, static_cast<float>(99 - i)) << "fade-out step " << i;
+        EXPECT_EQ(s[101 + i].duration, 50ms) << "fade-out step " << i;
+        EXPECT_FLOAT_EQ(s[101 + i].volume, static_cast<float>(99 - i)) << "fade-out step " << i;
     }
     // Four seconds of silence, then the next song from volume 0.
-    EXPECT_EQ(s[201].beginn, 20000ms);
-    EXPECT_EQ(s[201].dauer, 4000ms);
-    EXPECT_EQ(s[202].beginn, 24000ms);
-    EXPECT_EQ(s[202].puffer, &zweites);
-    EXPECT_FLOAT_EQ(s[202].lautstaerke, 0.f);
+    EXPECT_EQ(s[201].start, 20000ms);
+    EXPECT_EQ(s[201].duration, 4000ms);
+    EXPECT_EQ(s[202].start, 24000ms);
+    EXPECT_EQ(s[202].buffer, &second);
+    EXPECT_FLOAT_EQ(s[202].volume, 0.f);
 }
 
 TEST_F(Musik, AShortSongGetsNoMiddleAndTheNextBeginsFourteenSecondsLaterThenThePlaylistWraps) {
-    const sf::SoundBuffer kurz = lied(3.f), danach = lied(3.f);
-    player->add(kurz);
-    player->add(danach);
+    const sf::SoundBuffer shortSong = makeSong(3.f), after = makeSong(3.f);
+    player->add(shortSong);
+    player->add(after);
     player->start();
-    const auto s = bisZurGrenze();
+    const auto s = upToLimit();
     for (std::size_t k = 0; k < 200; ++k)
-        ASSERT_EQ(s[k].dauer, 50ms) << "the fades run back to back, sleep " << k;
-    EXPECT_EQ(s[200].dauer, 4000ms);
-    const std::size_t zweites = beginntBei(s, &danach, 0);
-    ASSERT_LT(zweites, s.size());
-    EXPECT_EQ(s[zweites].beginn, 14000ms);
+        ASSERT_EQ(s[k].duration, 50ms) << "the fades run back to back, sleep " << k;
+    EXPECT_EQ(s[200].duration, 4000ms);
+    const std::size_t second = startsAt(s, &after, 0);
+    ASSERT_LT(second, s.size());
+    EXPECT_EQ(s[second].start, 14000ms);
     // After the last song the first comes again.
-    const std::size_t wieder = beginntBei(s, &kurz, zweites);
-    ASSERT_LT(wieder, s.size());
-    EXPECT_EQ(s[wieder].beginn, 28000ms);
+    const std::size_t again = startsAt(s, &shortSong, second);
+    ASSERT_LT(again, s.size());
+    EXPECT_EQ(s[again].start, 28000ms);
 }
 
 TEST_F(Musik, WokenLateFromEverySleepTheFadesAndTheSongsKeepToTheirTimes) {
@@ -122,158 +122,158 @@ TEST_F(Musik, WokenLateFromEverySleepTheFadesAndTheSongsKeepToTheirTimes) {
     // deadline from the song's start, so the fades take their five seconds, and the next song
     // begins late by the last sleep's 30 ms only, not by those of all 202. (Times in whole
     // milliseconds of the pretend clock.)
-    constexpr long Spaet = 30;
-    neu(Wecker::Duration(Spaet));
-    const sf::SoundBuffer lang = lied(20.f), kurz = lied(3.f);
+    constexpr long Lateness = 30;
+    fresh(Wecker::Duration(Lateness));
+    const sf::SoundBuffer lang = makeSong(20.f), shortSong = makeSong(3.f);
     player->add(lang);
-    player->add(kurz);
+    player->add(shortSong);
     player->start();
-    const auto s = bisZurGrenze();
-    auto beginn = [&s](std::size_t k) {
-        return static_cast<long>(s[k].beginn.count());
+    const auto s = upToLimit();
+    auto start = [&s](std::size_t k) {
+        return static_cast<long>(s[k].start.count());
     };
-    auto ende = [&s](std::size_t k) {
-        return static_cast<long>((s[k].beginn + s[k].dauer).count());
+    auto end = [&s](std::size_t k) {
+        return static_cast<long>((s[k].start + s[k].duration).count());
     };
     ASSERT_GE(s.size(), 203u);
     for (int k = 0; k < 100; ++k) {
-        EXPECT_EQ(ende(k), 50 * (k + 1)) << "fade-in step " << k;
-        EXPECT_FLOAT_EQ(s[k].lautstaerke, static_cast<float>(k)) << "fade-in step " << k;
+        EXPECT_EQ(end(k), 50 * (k + 1)) << "fade-in step " << k;
+        EXPECT_FLOAT_EQ(s[k].volume, static_cast<float>(k)) << "fade-in step " << k;
     }
     // At full volume until five seconds before the song's end.
-    EXPECT_EQ(ende(100), 15000);
-    EXPECT_FLOAT_EQ(s[100].lautstaerke, 100.f);
+    EXPECT_EQ(end(100), 15000);
+    EXPECT_FLOAT_EQ(s[100].volume, 100.f);
     for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(ende(101 + i), 15000 + 50 * (i + 1)) << "fade-out step " << i;
-        EXPECT_FLOAT_EQ(s[101 + i].lautstaerke, static_cast<float>(99 - i)) << "fade-out step " << i;
+        EXPECT_EQ(end(101 + i), 15000 + 50 * (i + 1)) << "fade-out step " << i;
+        EXPECT_FLOAT_EQ(s[101 + i].volume, static_cast<float>(99 - i)) << "fade-out step " << i;
     }
-    EXPECT_EQ(ende(201), 24000) << "four seconds of silence after the song's 20";
-    const std::size_t zweites = beginntBei(s, &kurz, 0);
-    ASSERT_EQ(zweites, 202u);
-    EXPECT_EQ(beginn(zweites), 24000 + Spaet);
+    EXPECT_EQ(end(201), 24000) << "four seconds of silence after the song's 20";
+    const std::size_t second = startsAt(s, &shortSong, 0);
+    ASSERT_EQ(second, 202u);
+    EXPECT_EQ(start(second), 24000 + Lateness);
     // The short one: its fades back to back, and the first song again fourteen seconds after
     // it began.
-    const std::size_t wieder = beginntBei(s, &lang, zweites);
-    ASSERT_EQ(wieder, zweites + 201);
-    EXPECT_EQ(ende(zweites + 99), beginn(zweites) + 5000);
-    EXPECT_EQ(ende(zweites + 199), beginn(zweites) + 10000);
-    EXPECT_EQ(beginn(wieder), beginn(zweites) + 14000 + Spaet);
+    const std::size_t again = startsAt(s, &lang, second);
+    ASSERT_EQ(again, second + 201);
+    EXPECT_EQ(end(second + 99), start(second) + 5000);
+    EXPECT_EQ(end(second + 199), start(second) + 10000);
+    EXPECT_EQ(start(again), start(second) + 14000 + Lateness);
 }
 
 TEST_F(Musik, AnEmptyPlaylistPlaysNothing) {
     player->start();
     player->stop();
-    EXPECT_TRUE(wecker->schlaefe().empty());
+    EXPECT_TRUE(clock->sleeps().empty());
     EXPECT_EQ(player->status(), sf::SoundSource::Stopped);
 }
 
 TEST_F(Musik, StopInTheMiddleOfAFadeSilencesAndEndsTheThreadAtOnce) {
-    const sf::SoundBuffer song = lied(20.f);
+    const sf::SoundBuffer song = makeSong(20.f);
     player->add(song);
-    wecker->grenze(2500ms);
+    clock->limit(2500ms);
     player->start();
-    ASSERT_TRUE(wecker->wartetAnGrenze());
+    ASSERT_TRUE(clock->waitsAtLimit());
     EXPECT_EQ(player->status(), sf::SoundSource::Playing);
     player->stop();
     EXPECT_FALSE(player->playing());
     EXPECT_EQ(player->status(), sf::SoundSource::Stopped);
     // The thread is gone: even with all the time in the world it sleeps no more.
-    const std::size_t bisher = wecker->schlaefe().size();
-    wecker->grenze(600000ms);
+    const std::size_t sleepsBefore = clock->sleeps().size();
+    clock->limit(600000ms);
     std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(wecker->schlaefe().size(), bisher);
+    EXPECT_EQ(clock->sleeps().size(), sleepsBefore);
 }
 
 TEST_F(Musik, StopAndStartInQuickSuccessionGiveOneLoopFromTheFirstSong) {
-    const sf::SoundBuffer erstes = lied(20.f), zweites = lied(20.f);
-    player->add(erstes);
-    player->add(zweites);
-    wecker->grenze(30000ms); // parks in the second song
+    const sf::SoundBuffer first = makeSong(20.f), second = makeSong(20.f);
+    player->add(first);
+    player->add(second);
+    clock->limit(30000ms); // parks in the second song
     player->start();
-    auto vorher = bisZurGrenze();
-    ASSERT_EQ(vorher.back().puffer, &zweites);
+    auto before = upToLimit();
+    ASSERT_EQ(before.back().buffer, &second);
     player->stop();
     player->start();
     // Plenty of time for a second loop, had one survived.
-    wecker->grenze(120000ms);
-    const auto alle = bisZurGrenze();
-    ASSERT_GT(alle.size(), vorher.size());
-    const auto faden = alle[vorher.size()].faden;
-    EXPECT_EQ(alle[vorher.size()].puffer, &erstes) << "a new start begins with the first song";
-    EXPECT_FLOAT_EQ(alle[vorher.size()].lautstaerke, 0.f);
-    for (std::size_t k = vorher.size() + 1; k < alle.size(); ++k) {
-        EXPECT_EQ(alle[k].faden, faden) << "sleep " << k << " comes from another loop";
-        EXPECT_EQ(alle[k].beginn, alle[k - 1].beginn + alle[k - 1].dauer) << "sleep " << k;
+    clock->limit(120000ms);
+    const auto all = upToLimit();
+    ASSERT_GT(all.size(), before.size());
+    const auto thread = all[before.size()].thread;
+    EXPECT_EQ(all[before.size()].buffer, &first) << "a new start begins with the first song";
+    EXPECT_FLOAT_EQ(all[before.size()].volume, 0.f);
+    for (std::size_t k = before.size() + 1; k < all.size(); ++k) {
+        EXPECT_EQ(all[k].thread, thread) << "sleep " << k << " comes from another loop";
+        EXPECT_EQ(all[k].start, all[k - 1].start + all[k - 1].duration) << "sleep " << k;
     }
 }
 
 TEST_F(Musik, AHeldBackPlayerTakesItsFirstSongOnlyOnceLetGo) {
-    const sf::SoundBuffer song = lied(20.f);
+    const sf::SoundBuffer song = makeSong(20.f);
     player->add(song);
     player->holdBack();
     player->start();
     std::this_thread::sleep_for(50ms);
-    EXPECT_TRUE(wecker->schlaefe().empty());
+    EXPECT_TRUE(clock->sleeps().empty());
     EXPECT_EQ(player->buffer(), nullptr);
     player->release();
-    const auto s = bisZurGrenze();
+    const auto s = upToLimit();
     ASSERT_FALSE(s.empty());
-    EXPECT_EQ(s[0].puffer, &song);
-    EXPECT_EQ(s[0].beginn, 0ms);
+    EXPECT_EQ(s[0].buffer, &song);
+    EXPECT_EQ(s[0].start, 0ms);
 }
 
 TEST_F(Musik, AHeldBackPlayerStillStopsAtOnce) {
-    player->add(lied(3.f));
+    player->add(makeSong(3.f));
     player->holdBack();
     player->start();
     player->stop();
     EXPECT_FALSE(player->playing());
-    EXPECT_TRUE(wecker->schlaefe().empty());
+    EXPECT_TRUE(clock->sleeps().empty());
 }
 
 TEST_F(Musik, TheMusicThreadStandsBackBehindTheDrawingThreadForTheProcessor) {
     // Decoding the next song must not take its time from the frames: the music thread runs at
     // a niceness above the thread that started it, whatever that one's was.
-    const auto hier = static_cast<id_t>(syscall(SYS_gettid));
-    const int eigene = getpriority(PRIO_PROCESS, hier);
-    std::vector<int> beiSchlaf;
-    wecker->beobachter = [&](Schlaf&) {
-        beiSchlaf.push_back(getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))));
+    const auto thisThread = static_cast<id_t>(syscall(SYS_gettid));
+    const int own = getpriority(PRIO_PROCESS, thisThread);
+    std::vector<int> atSleep;
+    clock->observer = [&](Sleep&) {
+        atSleep.push_back(getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))));
     };
-    static const sf::SoundBuffer song = lied(12.f);
+    static const sf::SoundBuffer song = makeSong(12.f);
     player->add(song);
-    wecker->grenze(1000ms);
+    clock->limit(1000ms);
     player->start();
-    ASSERT_TRUE(wecker->wartetAnGrenze());
+    ASSERT_TRUE(clock->waitsAtLimit());
     player->stop();
-    ASSERT_FALSE(beiSchlaf.empty());
-    for (const int nice : beiSchlaf)
-        EXPECT_GT(nice, eigene);
-    EXPECT_EQ(getpriority(PRIO_PROCESS, hier), eigene) << "the starting thread keeps its own";
+    ASSERT_FALSE(atSleep.empty());
+    for (const int nice : atSleep)
+        EXPECT_GT(nice, own);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, thisThread), own) << "the starting thread keeps its own";
 }
 
 TEST_F(Musik, ASongGivenByItsPathIsDecodedThroughTheCacheWhenItsTurnComes) {
     // A 12-second stand-in in a folder of the test's own, reached from the data folder.
-    const auto ordner =
+    const auto folder =
         std::filesystem::temp_directory_path() / ("wabenfall-lied-" + std::to_string(getpid()));
-    std::filesystem::create_directories(ordner);
-    ASSERT_TRUE(lied(12.f).saveToFile((ordner / "Probe.wav").string()));
-    std::string pfad;
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(makeSong(12.f).saveToFile((folder / "Probe.wav").string()));
+    std::string path;
     for (int i = 0; i < 40; ++i)
-        pfad += "../";
-    pfad += (ordner / "Probe.wav").string().substr(1);
+        path += "../";
+    path += (folder / "Probe.wav").string().substr(1);
 
-    player->add(pfad);
-    wecker->grenze(20000ms);
+    player->add(path);
+    clock->limit(20000ms);
     player->start();
-    const auto s = bisZurGrenze();
-    const sf::SoundBuffer& imCache = resources().get<sf::SoundBuffer>(pfad);
-    EXPECT_NEAR(imCache.getDuration().asSeconds(), 12.f, 0.01f);
+    const auto s = upToLimit();
+    const sf::SoundBuffer& inCache = resources().get<sf::SoundBuffer>(path);
+    EXPECT_NEAR(inCache.getDuration().asSeconds(), 12.f, 0.01f);
     ASSERT_GT(s.size(), 100u);
-    EXPECT_EQ(s[0].puffer, &imCache);
-    EXPECT_EQ(s[100].dauer, 2000ms); // 12 s less the two fades
+    EXPECT_EQ(s[0].buffer, &inCache);
+    EXPECT_EQ(s[100].duration, 2000ms); // 12 s less the two fades
     player->stop();
-    std::filesystem::remove_all(ordner);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

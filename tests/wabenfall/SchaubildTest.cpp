@@ -1,7 +1,7 @@
 // The README's picture of the game: the battle as it opens, the first pieces on their way in.
-#include "Schaubild.hpp"
+#include "BoardShot.hpp"
+#include "Showcase.hpp"
 #include "StandingClock.hpp"
-#include "Wabenbild.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,12 @@ std::string takePicture() {
     // and the window stands still before them too.
     if (!game.waitForScreen(previewsShown))
         return "the next pieces were not shown";
-    return Schaubild::finish(game, "Wabenfall");
+    return Showcase::finish(game, "Wabenfall");
 }
 
 // The same moment in every run gives the same picture, byte for byte.
 TEST(WabenfallSchaubild, IsTakenAtAStandingMomentTheSameInEveryRun) {
-    EXPECT_EQ(Schaubild::takenTwiceAlike("Wabenfall", takePicture), "");
+    EXPECT_EQ(Showcase::takenTwiceAlike("Wabenfall", takePicture), "");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "Box.hpp"
-#include "Frisch.hpp"
+#include "FreshTrainer.hpp"
 #include "Losfolge.hpp"
 
 #include <SFML/System/Sleep.hpp>

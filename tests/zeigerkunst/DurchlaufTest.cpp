@@ -2,10 +2,10 @@
 // whole exercises: it takes seconds instead of two minutes, and its end screen stands for as
 // long as a busy machine needs to look and press a key.
 #include "Box.hpp"
+#include "FullScreenCheck.hpp"
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
 #include "StandingClock.hpp"
-#include "Vollbild.hpp"
 
 #include <gtest/gtest.h>
 
@@ -162,12 +162,12 @@ TEST(ZeigerkunstDurchlauf, EscapeDuringAnExerciseLeavesTheFileAlone) {
 }
 
 // Sixty frames a second in the first exercise: in the first window, in the full screen and in
-// the window made anew, as Vollbild::paceInEveryWindow holds each of them.
+// the window made anew, as FullScreenCheck::paceInEveryWindow holds each of them.
 TEST(ZeigerkunstDurchlauf, KeepsToSixtyFramesASecondInEveryWindowItMakes) {
     GameProcess game("Zeigerkunst");
     game.start();
     game.waitForWindow("Zeigerkunst");
-    EXPECT_EQ(Vollbild::paceInEveryWindow(game, "Zeigerkunst", 60.0, 40.0, 2s), "") << game.evidence();
+    EXPECT_EQ(FullScreenCheck::paceInEveryWindow(game, "Zeigerkunst", 60.0, 40.0, 2s), "") << game.evidence();
 }
 
 TEST(ZeigerkunstDurchlauf, AGarbledListIsKeptAsAltWhenTheNewOneIsSaved) {

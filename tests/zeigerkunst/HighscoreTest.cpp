@@ -1,8 +1,8 @@
 #include "Highscore.hpp"
-#include "Frisch.hpp"
-#include "Kindprozess.hpp"
+#include "ChildProcess.hpp"
+#include "FreshTrainer.hpp"
+#include "FullDisk.hpp"
 #include "Trainer.hpp"
-#include "VollePlatte.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,14 @@ namespace zeigerkunst {
 
 namespace {
 
-using ZeigerkunstHighscoredatei = Frisch;
+using ZeigerkunstHighscoredatei = FreshTrainer;
 
 // The end screen's lines as the trainer has them: with the font, so that they have a width
 // and a height that centring and spacing can get wrong.
-class ZeigerkunstEndliste : public Frisch {
+class ZeigerkunstEndliste : public FreshTrainer {
 protected:
     void SetUp() override {
-        Frisch::SetUp();
+        FreshTrainer::SetUp();
         Trainer(highscorePath()).start();
     }
 };
@@ -161,7 +161,7 @@ TEST_F(ZeigerkunstHighscoredatei, AFailedWriteLeavesTheOldList) {
     writeFile(highscorePath(), old);
     {
         // The disk takes no more bytes, so the new list cannot be written.
-        const VollePlatte full;
+        const FullDisk full;
         EXPECT_FALSE(writeHighscores(highscorePath(), RankedList{100.f}));
     }
     EXPECT_EQ(readFile(highscorePath()), old);
@@ -235,37 +235,38 @@ TEST_F(ZeigerkunstHighscoredatei, AGarbledFileIsWrittenBackAsTenCleanLines) {
 }
 
 TEST_F(ZeigerkunstHighscoredatei, AListThatDidNotReadBackCleanlyIsKeptAsAltAndSaidOnce) {
-    struct Fall {
+    struct Case {
         const char* name;
         std::string old;
         bool kept;
     };
-    const Fall faelle[] = {
+    const Case fileCases[] = {
         {"garbled", "7\nnan\n5\n", true},
         {"more than ten values", "10\n9\n8\n7\n6\n5\n4\n3\n2\n1\n0.5\n", true},
         {"three values, as written by hand", "  300\r\n-2.5\n1e3\n", false},
         {"emptied with Entf", "", false},
     };
-    for (const Fall& fall : faelle) {
+    for (const Case& testCase : fileCases) {
         std::filesystem::remove(highscorePath() + ".alt");
-        writeFile(highscorePath(), fall.old);
+        writeFile(highscorePath(), testCase.old);
         score = 1.f;
-        const Kindprozess::Result first = Kindprozess::run(
+        const ChildProcess::Result first = ChildProcess::run(
             [&] {
                 buildAndSaveHighscores(highscorePath());
                 return 0;
             },
             {});
-        EXPECT_EQ(readFile(highscorePath() + ".alt"), fall.kept ? fall.old : "<missing>") << fall.name;
-        EXPECT_EQ(first.errors.find("Highscore.txt.alt") != std::string::npos, fall.kept)
-            << fall.name << ": " << first.errors;
-        const Kindprozess::Result second = Kindprozess::run(
+        EXPECT_EQ(readFile(highscorePath() + ".alt"), testCase.kept ? testCase.old : "<missing>")
+            << testCase.name;
+        EXPECT_EQ(first.errors.find("Highscore.txt.alt") != std::string::npos, testCase.kept)
+            << testCase.name << ": " << first.errors;
+        const ChildProcess::Result second = ChildProcess::run(
             [&] {
                 buildAndSaveHighscores(highscorePath());
                 return 0;
             },
             {});
-        EXPECT_EQ(second.errors, "") << fall.name << ": the list written is clean";
+        EXPECT_EQ(second.errors, "") << testCase.name << ": the list written is clean";
     }
 }
 
@@ -273,10 +274,10 @@ TEST_F(ZeigerkunstHighscoredatei, AListThePlayerCannotReadIsKeptAsAlt) {
     const std::string old = "900\n800\n";
     writeFile(highscorePath(), old);
     ASSERT_EQ(chmod(highscorePath().c_str(), 0), 0);
-    Kindprozess::own(std::filesystem::path(highscorePath()).parent_path().string());
-    Kindprozess::own(highscorePath());
+    ChildProcess::own(std::filesystem::path(highscorePath()).parent_path().string());
+    ChildProcess::own(highscorePath());
     score = 5.f;
-    const Kindprozess::Result result = Kindprozess::run(
+    const ChildProcess::Result result = ChildProcess::run(
         [&] {
             buildAndSaveHighscores(highscorePath());
             return 0;

@@ -1,7 +1,7 @@
 // The trainer's frame loop in a real window of its own, with the display's pointer inside it:
 // the pointer really disappears while the mouse box stands in for it.
-#include "Mauszeiger.hpp"
-#include "Frisch.hpp"
+#include "FreshTrainer.hpp"
+#include "PointerShown.hpp"
 #include "Trainer.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -13,7 +13,7 @@ namespace zeigerkunst {
 
 namespace {
 
-using ZeigerkunstMauszeiger = Frisch;
+using ZeigerkunstMauszeiger = FreshTrainer;
 
 // Frames until the display shows the pointer as wanted, for a second at most; what it shows
 // then.

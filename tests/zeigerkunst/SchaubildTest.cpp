@@ -1,5 +1,5 @@
 // The README's picture of the game: the first exercise with its title and first box.
-#include "Schaubild.hpp"
+#include "Showcase.hpp"
 #include "StandingClock.hpp"
 
 #include <gtest/gtest.h>
@@ -16,12 +16,12 @@ std::string takePicture() {
     game.waitForWindow("Zeigerkunst");
     EXPECT_EQ(game.windowSize(), std::make_pair(800u, 600u));
     game.moveMouse(600, 450); // the box that stands in for the pointer
-    return Schaubild::finish(game, "Zeigerkunst");
+    return Showcase::finish(game, "Zeigerkunst");
 }
 
 // The same moment in every run gives the same picture, byte for byte.
 TEST(ZeigerkunstSchaubild, IsTakenAtAStandingMomentTheSameInEveryRun) {
-    EXPECT_EQ(Schaubild::takenTwiceAlike("Zeigerkunst", takePicture), "");
+    EXPECT_EQ(Showcase::takenTwiceAlike("Zeigerkunst", takePicture), "");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "Trainer.hpp"
-#include "Frisch.hpp"
+#include "FreshTrainer.hpp"
 #include "Utf8.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -32,10 +32,10 @@ sf::Event closed() {
     return event;
 }
 
-class ZeigerkunstTrainer : public Frisch {
+class ZeigerkunstTrainer : public FreshTrainer {
 protected:
     void SetUp() override {
-        Frisch::SetUp();
+        FreshTrainer::SetUp();
         m_trainer = std::make_unique<Trainer>(highscorePath());
         m_trainer->start();
     }
@@ -74,7 +74,7 @@ TEST_F(ZeigerkunstTrainer, KeysAndCloseInEachPhase) {
         {"closing on the end screen", PhaseEnd, closed(), PhaseQuit, OldList},
     };
     for (const InputCase& c : cases) {
-        resetZustand();
+        resetGameState();
         m_trainer = std::make_unique<Trainer>(highscorePath());
         m_trainer->start();
         score = -1e9f; // far below the list, so reaching the end screen rewrites it unchanged

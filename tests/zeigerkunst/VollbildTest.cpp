@@ -1,11 +1,11 @@
 // The trainer in full screen, in the real window on the test display, with its clocks
 // standing: the target does not wander, and each jump of the clocks ends one phase.
-#include "Vollbild.hpp"
-#include "Fensterkennung.hpp"
+#include "FullScreenCheck.hpp"
 #include "GameProcess.hpp"
 #include "Losfolge.hpp"
-#include "Mauszeiger.hpp"
+#include "PointerShown.hpp"
 #include "StandingClock.hpp"
+#include "WindowIdentity.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -26,12 +26,12 @@ constexpr auto FirstWindow = 30000ms;
 constexpr auto Reaction = 10000ms;
 
 // The 800 x 600 scene on the 1280 x 1024 test display.
-const sf::Vector2u FullScreen = Vollbild::TestDisplay;
-const float Scale = Vollbild::Scale800x600;
-const sf::Vector2i SceneCorner = Vollbild::Corner800x600;
+const sf::Vector2u FullScreen = FullScreenCheck::TestDisplay;
+const float Scale = FullScreenCheck::Scale800x600;
+const sf::Vector2i SceneCorner = FullScreenCheck::Corner800x600;
 
 sf::Vector2i onFullScreen(sf::Vector2f scene) {
-    return Vollbild::scaled(scene, Scale, SceneCorner);
+    return FullScreenCheck::scaled(scene, Scale, SceneCorner);
 }
 
 // Pixels of exactly this colour.
@@ -55,18 +55,19 @@ TEST(ZeigerkunstVollbild, F11ShowsTheTargetLetterboxedAndAClickHitsItThere) {
     StandingClock clock;
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst", FirstWindow);
-    EXPECT_EQ(Fensterkennung::wrong(game), "") << "the first window";
+    EXPECT_EQ(WindowIdentity::wrong(game), "") << "the first window";
     ASSERT_TRUE(
         game.waitForScreen([&](const sf::Image& s) { return pixelsOf(s, first.colour) > 0; }, Reaction))
         << "no first target in the window\n"
         << game.evidence();
-    const std::optional<sf::Image> inWindow = Vollbild::settled(game);
+    const std::optional<sf::Image> inWindow = FullScreenCheck::settled(game);
     ASSERT_TRUE(inWindow.has_value()) << game.evidence();
 
-    EXPECT_EQ(Vollbild::thereAndBack(game, "Zeigerkunst", *inWindow, FullScreen, Scale, SceneCorner), "")
+    EXPECT_EQ(FullScreenCheck::thereAndBack(game, "Zeigerkunst", *inWindow, FullScreen, Scale, SceneCorner),
+              "")
         << game.evidence();
 
-    ASSERT_EQ(Vollbild::switchWithF11(game, "Zeigerkunst", FullScreen), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, "Zeigerkunst", FullScreen), "") << game.evidence();
     // The target w x h at (x, y) covers 1.6 w x 1.6 h there.
     const int scaledArea = static_cast<int>(first.size.x * Scale) * static_cast<int>(first.size.y * Scale);
     std::optional<sf::Image> full = game.waitForScreen(
@@ -104,10 +105,11 @@ TEST(ZeigerkunstVollbild, OnTheEndScreenF11SwitchesAndAnyOtherKeyStillEnds) {
         GameProcess::waitUntil([&] { return game.dataFileExists("Zeigerkunst/Highscore.txt"); }, Reaction))
         << "no end screen\n"
         << game.evidence();
-    const std::optional<sf::Image> endScreen = Vollbild::settled(game);
+    const std::optional<sf::Image> endScreen = FullScreenCheck::settled(game);
     ASSERT_TRUE(endScreen.has_value()) << game.evidence();
 
-    EXPECT_EQ(Vollbild::thereAndBack(game, "Zeigerkunst", *endScreen, FullScreen, Scale, SceneCorner), "")
+    EXPECT_EQ(FullScreenCheck::thereAndBack(game, "Zeigerkunst", *endScreen, FullScreen, Scale, SceneCorner),
+              "")
         << game.evidence();
     EXPECT_TRUE(game.running()) << "F11 ended the end screen";
 
@@ -123,7 +125,7 @@ TEST(ZeigerkunstVollbild, InFullScreenTheMouseBoxStandsAtThePointerAndTheCursorS
     game.start(clock.options());
     game.waitForWindow("Zeigerkunst", FirstWindow);
     clock.advance(31.0); // the second exercise: the mouse box stands in for the hidden cursor
-    ASSERT_EQ(Vollbild::switchWithF11(game, "Zeigerkunst", FullScreen), "") << game.evidence();
+    ASSERT_EQ(FullScreenCheck::switchWithF11(game, "Zeigerkunst", FullScreen), "") << game.evidence();
     // The pointer on scene point (400, 300): the mouse box's corner, scaled to (640, 512).
     // Without the view it would stand at scene (640, 512), below and right of the screen's
     // (1024 + 5, 851 + 5) there.

@@ -1,5 +1,5 @@
 #include "Wertung.hpp"
-#include "Frisch.hpp"
+#include "FreshTrainer.hpp"
 #include "Highscore.hpp"
 #include "Losfolge.hpp"
 #include "Resourcemanager.hpp"
@@ -16,7 +16,7 @@ namespace zeigerkunst {
 
 namespace {
 
-using ZeigerkunstWertung = Frisch;
+using ZeigerkunstWertung = FreshTrainer;
 
 TEST_F(ZeigerkunstWertung, AQuickHitScoresByTheTargetsAgeAndBringsANewTarget) {
     target = boxAt({100.f, 200.f}, {20.f, 30.f});

@@ -1,6 +1,6 @@
 // Arbitrary bytes as one reader's file (PROMISES names its check, see ziele/CMakeLists.txt):
 // the reader must neither crash nor break its promises (Zusagen.hpp).
-#include "Zusagen.hpp"
+#include "Promises.hpp"
 
 #include <cstdint>
 #include <cstdio>
