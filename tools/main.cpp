@@ -1,15 +1,15 @@
 // datengenerator <Daten folder>: paints the games' pictures, synthesises their sounds and
 // copies the shared font, all into the given folder. The same bytes every run.
 
-#include "KartenwirtBilder.hpp"
-#include "MauerballDaten.hpp"
-#include "PrallduellBilder.hpp"
-#include "PrallduellKlang.hpp"
-#include "Schriftkopie.hpp"
-#include "Symbole.hpp"
-#include "WabenfallBilder.hpp"
-#include "WabenfallLieder.hpp"
-#include "ZeigerkunstKlang.hpp"
+#include "FontCopy.hpp"
+#include "Icons.hpp"
+#include "KartenwirtPictures.hpp"
+#include "MauerballData.hpp"
+#include "PrallduellPictures.hpp"
+#include "PrallduellSound.hpp"
+#include "WabenfallPictures.hpp"
+#include "WabenfallSongs.hpp"
+#include "ZeigerkunstSound.hpp"
 
 #include <iostream>
 
@@ -18,43 +18,43 @@ int main(int argc, char** argv) {
         std::cerr << "Aufruf: datengenerator <Daten-Ordner>\n";
         return 2;
     }
-    const std::string daten = argv[1];
-    bool gut = true;
+    const std::string data = argv[1];
+    bool ok = true;
     // Each step on its own, so one failure still leaves the others' files.
-    if (!schriftKopieren(daten)) {
+    if (!copyFont(data)) {
         std::cerr << "Schrift nicht kopiert\n";
-        gut = false;
+        ok = false;
     }
-    if (!kartenwirt::bilderErzeugen(daten)) {
+    if (!kartenwirt::writePictures(data)) {
         std::cerr << "Kartenwirt-Bilder nicht geschrieben\n";
-        gut = false;
+        ok = false;
     }
-    if (!zeigerkunst::klangErzeugen(daten)) {
+    if (!zeigerkunst::writeSounds(data)) {
         std::cerr << "Zeigerkunst-Klang nicht geschrieben\n";
-        gut = false;
+        ok = false;
     }
-    if (!prallduell::bilderErzeugen(daten) || !prallduell::klangErzeugen(daten)) {
+    if (!prallduell::writePictures(data) || !prallduell::writeSounds(data)) {
         std::cerr << "Prallduell-Bilder oder -Klang nicht geschrieben\n";
-        gut = false;
+        ok = false;
     }
-    if (!symbole::symboleErzeugen(daten)) {
+    if (!icons::writeIcons(data)) {
         std::cerr << "Symbole nicht geschrieben\n";
-        gut = false;
+        ok = false;
     }
-    if (!wabenfall::liederErzeugen(daten)) {
+    if (!wabenfall::writeSongs(data)) {
         std::cerr << "Wabenfall-Musik nicht geschrieben\n";
-        gut = false;
+        ok = false;
     }
-    const bool mauerballBilder = mauerball::bilderErzeugen(daten);
-    const bool mauerballKlang = mauerball::klangErzeugen(daten);
-    const bool mauerballLevel = mauerball::levelSchreiben(daten);
-    if (!mauerballBilder || !mauerballKlang || !mauerballLevel) {
+    const bool mauerballPictures = mauerball::writePictures(data);
+    const bool mauerballSound = mauerball::writeSounds(data);
+    const bool mauerballLevels = mauerball::writeLevels(data);
+    if (!mauerballPictures || !mauerballSound || !mauerballLevels) {
         std::cerr << "Mauerball-Daten nicht geschrieben\n";
-        gut = false;
+        ok = false;
     }
-    if (!wabenfall::bilderErzeugen(daten)) {
+    if (!wabenfall::writePictures(data)) {
         std::cerr << "Wabenfall-Bilder nicht geschrieben\n";
-        gut = false;
+        ok = false;
     }
-    return gut ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -15,34 +15,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string inhalt(const fs::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
+std::string content(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
-    s << ein.rdbuf();
+    s << in.rdbuf();
     return s.str();
 }
 
 } // namespace
 
 TEST(Generator, WritesExactlyTheCommittedFiles) {
-    const fs::path ziel = fs::temp_directory_path() / ("datengenerator-" + std::to_string(::getpid()));
-    fs::remove_all(ziel);
-    const std::string befehl = std::string(TEST_BIN_DIR) + "/datengenerator " + ziel.string();
-    ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+    const fs::path target = fs::temp_directory_path() / ("datengenerator-" + std::to_string(::getpid()));
+    fs::remove_all(target);
+    const std::string command = std::string(TEST_BIN_DIR) + "/datengenerator " + target.string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    const fs::path daten = fs::path(TEST_SOURCE_DIR) / "Daten";
-    for (const auto& eintrag : fs::recursive_directory_iterator(ziel)) {
-        if (!eintrag.is_regular_file())
+    const fs::path data = fs::path(TEST_SOURCE_DIR) / "Daten";
+    for (const auto& entry : fs::recursive_directory_iterator(target)) {
+        if (!entry.is_regular_file())
             continue;
-        EXPECT_EQ(eintrag.path().string().find(".neu."), std::string::npos) << "temporary file left behind";
-        const fs::path teil = fs::relative(eintrag.path(), ziel);
-        const fs::path committed = daten / teil;
-        ASSERT_TRUE(fs::exists(committed)) << teil << " is made but not in Daten/";
-        EXPECT_TRUE(inhalt(eintrag.path()) == inhalt(committed))
-            << teil << " differs: run tools/daten-erzeugen.sh";
+        EXPECT_EQ(entry.path().string().find(".neu."), std::string::npos) << "temporary file left behind";
+        const fs::path part = fs::relative(entry.path(), target);
+        const fs::path committed = data / part;
+        ASSERT_TRUE(fs::exists(committed)) << part << " is made but not in Daten/";
+        EXPECT_TRUE(content(entry.path()) == content(committed))
+            << part << " differs: run tools/daten-erzeugen.sh";
     }
     // And it does make every file the games load.
-    const char* erwartet[] = {
+    const char* expected[] = {
         "Fonts/sansation.ttf",
         "Fonts/LICENSE",
         "Kartenwirt/Grafik/Hintergrund.png",
@@ -125,7 +125,7 @@ TEST(Generator, WritesExactlyTheCommittedFiles) {
         "Wabenfall/Grafik/Hexagon3_w.png",
         "Wabenfall/Grafik/Hexagon4_w.png",
     };
-    for (const char* teil : erwartet)
-        EXPECT_TRUE(fs::is_regular_file(ziel / teil)) << teil;
-    fs::remove_all(ziel);
+    for (const char* part : expected)
+        EXPECT_TRUE(fs::is_regular_file(target / part)) << part;
+    fs::remove_all(target);
 }

@@ -1,6 +1,6 @@
 // The battle's pictures as the generator paints them: stones that tile the board's cells and
 // a board whose wells and walls lie where the game puts its stones.
-#include "WabenfallBilder.hpp"
+#include "WabenfallPictures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@ constexpr int Pitch = 28, RowPitch = 24, Frame = 2;
 const std::pair<int, int> Wedges[] = {{6, 0},  {7, 0},  {8, 0},  {7, 1},  {8, 1},  {7, 2},
                                       {6, 14}, {7, 14}, {8, 14}, {7, 13}, {8, 13}, {7, 12}};
 
-float brightness(const Farbe& c) {
+float brightness(const Colour& c) {
     return (c.r + c.g + c.b) / 3.f * 255.f;
 }
 
 TEST(Bilder, EveryStoneIsAHexagonThatTilesWithItsNeighbours) {
     for (int colour = 0; colour < 5; ++colour) {
-        const Leinwand stone = wabenfall::stein(colour);
-        ASSERT_EQ(stone.breite(), 28u);
-        ASSERT_EQ(stone.hoehe(), 32u);
+        const Canvas stone = wabenfall::stone(colour);
+        ASSERT_EQ(stone.width(), 28u);
+        ASSERT_EQ(stone.height(), 32u);
         EXPECT_GT(stone.pixel(14, 16).a, 0.99f) << "colour " << colour;
         for (auto corner : {std::pair<unsigned, unsigned>{0, 0}, {27, 0}, {0, 31}, {27, 31}})
             EXPECT_LT(stone.pixel(corner.first, corner.second).a, 0.01f) << "colour " << colour;
@@ -47,12 +47,12 @@ TEST(Bilder, TheFiveStonesDifferInShapeAsWellAsColour) {
     // The symbol is what stands out from the stone's face in brightness alone, as a player who
     // cannot tell the colours apart sees it. Every two symbols differ in a good share of their
     // pixels.
-    auto symbol = [](const Leinwand& stone, unsigned x, unsigned y) {
+    auto symbol = [](const Canvas& stone, unsigned x, unsigned y) {
         return std::abs(brightness(stone.pixel(x, y)) - brightness(stone.pixel(5, 16))) > 60.f;
     };
     for (int a = 0; a < 5; ++a)
         for (int b = a + 1; b < 5; ++b) {
-            const Leinwand first = wabenfall::stein(a), second = wabenfall::stein(b);
+            const Canvas first = wabenfall::stone(a), second = wabenfall::stone(b);
             int either = 0, onlyOne = 0;
             for (unsigned y = 6; y < 27; ++y)
                 for (unsigned x = 5; x < 23; ++x) {
@@ -67,9 +67,9 @@ TEST(Bilder, TheFiveStonesDifferInShapeAsWellAsColour) {
 }
 
 TEST(Bilder, TheBoardHasAWellForEveryOpenCellAndRaisedWallsWhereTheWallsAre) {
-    const Leinwand board = wabenfall::spielfeld();
-    ASSERT_EQ(board.breite(), 452u);
-    ASSERT_EQ(board.hoehe(), 372u);
+    const Canvas board = wabenfall::board();
+    ASSERT_EQ(board.width(), 452u);
+    ASSERT_EQ(board.height(), 372u);
     for (int c = 0; c < 16; ++c)
         for (int r = 0; r < 15; ++r) {
             const int x = Frame + Pitch * c + (r % 2 == 0 ? Pitch / 2 : 0) + 14;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <sstream>
 
-namespace noten {
+namespace notes {
 
 namespace {
 
 // Semitone of a letter above C, in the C major scale.
-int stammton(char buchstabe) {
-    switch (buchstabe) {
+int natural(char letter) {
+    switch (letter) {
     case 'C':
         return 0;
     case 'D':
@@ -31,130 +31,130 @@ int stammton(char buchstabe) {
 }
 
 // Reads a letter and an optional sharp or flat from the front of text; the semitone above
-// C (0..11) or -1. weiter is where the rest begins.
-int tonklasse(const std::string& text, std::size_t& weiter) {
+// C (0..11) or -1. next is where the rest begins.
+int pitchClass(const std::string& text, std::size_t& next) {
     if (text.empty())
         return -1;
-    int ton = stammton(text[0]);
-    if (ton < 0)
+    int tone = natural(text[0]);
+    if (tone < 0)
         return -1;
-    weiter = 1;
+    next = 1;
     if (text.size() > 1 && (text[1] == '#' || text[1] == 'b')) {
-        ton += text[1] == '#' ? 1 : -1;
-        weiter = 2;
+        tone += text[1] == '#' ? 1 : -1;
+        next = 2;
     }
-    return (ton + 12) % 12;
+    return (tone + 12) % 12;
 }
 
-struct Akkordart {
-    const char* zeichen;
-    std::vector<int> stufen; // semitones above the root
+struct ChordKind {
+    const char* sign;
+    std::vector<int> steps; // semitones above the root
 };
 
-const std::vector<Akkordart>& akkordarten() {
-    static const std::vector<Akkordart> arten = {
+const std::vector<ChordKind>& chordKinds() {
+    static const std::vector<ChordKind> kinds = {
         {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
         {"maj7", {0, 4, 7, 11}}, {"6", {0, 4, 7, 9}}, {"sus4", {0, 5, 7}},
     };
-    return arten;
+    return kinds;
 }
 
 } // namespace
 
-int halbton(const std::string& name) {
-    std::size_t weiter = 0;
-    if (tonklasse(name, weiter) < 0 || name.size() != weiter + 1 || name[weiter] < '0' || name[weiter] > '9')
+int semitone(const std::string& name) {
+    std::size_t next = 0;
+    if (pitchClass(name, next) < 0 || name.size() != next + 1 || name[next] < '0' || name[next] > '9')
         return -1;
-    const int oktave = name[weiter] - '0';
+    const int octave = name[next] - '0';
     // Counted from the letter, so B#3 is C4 and Cb4 is B3.
-    int stamm = stammton(name[0]);
-    if (weiter == 2)
-        stamm += name[1] == '#' ? 1 : -1;
-    return 12 * (oktave + 1) + stamm;
+    int trunk = natural(name[0]);
+    if (next == 2)
+        trunk += name[1] == '#' ? 1 : -1;
+    return 12 * (octave + 1) + trunk;
 }
 
-double frequenz(int halbton) {
-    return 440.0 * std::pow(2.0, (halbton - 69) / 12.0);
+double frequency(int semitone) {
+    return 440.0 * std::pow(2.0, (semitone - 69) / 12.0);
 }
 
-double frequenz(const std::string& name) {
-    const int h = halbton(name);
-    return h < 0 ? 0.0 : frequenz(h);
+double frequency(const std::string& name) {
+    const int h = semitone(name);
+    return h < 0 ? 0.0 : frequency(h);
 }
 
-std::string name(int halbton) {
-    static const char* const namen[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    const int oktave = halbton / 12 - 1;
-    return std::string(namen[((halbton % 12) + 12) % 12]) + std::to_string(oktave);
+std::string name(int semitone) {
+    static const char* const names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    const int octave = semitone / 12 - 1;
+    return std::string(names[((semitone % 12) + 12) % 12]) + std::to_string(octave);
 }
 
-std::vector<int> akkordToene(const std::string& symbol) {
-    std::size_t weiter = 0;
-    const int grund = tonklasse(symbol, weiter);
-    if (grund < 0)
+std::vector<int> chordTones(const std::string& symbol) {
+    std::size_t next = 0;
+    const int ground = pitchClass(symbol, next);
+    if (ground < 0)
         return {};
-    const std::string art = symbol.substr(weiter);
-    for (const Akkordart& a : akkordarten()) {
-        if (art != a.zeichen)
+    const std::string kind = symbol.substr(next);
+    for (const ChordKind& a : chordKinds()) {
+        if (kind != a.sign)
             continue;
-        std::vector<int> toene;
-        for (int stufe : a.stufen)
-            toene.push_back((grund + stufe) % 12);
-        return toene;
+        std::vector<int> tones;
+        for (int step : a.steps)
+            tones.push_back((ground + step) % 12);
+        return tones;
     }
     return {};
 }
 
-std::vector<int> lage(const std::string& symbol, int von, int bis) {
-    const std::vector<int> toene = akkordToene(symbol);
-    std::vector<int> lage;
-    for (int h = von; h <= bis; ++h)
-        if (std::find(toene.begin(), toene.end(), ((h % 12) + 12) % 12) != toene.end())
-            lage.push_back(h);
-    return lage;
+std::vector<int> voicing(const std::string& symbol, int from, int to) {
+    const std::vector<int> tones = chordTones(symbol);
+    std::vector<int> voicing;
+    for (int h = from; h <= to; ++h)
+        if (std::find(tones.begin(), tones.end(), ((h % 12) + 12) % 12) != tones.end())
+            voicing.push_back(h);
+    return voicing;
 }
 
-int grundton(const std::string& symbol, int von) {
-    const std::vector<int> toene = akkordToene(symbol);
-    if (toene.empty())
+int root(const std::string& symbol, int from) {
+    const std::vector<int> tones = chordTones(symbol);
+    if (tones.empty())
         return -1;
-    return von + ((toene[0] - von) % 12 + 12) % 12;
+    return from + ((tones[0] - from) % 12 + 12) % 12;
 }
 
-double laenge(const std::vector<Note>& linie) {
-    double summe = 0.0;
-    for (const Note& n : linie)
-        summe += n.schlaege;
-    return summe;
+double length(const std::vector<Note>& line) {
+    double sum = 0.0;
+    for (const Note& n : line)
+        sum += n.beats;
+    return sum;
 }
 
-std::vector<Note> ausschnitt(const std::vector<Note>& linie, double von, double bis) {
+std::vector<Note> excerpt(const std::vector<Note>& line, double from, double to) {
     constexpr double kEpsilon = 1e-9;
-    std::vector<Note> teil;
-    double schlag = 0.0;
-    for (const Note& n : linie) {
-        if (schlag + kEpsilon >= von && schlag + kEpsilon < bis)
-            teil.push_back({n.hoehe, std::min(n.schlaege, bis - schlag)});
-        schlag += n.schlaege;
+    std::vector<Note> part;
+    double beat = 0.0;
+    for (const Note& n : line) {
+        if (beat + kEpsilon >= from && beat + kEpsilon < to)
+            part.push_back({n.pitch, std::min(n.beats, to - beat)});
+        beat += n.beats;
     }
-    return teil;
+    return part;
 }
 
-std::vector<Note> versetzt(const std::vector<Note>& linie, int halbtoene) {
-    std::vector<Note> neu;
-    for (const Note& n : linie) {
-        std::istringstream namen(n.hoehe);
-        std::string einzeln;
-        std::string hoehe;
-        while (namen >> einzeln) {
-            const int h = halbton(einzeln);
-            if (!hoehe.empty())
-                hoehe += ' ';
-            hoehe += h < 0 ? einzeln : name(h + halbtoene);
+std::vector<Note> transposed(const std::vector<Note>& line, int semitones) {
+    std::vector<Note> fresh;
+    for (const Note& n : line) {
+        std::istringstream names(n.pitch);
+        std::string single;
+        std::string pitch;
+        while (names >> single) {
+            const int h = semitone(single);
+            if (!pitch.empty())
+                pitch += ' ';
+            pitch += h < 0 ? single : name(h + semitones);
         }
-        neu.push_back({hoehe, n.schlaege});
+        fresh.push_back({pitch, n.beats});
     }
-    return neu;
+    return fresh;
 }
 
-} // namespace noten
+} // namespace notes

@@ -8,35 +8,35 @@
 // blanks between them sound together ("F3 A3 C4"), and "-" is a rest. A chord line writes
 // chord symbols instead ("F", "Gm", "C7"), which the arrangement turns into voicings.
 struct Note {
-    std::string hoehe;
-    double schlaege;
+    std::string pitch;
+    double beats;
 };
 
 // Note names, chord symbols and small operations on lines of notes.
-namespace noten {
+namespace notes {
 
 // MIDI number of a note name (A4 = 69, C4 = 60), or -1 for anything that is not one.
-int halbton(const std::string& name);
+int semitone(const std::string& name);
 // Frequency in equal temperament with A4 = 440 Hz; 0 for a rest or an unknown name.
-double frequenz(const std::string& name);
-double frequenz(int halbton);
+double frequency(const std::string& name);
+double frequency(int semitone);
 // The name of a MIDI number, with sharps: 61 -> "C#4".
-std::string name(int halbton);
+std::string name(int semitone);
 
 // The pitch classes of a chord symbol (0 = C .. 11 = B), root first: "F" -> {5, 9, 0},
 // "Gm" -> {7, 10, 2}, "C7" -> {0, 4, 7, 10}. Empty for a rest or an unknown symbol.
 // Known kinds: major, "m", "7", "m7", "maj7", "6", "sus4".
-std::vector<int> akkordToene(const std::string& symbol);
-// The chord's tones as MIDI numbers in the range von..bis (both included), lowest first.
-std::vector<int> lage(const std::string& symbol, int von, int bis);
-// The chord's root as a MIDI number in von..von+11.
-int grundton(const std::string& symbol, int von);
+std::vector<int> chordTones(const std::string& symbol);
+// The chord's tones as MIDI numbers in the range from..to (both included), lowest first.
+std::vector<int> voicing(const std::string& symbol, int from, int to);
+// The chord's root as a MIDI number in from..from+11.
+int root(const std::string& symbol, int from);
 
 // Beats of a line.
-double laenge(const std::vector<Note>& linie);
-// The notes of a line that begin in [von, bis) beats, cut off at bis.
-std::vector<Note> ausschnitt(const std::vector<Note>& linie, double von, double bis);
+double length(const std::vector<Note>& line);
+// The notes of a line that begin in [from, to) beats, cut off at to.
+std::vector<Note> excerpt(const std::vector<Note>& line, double from, double to);
 // The line moved by the given number of semitones (rests stay rests).
-std::vector<Note> versetzt(const std::vector<Note>& linie, int halbtoene);
+std::vector<Note> transposed(const std::vector<Note>& line, int semitones);
 
-} // namespace noten
+} // namespace notes

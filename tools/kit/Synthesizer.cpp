@@ -8,49 +8,49 @@ namespace {
 
 // Partials at or above this share of the sample rate are left out: they would fold back
 // as tones that do not belong to the note.
-constexpr double kObergrenze = 0.45;
+constexpr double kUpperLimit = 0.45;
 // Share of a partial's level that its detuned twin takes.
-constexpr double kZwillingAnteil = 0.25;
+constexpr double kTwinShare = 0.25;
 // Middle C, the pitch at which a timbre's decay times hold as written.
-constexpr double kBezugHz = 261.63;
+constexpr double kReferenceHz = 261.63;
 
 // How much a note is leant on: a little on the first beat of a bar, a little less on a
 // note between the beats, so a line breathes in its metre.
-constexpr float kBetonungTakt = 1.12f;
-constexpr float kBetonungZwischen = 0.9f;
+constexpr float kBarAccent = 1.12f;
+constexpr float kBeatAccent = 0.9f;
 
-// The room (see mitHall): delays in samples at 22050 Hz, scaled for other rates. Primes, so
+// The room (see withReverb): delays in samples at 22050 Hz, scaled for other rates. Primes, so
 // the echoes of the four combs never coincide and ring as one pitch.
-constexpr int kKammVerzoegerung[] = {557, 593, 641, 677};
-constexpr int kAllpassVerzoegerung[] = {277, 113};
-constexpr float kKammRueckkopplung = 0.84f; // echo fades to a thousandth in about a second
-constexpr float kKammDaempfung = 0.3f;      // each echo a little duller than the one before
-constexpr float kAllpassRueckkopplung = 0.5f;
-constexpr float kEingang = 0.15f; // each comb rings about six times its input
+constexpr int kCombDelay[] = {557, 593, 641, 677};
+constexpr int kAllPassDelay[] = {277, 113};
+constexpr float kCombFeedback = 0.84f; // echo fades to a thousandth in about a second
+constexpr float kCombDamping = 0.3f;   // each echo a little duller than the one before
+constexpr float kAllPassFeedback = 0.5f;
+constexpr float kInput = 0.15f; // each comb rings about six times its input
 
-float anschlagsHuelle(std::size_t i, std::size_t n) {
+float attackEnvelope(std::size_t i, std::size_t n) {
     if (i >= n)
         return 1.f;
-    return static_cast<float>(0.5 - 0.5 * std::cos(klang::kZweiPi * 0.5 * static_cast<double>(i) / n));
+    return static_cast<float>(0.5 - 0.5 * std::cos(sound::kTwoPi * 0.5 * static_cast<double>(i) / n));
 }
 
-float betonung(double schlag, int taktSchlaege) {
+float accent(double beat, int beatsPerBar) {
     constexpr double kEpsilon = 1e-6;
-    const double imTakt = std::fmod(schlag, taktSchlaege);
-    if (imTakt < kEpsilon || imTakt > taktSchlaege - kEpsilon)
-        return kBetonungTakt;
-    const double imSchlag = imTakt - std::floor(imTakt + kEpsilon);
-    if (imSchlag > kEpsilon && imSchlag < 1.0 - kEpsilon)
-        return kBetonungZwischen;
+    const double inBar = std::fmod(beat, beatsPerBar);
+    if (inBar < kEpsilon || inBar > beatsPerBar - kEpsilon)
+        return kBarAccent;
+    const double inBeat = inBar - std::floor(inBar + kEpsilon);
+    if (inBeat > kEpsilon && inBeat < 1.0 - kEpsilon)
+        return kBeatAccent;
     return 1.f;
 }
 
-std::vector<double> frequenzen(const std::string& hoehe) {
+std::vector<double> frequencies(const std::string& pitch) {
     std::vector<double> hz;
-    std::istringstream namen(hoehe);
+    std::istringstream names(pitch);
     std::string name;
-    while (namen >> name) {
-        const double f = noten::frequenz(name);
+    while (names >> name) {
+        const double f = notes::frequency(name);
         if (f > 0.0)
             hz.push_back(f);
     }
@@ -58,133 +58,129 @@ std::vector<double> frequenzen(const std::string& hoehe) {
 }
 
 // A delay line that feeds back through a gentle low-pass: one of the room's walls.
-class Kamm {
+class Comb {
 public:
-    explicit Kamm(std::size_t laenge) : m_puffer(std::max<std::size_t>(1, laenge), 0.f) {}
-    float schritt(float eingang) {
-        const float aus = m_puffer[m_stelle];
-        m_gefiltert = aus * (1.f - kKammDaempfung) + m_gefiltert * kKammDaempfung;
-        m_puffer[m_stelle] = eingang + m_gefiltert * kKammRueckkopplung;
-        m_stelle = (m_stelle + 1) % m_puffer.size();
-        return aus;
+    explicit Comb(std::size_t length) : m_buffer(std::max<std::size_t>(1, length), 0.f) {}
+    float step(float input) {
+        const float out = m_buffer[m_position];
+        m_filtered = out * (1.f - kCombDamping) + m_filtered * kCombDamping;
+        m_buffer[m_position] = input + m_filtered * kCombFeedback;
+        m_position = (m_position + 1) % m_buffer.size();
+        return out;
     }
 
 private:
-    std::vector<float> m_puffer;
-    std::size_t m_stelle = 0;
-    float m_gefiltert = 0.f;
+    std::vector<float> m_buffer;
+    std::size_t m_position = 0;
+    float m_filtered = 0.f;
 };
 
 // A delay line that passes every frequency at the same level but smears it in time.
 class Allpass {
 public:
-    explicit Allpass(std::size_t laenge) : m_puffer(std::max<std::size_t>(1, laenge), 0.f) {}
-    float schritt(float eingang) {
-        const float verzoegert = m_puffer[m_stelle];
-        m_puffer[m_stelle] = eingang + verzoegert * kAllpassRueckkopplung;
-        m_stelle = (m_stelle + 1) % m_puffer.size();
-        return verzoegert - eingang;
+    explicit Allpass(std::size_t length) : m_buffer(std::max<std::size_t>(1, length), 0.f) {}
+    float step(float input) {
+        const float delayed = m_buffer[m_position];
+        m_buffer[m_position] = input + delayed * kAllPassFeedback;
+        m_position = (m_position + 1) % m_buffer.size();
+        return delayed - input;
     }
 
 private:
-    std::vector<float> m_puffer;
-    std::size_t m_stelle = 0;
+    std::vector<float> m_buffer;
+    std::size_t m_position = 0;
 };
 
 } // namespace
 
-Synthesizer::Synthesizer(unsigned abtastrate) : m_abtastrate(std::max(1u, abtastrate)) {}
+Synthesizer::Synthesizer(unsigned sampleRate) : m_sampleRate(std::max(1u, sampleRate)) {}
 
-std::vector<float> Synthesizer::ton(double hz, double dauer, const Klangfarbe& farbe) const {
-    const double rate = m_abtastrate;
-    const std::size_t gehalten = static_cast<std::size_t>(std::lround(std::max(0.0, dauer) * rate));
-    const std::size_t ausklang = std::max<std::size_t>(1, std::lround(farbe.ausklang * rate));
-    const std::size_t anschlag = static_cast<std::size_t>(std::lround(farbe.anschlag * rate));
-    const std::size_t n = gehalten + ausklang;
-    std::vector<float> stimme(n, 0.f);
+std::vector<float> Synthesizer::tone(double hz, double duration, const Timbre& timbre) const {
+    const double rate = m_sampleRate;
+    const std::size_t held = static_cast<std::size_t>(std::lround(std::max(0.0, duration) * rate));
+    const std::size_t release = std::max<std::size_t>(1, std::lround(timbre.release * rate));
+    const std::size_t attack = static_cast<std::size_t>(std::lround(timbre.attack * rate));
+    const std::size_t n = held + release;
+    std::vector<float> voice(n, 0.f);
     if (hz <= 0.0)
-        return stimme;
+        return voice;
 
     // The loudness over time every partial shares: rise, hold, raised-cosine release.
-    std::vector<float> huelle(n);
+    std::vector<float> envelope(n);
     for (std::size_t i = 0; i < n; ++i) {
-        float h = anschlagsHuelle(i, anschlag);
-        if (i >= gehalten)
-            h *= static_cast<float>(0.5 + 0.5 * std::cos(klang::kZweiPi * 0.5 *
-                                                         static_cast<double>(i - gehalten + 1) / ausklang));
-        huelle[i] = h;
+        float h = attackEnvelope(i, attack);
+        if (i >= held)
+            h *= static_cast<float>(
+                0.5 + 0.5 * std::cos(sound::kTwoPi * 0.5 * static_cast<double>(i - held + 1) / release));
+        envelope[i] = h;
     }
 
-    const double hoehenFaktor = std::pow(kBezugHz / hz, farbe.hoehenDaempfung);
-    const double zwilling = std::pow(2.0, farbe.verstimmung / 1200.0);
-    for (const Klangfarbe::Teilton& t : farbe.teiltoene) {
-        const double grund = hz * t.vielfaches;
+    const double decayScale = std::pow(kReferenceHz / hz, timbre.highDamping);
+    const double twin = std::pow(2.0, timbre.detune / 1200.0);
+    for (const Timbre::Partial& t : timbre.partials) {
+        const double ground = hz * t.multiple;
         // The partial and, when there is a chorus, a softer twin a little sharp of it: the
         // two beat slowly, but the level never drops below what the louder one gives.
-        const int zwillinge = farbe.verstimmung > 0.0 ? 2 : 1;
-        for (int z = 0; z < zwillinge; ++z) {
-            const double f = z == 0 ? grund : grund * zwilling;
-            if (f >= kObergrenze * rate)
+        const int twins = timbre.detune > 0.0 ? 2 : 1;
+        for (int z = 0; z < twins; ++z) {
+            const double f = z == 0 ? ground : ground * twin;
+            if (f >= kUpperLimit * rate)
                 continue;
             // A rotating pointer instead of a sine per sample: the same wave, far cheaper.
-            const double w = klang::kZweiPi * f / rate;
+            const double w = sound::kTwoPi * f / rate;
             const double cw = std::cos(w), sw = std::sin(w);
             double re = 1.0, im = 0.0;
-            double pegel = t.anteil * (zwillinge == 1 ? 1.0
-                                       : z == 0       ? 1.0 - kZwillingAnteil
-                                                      : kZwillingAnteil);
-            const double abfall =
-                t.abklingen > 0.0 ? std::exp(-1.0 / (t.abklingen * hoehenFaktor * rate)) : 1.0;
+            double level = t.share * (twins == 1 ? 1.0 : z == 0 ? 1.0 - kTwinShare : kTwinShare);
+            const double falloff = t.decay > 0.0 ? std::exp(-1.0 / (t.decay * decayScale * rate)) : 1.0;
             for (std::size_t i = 0; i < n; ++i) {
-                stimme[i] += static_cast<float>(pegel * im) * huelle[i];
-                const double neuRe = re * cw - im * sw;
+                voice[i] += static_cast<float>(level * im) * envelope[i];
+                const double newRe = re * cw - im * sw;
                 im = im * cw + re * sw;
-                re = neuRe;
-                pegel *= abfall;
+                re = newRe;
+                level *= falloff;
             }
         }
     }
-    return stimme;
+    return voice;
 }
 
-Tonspur Synthesizer::spielen(const Partitur& partitur, double nachklang) const {
-    Tonspur spur(m_abtastrate, 1, partitur.sekunden(partitur.ende()) + nachklang);
-    for (const Partitur::Einsatz& einsatz : partitur.einsaetze()) {
+SampleTrack Synthesizer::play(const Score& score, double tail) const {
+    SampleTrack track(m_sampleRate, 1, score.seconds(score.end()) + tail);
+    for (const Score::Entry& entry : score.entries()) {
         // Beats within the entry; the metre's accents follow them, the clock the broadened ones.
-        double schlag = 0.0;
-        for (const Note& note : einsatz.noten) {
-            const double dauer = partitur.sekunden(note.schlaege * einsatz.dehnung);
-            const double ab = partitur.sekunden(einsatz.abSchlag + schlag * einsatz.dehnung);
-            const float pegel =
-                einsatz.lautstaerke * betonung(einsatz.abSchlag + schlag, partitur.taktSchlaege());
-            for (double hz : frequenzen(note.hoehe))
-                spur.mischen(ton(hz, dauer, einsatz.farbe), ab, pegel);
-            schlag += note.schlaege;
+        double beat = 0.0;
+        for (const Note& note : entry.notes) {
+            const double duration = score.seconds(note.beats * entry.stretch);
+            const double at = score.seconds(entry.fromBeat + beat * entry.stretch);
+            const float level = entry.volume * accent(entry.fromBeat + beat, score.beatsPerBar());
+            for (double hz : frequencies(note.pitch))
+                track.mix(tone(hz, duration, entry.timbre), at, level);
+            beat += note.beats;
         }
     }
-    return spur;
+    return track;
 }
 
-Tonspur Synthesizer::mitHall(const Tonspur& trocken, float anteil) {
-    const double massstab = trocken.abtastrate() / 22050.0;
-    std::vector<Kamm> kaemme;
-    for (int v : kKammVerzoegerung)
-        kaemme.emplace_back(static_cast<std::size_t>(std::lround(v * massstab)));
-    std::vector<Allpass> allpaesse;
-    for (int v : kAllpassVerzoegerung)
-        allpaesse.emplace_back(static_cast<std::size_t>(std::lround(v * massstab)));
+SampleTrack Synthesizer::withReverb(const SampleTrack& dry, float share) {
+    const double scale = dry.sampleRate() / 22050.0;
+    std::vector<Comb> combs;
+    for (int v : kCombDelay)
+        combs.emplace_back(static_cast<std::size_t>(std::lround(v * scale)));
+    std::vector<Allpass> allPasses;
+    for (int v : kAllPassDelay)
+        allPasses.emplace_back(static_cast<std::size_t>(std::lround(v * scale)));
     // Mono: the first channel of the dry track, with its echo.
-    std::vector<float> nass(trocken.laenge());
-    for (std::size_t i = 0; i < nass.size(); ++i) {
-        const float probe = trocken.probe(i, 0);
+    std::vector<float> wet(dry.length());
+    for (std::size_t i = 0; i < wet.size(); ++i) {
+        const float sample = dry.sample(i, 0);
         float echo = 0.f;
-        for (Kamm& kamm : kaemme)
-            echo += kamm.schritt(probe * kEingang);
-        for (Allpass& a : allpaesse)
-            echo = a.schritt(echo);
-        nass[i] = probe + echo * anteil;
+        for (Comb& comb : combs)
+            echo += comb.step(sample * kInput);
+        for (Allpass& a : allPasses)
+            echo = a.step(echo);
+        wet[i] = sample + echo * share;
     }
-    Tonspur spur(trocken.abtastrate(), 1, trocken.sekunden());
-    spur.mischen(nass, 0.0);
-    return spur;
+    SampleTrack track(dry.sampleRate(), 1, dry.seconds());
+    track.mix(wet, 0.0);
+    return track;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Klang.hpp"
-#include "Klangfarbe.hpp"
-#include "Partitur.hpp"
+#include "SampleTrack.hpp"
+#include "Score.hpp"
+#include "Timbre.hpp"
 
 #include <vector>
 
@@ -11,24 +11,24 @@
 // beat; a small room's echo then softens the whole, as a hall would.
 class Synthesizer {
 public:
-    explicit Synthesizer(unsigned abtastrate);
+    explicit Synthesizer(unsigned sampleRate);
 
-    unsigned abtastrate() const { return m_abtastrate; }
+    unsigned sampleRate() const { return m_sampleRate; }
 
-    // One note of frequency hz, held for dauer seconds and then released over the timbre's
-    // ausklang, so the voice is that much longer. Its first and last samples are silent.
-    std::vector<float> ton(double hz, double dauer, const Klangfarbe& farbe) const;
+    // One note of frequency hz, held for duration seconds and then released over the timbre's
+    // release, so the voice is that much longer. Its first and last samples are silent.
+    std::vector<float> tone(double hz, double duration, const Timbre& timbre) const;
 
-    // Every voice of the score in a mono track, nachklang seconds longer than the last beat
+    // Every voice of the score in a mono track, tail seconds longer than the last beat
     // so that the releases and the echo can die away. Not yet levelled or faded.
-    Tonspur spielen(const Partitur& partitur, double nachklang) const;
+    SampleTrack play(const Score& score, double tail) const;
 
     // A small room: four damped feedback delays side by side and two all-passes after them
-    // (the classic Schroeder reverb), whose echo is mixed in at the share anteil. Delays are
+    // (the classic Schroeder reverb), whose echo is mixed in at `share`. Delays are
     // a few hundredths of a second, so the echo blurs notes together instead of repeating them.
     // Mono: a new track of the same length from the dry track's first channel.
-    static Tonspur mitHall(const Tonspur& trocken, float anteil);
+    static SampleTrack withReverb(const SampleTrack& dry, float share);
 
 private:
-    unsigned m_abtastrate;
+    unsigned m_sampleRate;
 };

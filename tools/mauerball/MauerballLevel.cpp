@@ -3,15 +3,15 @@
 // They rise from open pictures of P bricks to mazes of F bricks with N bricks at their gates;
 // every P brick can be reached from outside the grid without passing an F brick.
 
-#include "MauerballDaten.hpp"
+#include "MauerballData.hpp"
 
-#include "Dateien.hpp"
+#include "Files.hpp"
 
 namespace mauerball {
 
 const std::vector<Level>& level() {
     // clang-format off
-    static const std::vector<Level> alle = {
+    static const std::vector<Level> all = {
         {"Herz",
          {
              "...............",
@@ -302,24 +302,24 @@ const std::vector<Level>& level() {
          }},
     };
     // clang-format on
-    return alle;
+    return all;
 }
 
 std::string levelText(const Level& l) {
     std::string text;
-    for (const std::string& zeile : l.zeilen)
-        text += zeile + "\n";
+    for (const std::string& line : l.rows)
+        text += line + "\n";
     return text;
 }
 
-bool levelSchreiben(const std::string& datenOrdner) {
-    const std::string ordner = datenOrdner + "/Mauerball/Level";
-    if (!ordnerAnlegen(ordner))
+bool writeLevels(const std::string& dataFolder) {
+    const std::string folder = dataFolder + "/Mauerball/Level";
+    if (!makeFolder(folder))
         return false;
-    bool gut = true;
+    bool ok = true;
     for (std::size_t i = 0; i < level().size(); ++i)
-        gut = textSchreiben(ordner + "/" + std::to_string(i) + ".mb", levelText(level()[i])) && gut;
-    return gut;
+        ok = writeText(folder + "/" + std::to_string(i) + ".mb", levelText(level()[i])) && ok;
+    return ok;
 }
 
 } // namespace mauerball

@@ -1,6 +1,0 @@
-#pragma once
-
-#include <string>
-
-// The one font of all games, "Fonts/sansation.ttf", with its licence beside it.
-bool schriftKopieren(const std::string& datenOrdner);
