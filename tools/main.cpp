@@ -15,45 +15,45 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "Aufruf: datengenerator <Daten-Ordner>\n";
+        std::cerr << "Usage: datengenerator <Daten folder>\n";
         return 2;
     }
     const std::string data = argv[1];
     bool ok = true;
     // Each step on its own, so one failure still leaves the others' files.
     if (!copyFont(data)) {
-        std::cerr << "Schrift nicht kopiert\n";
+        std::cerr << "The font was not copied\n";
         ok = false;
     }
     if (!kartenwirt::writePictures(data)) {
-        std::cerr << "Kartenwirt-Bilder nicht geschrieben\n";
+        std::cerr << "The card game's pictures were not written\n";
         ok = false;
     }
     if (!zeigerkunst::writeSounds(data)) {
-        std::cerr << "Zeigerkunst-Klang nicht geschrieben\n";
+        std::cerr << "The trainer's sound was not written\n";
         ok = false;
     }
     if (!prallduell::writePictures(data) || !prallduell::writeSounds(data)) {
-        std::cerr << "Prallduell-Bilder oder -Klang nicht geschrieben\n";
+        std::cerr << "The duel's pictures or sounds were not written\n";
         ok = false;
     }
     if (!icons::writeIcons(data)) {
-        std::cerr << "Symbole nicht geschrieben\n";
+        std::cerr << "The icons were not written\n";
         ok = false;
     }
     if (!wabenfall::writeSongs(data)) {
-        std::cerr << "Wabenfall-Musik nicht geschrieben\n";
+        std::cerr << "The battle's music was not written\n";
         ok = false;
     }
     const bool mauerballPictures = mauerball::writePictures(data);
     const bool mauerballSound = mauerball::writeSounds(data);
     const bool mauerballLevels = mauerball::writeLevels(data);
     if (!mauerballPictures || !mauerballSound || !mauerballLevels) {
-        std::cerr << "Mauerball-Daten nicht geschrieben\n";
+        std::cerr << "The brick game's data were not written\n";
         ok = false;
     }
     if (!wabenfall::writePictures(data)) {
-        std::cerr << "Wabenfall-Bilder nicht geschrieben\n";
+        std::cerr << "The battle's pictures were not written\n";
         ok = false;
     }
     return ok ? 0 : 1;

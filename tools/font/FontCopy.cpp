@@ -9,7 +9,7 @@ bool copyFont(const std::string& dataFolder) {
     std::string font, copyright, licence;
     if (!readFile(kFontRegular, font) || !readFile(kFontCopyright, copyright) ||
         !readFile(kApacheLicence, licence)) {
-        std::cerr << "fonts-open-sans fehlt (" << kFontRegular << ")\n";
+        std::cerr << "fonts-open-sans is missing (" << kFontRegular << ")\n";
         return false;
     }
     const std::string folder = dataFolder + "/Fonts";

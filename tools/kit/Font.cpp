@@ -64,7 +64,7 @@ Font::Font(const std::string& file) {
         return;
     }
     if (FT_New_Face(m_library, file.c_str(), 0, &m_face) != 0) {
-        std::cerr << "Schrift nicht lesbar: " << file << '\n';
+        std::cerr << "Cannot read the font " << file << '\n';
         m_face = nullptr;
     }
 }
